@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Builds the native tree (portable core, unit tests, benchmarks) and the Windows
+# tree (TAPWRT.EXE, TPWHOOK.DLL, tools, test programs). Usage: build.sh [native|win|fuzz|all]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+what=${1:-all}
+jobs=$(nproc)
+
+gen=()
+command -v ninja >/dev/null && gen=(-G Ninja)
+
+build_native() {
+  cmake -S "$root" -B "$root/build/native" "${gen[@]}" -DCMAKE_BUILD_TYPE=Debug \
+    -DTPW_WIN_BUILD_DIR="$root/build/win" >/dev/null
+  cmake --build "$root/build/native" -j "$jobs"
+}
+
+build_win() {
+  cmake -S "$root" -B "$root/build/win" "${gen[@]}" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" >/dev/null
+  cmake --build "$root/build/win" -j "$jobs"
+}
+
+build_fuzz() {
+  CC=clang CXX=clang++ cmake -S "$root" -B "$root/build/fuzz" "${gen[@]}" -DCMAKE_BUILD_TYPE=Debug \
+    -DTPW_FUZZ=ON -DTPW_BENCH=OFF >/dev/null
+  cmake --build "$root/build/fuzz" -j "$jobs"
+}
+
+case $what in
+  native) build_native ;;
+  win) build_win ;;
+  fuzz) build_fuzz ;;
+  all) build_win; build_native; build_fuzz ;;
+  *) echo "usage: $0 [native|win|fuzz|all]" >&2; exit 2 ;;
+esac

@@ -1,0 +1,23 @@
+#pragma once
+// Synthesized input: what the player and the dispatch send to other programs.
+#include <cstdint>
+
+enum class MouseAction : std::uint8_t { LeftDown, LeftUp, RightDown, RightUp, MiddleDown, MiddleUp };
+
+struct InputSink {
+    virtual ~InputSink() = default;
+    // One keyboard event: no extended-key flag, no extra information.
+    virtual void KeyEvent(std::uint8_t virtualKey, std::uint8_t scanCode, bool up) = 0;
+    virtual void MouseButton(MouseAction action) = 0;
+    virtual void MouseWheel(std::int32_t delta) = 0;
+    // Absolute move in the 0..65535 normalised coordinates of the primary screen.
+    virtual void MouseMoveAbsolute(std::int32_t x, std::int32_t y) = 0;
+};
+
+// The keyboard layout of the player's thread.
+struct KeyboardLayout {
+    virtual ~KeyboardLayout() = default;
+    // Low byte: virtual key; high byte: shift state (1 Shift, 2 Ctrl, 4 Alt); -1 when no key produces c.
+    virtual std::int16_t VkKeyScan(char c) = 0;
+    virtual std::uint8_t ScanCodeOf(std::uint8_t virtualKey) = 0;
+};
