@@ -1,0 +1,21 @@
+#pragma once
+// Reading and writing the Settings record through the configuration file "TAPWR.INI".
+#include <functional>
+#include <string>
+
+#include "core/profile_store.h"
+#include "core/settings.h"
+
+// Decimal conversion up to the first character that cannot belong to the number; 0 when none.
+long ParseLeadingInteger(const std::string& text);
+
+// Each of the digits 1..count exactly once, keeping the given order where it can.
+std::string RepairDigitOrder(std::string digits, int count);
+
+struct SettingsLoadContext {
+    std::string appDir;  // without a trailing backslash
+    std::function<bool(const std::string&)> fileExists;
+};
+
+void LoadSettings(ProfileStore& store, const SettingsLoadContext& context, Settings& settings, SettingsFonts& fonts);
+void SaveSettings(ProfileStore& store, const Settings& settings, const SettingsFonts& fonts);
