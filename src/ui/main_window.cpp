@@ -1,0 +1,313 @@
+#include "ui/main_window.h"
+
+#include <commctrl.h>
+#include <ole2.h>
+
+#include <cstring>
+
+#include "core/hook_library.h"
+#include "core/settings_file.h"
+#include "core/short_string.h"
+#include "ui/named_objects_win32.h"
+#include "ui/program_services.h"
+#include "ui/resource_ids.h"
+#include "ui/startup_failure_win32.h"
+
+namespace {
+
+constexpr char kMainWindowClass[] = "TMainWin";
+
+void StoreLe32At(void* area, std::size_t offset, std::uint32_t value) {
+    std::uint8_t bytes[4];
+    StoreLe32(bytes, value);
+    std::memcpy(static_cast<std::uint8_t*>(area) + offset, bytes, 4);
+}
+
+std::string CurrentDirectoryWithoutSlash() {
+    char dir[MAX_PATH] = {};
+    GetCurrentDirectoryA(MAX_PATH, dir);
+    std::string s(dir);
+    if (s.size() > 1 && (s.back() == '\\' || s.back() == '/')) s.pop_back();
+    return s;
+}
+
+// "C:\macros\work.tpw" → "work": no folder, and the four characters of the extension dropped.
+std::string CaptionFileName(const std::string& path) {
+    std::string name = path.substr(path.find_last_of("\\/") + 1);
+    return name.size() >= 4 ? name.substr(0, name.size() - 4) : std::string();
+}
+
+bool BrowserIsModern() {
+    HKEY key = nullptr;
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, "Software\\Microsoft\\Internet Explorer", 0, KEY_READ, &key) != ERROR_SUCCESS)
+        return false;
+    char version[64] = {};
+    DWORD size = sizeof version - 1;
+    const bool read = RegQueryValueExA(key, "Version", nullptr, nullptr, reinterpret_cast<BYTE*>(version), &size) ==
+                      ERROR_SUCCESS;
+    RegCloseKey(key);
+    return read && std::atoi(version) > 3;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(AppState& app, ProfileStore& profile) : app_(app), profile_(profile) {}
+
+MainWindow::~MainWindow() {
+    if (hwnd_) DestroyWindow(hwnd_);
+}
+
+bool MainWindow::Create() {
+    WNDCLASSEXA wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = WindowProc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.hIcon = LoadIconA(wc.hInstance, "MAINICON");
+    wc.hIconSm = wc.hIcon;
+    wc.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    wc.lpszClassName = kMainWindowClass;
+    RegisterClassExA(&wc);
+
+    INITCOMMONCONTROLSEX icc{sizeof icc, ICC_LISTVIEW_CLASSES};
+    InitCommonControlsEx(&icc);
+
+    const Settings& s = *app_.settings;
+    HWND hwnd = CreateWindowExA(WS_EX_APPWINDOW, kMainWindowClass, kProgramTitle, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+                                s.MainLeft, s.MainTop, s.MainWidth, s.MainHeight, nullptr, nullptr, wc.hInstance, this);
+    if (!hwnd) return false;
+
+    if (!InTrayOrHiddenMode()) ShowWindow(hwnd_, initialShowCmd_);
+    return true;
+}
+
+int MainWindow::RunMessageLoop() {
+    MSG msg;
+    while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+    return 0;
+}
+
+bool MainWindow::InTrayOrHiddenMode() const { return app_.settings->UseTray || app_.settings->UseHide; }
+
+// Window creation, in the order the shared objects and the hook library expect.
+bool MainWindow::FormCreate() {
+    Settings& settings = *app_.settings;
+    services_ = std::make_unique<ProgramServices>(app_, hwnd_);
+
+    services_->CreateIcons();
+    LoadCurrentMacroFile();
+
+    forwardMessage_ = RegisterWindowMessageA(kForwardMessageName);
+    taskbarCreatedMessage_ = RegisterWindowMessageA("TaskbarCreated");
+    SetWindowSubclass(hwnd_, ForwardReceiverProc, 1, reinterpret_cast<DWORD_PTR>(this));
+
+    os_ = QueryOsFlags();
+    if (!os_.hooksSupported) settings.UseTray = 0;
+    CreateMainMenu();
+
+    if (!CreateHookAreas()) return false;
+
+    services_->NoteForeground(hwnd_, hwnd_);
+    PublishInitialTable();
+
+    initialShowCmd_ = InitialShowCommand();
+    startDir_ = CurrentDirectoryWithoutSlash();
+    // The last-files menu comes with the file commands.
+
+    hideOnFirstPaint_ = browseMode_ = strictBrowseMode_ = startNicknameGiven_ = false;
+    startNickname_.clear();
+    ProcessArguments();
+
+    services_->StartScheduler(TimerSeconds(settings));
+
+    trayIcon_ = std::make_unique<TrayIcon>(hwnd_, kIdleTrayIconId, kTrayCallbackMessage);
+    programIcon_ = LoadIconA(GetModuleHandleA(nullptr), "MAINICON");
+    runningIcon_ = LoadIconA(GetModuleHandleA(nullptr), "RUNICON");
+    trayIcon_->Set(programIcon_, kProgramTitle);
+    CheckMenuItem(GetMenu(hwnd_), IDM_SHOW_DATE, settings.ShowDate ? MF_CHECKED : MF_UNCHECKED);
+    CheckMenuItem(GetMenu(hwnd_), IDM_DISABLE_SCREEN_SAVER, settings.DisableScreenSaver ? MF_CHECKED : MF_UNCHECKED);
+    if (settings.UseTray) trayIcon_->Show();
+    // Popup-menu tray icons come with popup menus.
+
+    CreateMacroList();
+    // Browse modes only disable editing commands, which come with the list commands.
+    // The scheduler notes the date at its start; network sync comes with shared files.
+
+    services_->BindProcessEnumeration(os_.isNT);
+    OleInitialize(nullptr);
+    services_->SetModernBrowser(BrowserIsModern());
+    return true;
+}
+
+// "TWTT1KGR" for key remapping and "TWKR1KGR" for the window hook: the library reads both.
+bool MainWindow::CreateHookAreas() {
+    const std::uint32_t self = FromHwnd(hwnd_);
+    remapMapping_.reset(CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, kRemapAreaSize, kRemapAreaName));
+    if (!remapMapping_) FailStartup(kMapCreateFailed);
+    remapArea_.reset(MapViewOfFile(remapMapping_.get(), FILE_MAP_WRITE, 0, 0, 0));
+    if (!remapArea_) FailStartup(kMapViewFailed);
+    StoreLe32At(remapArea_.get(), 0, self);
+    static_cast<std::uint8_t*>(remapArea_.get())[103] = 0;
+    // Key remapping (its file and hook) comes with the remapper; nothing is remapped yet.
+
+    hookWindowMapping_.reset(
+        CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, kHookWindowAreaSize, kHookWindowAreaName));
+    if (!hookWindowMapping_) FailStartup(kMapCreateFailed);
+    hookWindowArea_.reset(MapViewOfFile(hookWindowMapping_.get(), FILE_MAP_WRITE, 0, 0, 0));
+    if (!hookWindowArea_) FailStartup(kMapViewFailed);
+    StoreLe32At(hookWindowArea_.get(), 0, self);
+    StoreLe32At(hookWindowArea_.get(), 8, self);
+    StoreLe32At(hookWindowArea_.get(), 12, self);
+    StoreLe32At(hookWindowArea_.get(), 4, services_->Hooks().HookCBT());
+    static_cast<std::uint8_t*>(hookWindowArea_.get())[16] = os_.isNT ? 1 : 0;
+    return true;
+}
+
+void MainWindow::PublishInitialTable() {
+    ActivationTable& t = *app_.table;
+    HookLibrary& hooks = services_->Hooks();
+    const WindowId self = FromHwnd(hwnd_);
+
+    t.IsNT = os_.isNT ? 1 : 0;
+    t.MouseSwapped = GetSystemMetrics(SM_SWAPBUTTON) ? 1 : 0;
+    t.CaptureState741 = t.CaptureState771 = t.CaptureState781 = t.CaptureState798 = 0;
+    hooks.UpCapture(t);
+    hooks.UpInit(t);
+    t.IdleWatch = 0;
+    hooks.UpIdle(t);
+    t.MainWindow = self;
+    hooks.UpWindow(t);
+    SetSecondWindow(t, self);
+    SetCaptureWindow(t, self);
+    t.UseSecondWindow = t.UseCaptureWindow = 0;
+    hooks.UpWindow2(t);
+    SetTopProgram(t, "");
+    hooks.UpProg(t);
+    t.CaptureOn = 0;
+    hooks.UpCaptureOn(t);
+    t.MouseWait = t.KeyWait = t.TextWait = t.PlaybackWait = 0;
+    hooks.UpWaits(t);
+    std::memset(t.RunningPrograms, 0, sizeof t.RunningPrograms);
+    SetRunningCount(t, 0);
+    hooks.UpProgs(t);
+    services_->SetHotKeys();
+    SetKeyboardHook(t, hooks.HookKeyboard());
+    SetMouseHook(t, hooks.HookMouse());
+    hooks.UpKeyHook(t);
+    hooks.UpMouseHook(t);
+}
+
+void MainWindow::ProcessArguments() {
+    for (const std::string& arg : app_.args) {
+        const ParamAction action = ProcessParam(arg, *app_.settings);
+        switch (action.kind) {
+            case ParamAction::Kind::HideOnFirstPaint: hideOnFirstPaint_ = true; break;
+            case ParamAction::Kind::BrowseMode: browseMode_ = true; break;
+            case ParamAction::Kind::StrictBrowseMode: strictBrowseMode_ = true; break;
+            case ParamAction::Kind::OpenFile: OpenMacroFile(action.text); break;
+            case ParamAction::Kind::StartNickname:
+                startNicknameGiven_ = true;
+                startNickname_ = action.text;
+                break;
+            case ParamAction::Kind::NetworkMode:  // the sync file comes with shared macro files
+            case ParamAction::Kind::None: break;
+        }
+    }
+    // The whole line, so that a nickname with blanks survives the splitting into arguments.
+    if (startNicknameGiven_) {
+        std::string upper = app_.commandLine;
+        if (!upper.empty()) CharUpperBuffA(upper.data(), static_cast<DWORD>(upper.size()));
+        startNickname_ = NicknameAfterRunSwitch(upper).value_or("");
+        if (startNickname_.size() > 50) startNickname_.resize(50);
+    }
+}
+
+void MainWindow::OpenMacroFile(const std::string& path) {
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) return;
+    WriteShortString(app_.settings->CurrentFile, path);
+    LoadCurrentMacroFile();
+    DoCaption();
+    FillList();
+    services_->RecomputeSchedule();
+}
+
+void MainWindow::LoadCurrentMacroFile() {
+    services_->LoadMacroFile(ReadShortString(app_.settings->CurrentFile));
+    services_->SetHotKeys();
+    captionFileName_ = CaptionFileName(ReadShortString(app_.settings->CurrentFile));
+}
+
+int MainWindow::InitialShowCommand() const {
+    int cmd = app_.showCmd;
+    if (cmd == SW_SHOWDEFAULT) {
+        STARTUPINFOA info{};
+        info.cb = sizeof info;
+        GetStartupInfoA(&info);
+        if (info.dwFlags & STARTF_USESHOWWINDOW) cmd = info.wShowWindow;
+    }
+    if (cmd == SW_SHOWMINIMIZED || cmd == SW_MINIMIZE || cmd == SW_SHOWMINNOACTIVE) cmd = SW_MINIMIZE;
+    if (cmd == SW_SHOWDEFAULT) cmd = SW_SHOWNORMAL;
+    return cmd;
+}
+
+void MainWindow::DoCaption() {
+    std::string caption = std::string(kProgramTitle) + " (" + captionFileName_ + ")";
+    if (app_.settings->ShowDate) {
+        char date[64] = {}, time[64] = {};
+        GetDateFormatA(LOCALE_USER_DEFAULT, DATE_SHORTDATE, nullptr, nullptr, date, sizeof date);
+        GetTimeFormatA(LOCALE_USER_DEFAULT, 0, nullptr, nullptr, time, sizeof time);
+        caption += std::string("     ") + date + "  " + time;
+    }
+    if (strictBrowseMode_)
+        caption += "    (Browse All Mode)";
+    else if (browseMode_)
+        caption += "    (Browse Mode)";
+    SetWindowTextA(hwnd_, caption.c_str());
+}
+
+// The first time the window becomes visible.
+void MainWindow::FormShow() {
+    if (firstShowDone_) return;
+    firstShowDone_ = true;
+    DoCaption();
+    FillList();
+    services_->NoteCapsLock((GetKeyState(VK_CAPITAL) & 1) != 0);
+    // The first-time setup comes with the quick wizards.
+}
+
+// Shutdown, in the order the hook library and the shared areas need.
+void MainWindow::FormClose() {
+    closing_ = true;
+    services_->FreeProcessEnumeration();
+
+    HookLibrary& hooks = services_->Hooks();
+    ActivationTable& t = *app_.table;
+    hooks.UnHook(KeyboardHookOf(t));
+    hooks.UnHook(MouseHookOf(t));
+    if (remapHookInstalled_) hooks.UnHook(LoadLe32(static_cast<const std::uint8_t*>(remapArea_.get()) + 4));
+    hooks.UnHook(LoadLe32(static_cast<const std::uint8_t*>(hookWindowArea_.get()) + 4));
+
+    hookWindowArea_.reset();
+    hookWindowMapping_.reset();
+    remapArea_.reset();
+    remapMapping_.reset();
+
+    Settings& s = *app_.settings;
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof placement;
+    GetWindowPlacement(hwnd_, &placement);
+    const RECT& r = placement.rcNormalPosition;
+    s.MainWidth = r.right - r.left;
+    s.MainHeight = r.bottom - r.top;
+    s.MainLeft = r.left;
+    s.MainTop = r.top;
+    SaveSettings(profile_, s, app_.fonts);
+
+    trayIcon_.reset();
+    services_->FreeIcons();
+    OleUninitialize();
+}

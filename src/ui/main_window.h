@@ -1,0 +1,108 @@
+#pragma once
+// TMainWin: the program's one main window. It owns all program state, the hooks'
+// shared areas, the tray icon and the visibility modes.
+#include <windows.h>
+
+#include <memory>
+#include <string>
+
+#include "core/command_line.h"
+#include "core/profile_store.h"
+#include "core/unique_handle_win32.h"
+#include "ui/app_state.h"
+#include "ui/os_flags_win32.h"
+#include "ui/tray_icon.h"
+
+struct HookLibrary;
+class ProgramServices;
+
+class MainWindow {
+public:
+    MainWindow(AppState& app, ProfileStore& profile);
+    MainWindow(const MainWindow&) = delete;
+    MainWindow& operator=(const MainWindow&) = delete;
+    ~MainWindow();
+
+    bool Create();
+    int RunMessageLoop();
+
+    //--- used by the parts that dispatch hook messages and play macros
+    HWND Hwnd() const { return hwnd_; }
+    void ActivateMe();
+    void SysTrayOpen();
+    void ShowRunningIcon(bool running);
+    bool InTrayOrHiddenMode() const;
+
+private:
+    static LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) noexcept;
+    static LRESULT CALLBACK ForwardReceiverProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                                DWORD_PTR self) noexcept;
+    LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam);
+
+    //--- main_window.cpp: life of the window
+    bool FormCreate();
+    void FormShow();
+    void FormClose();
+    bool CreateHookAreas();
+    void PublishInitialTable();
+    void ProcessArguments();
+    void OpenMacroFile(const std::string& path);
+    void LoadCurrentMacroFile();
+    int InitialShowCommand() const;
+    void DoCaption();
+
+    //--- main_window_tray.cpp: visibility modes and the tray
+    void AppDeactivate();
+    void HideMe();
+    void OnTrayNotify(LPARAM event);
+    void ShowTrayMenu();
+    bool RefuseScreenSaver() const;
+    void OnForwardedChar(LPARAM value);
+
+    //--- main_window_menu.cpp
+    void CreateMainMenu();
+    void OnCommand(WORD id);
+
+    //--- main_window_list.cpp: the macro list
+    void CreateMacroList();
+    void FillList();
+    void LayoutChildren();
+    LRESULT OnListNotify(NMHDR* header);
+
+    AppState& app_;
+    ProfileStore& profile_;
+    HWND hwnd_ = nullptr;
+    HWND list_ = nullptr;
+    OsFlags os_;
+    UINT forwardMessage_ = 0;
+    UINT taskbarCreatedMessage_ = 0;
+    ForwardBuffer forwardBuffer_;
+    std::unique_ptr<ProgramServices> services_;
+    std::unique_ptr<TrayIcon> trayIcon_;
+    HICON programIcon_ = nullptr;
+    HICON runningIcon_ = nullptr;
+    UniqueHmenu trayMenu_;
+
+    UniqueKernelHandle remapMapping_;
+    UniqueMapView remapArea_;
+    UniqueKernelHandle hookWindowMapping_;
+    UniqueMapView hookWindowArea_;
+    bool remapHookInstalled_ = false;
+
+    DialogFlags dialogOpen_;
+    bool closing_ = false;
+    bool terminating_ = false;
+    bool closeRequested_ = false;
+    bool skipDeactivateOnce_ = false;
+    bool hideOnFirstPaint_ = false;
+    bool firstPaintDone_ = false;
+    bool firstShowDone_ = false;
+    bool browseMode_ = false;
+    bool strictBrowseMode_ = false;
+    bool startNicknameGiven_ = false;
+    std::string startNickname_;
+    std::string startDir_;
+    std::string captionFileName_;
+    int initialShowCmd_ = SW_SHOWNORMAL;
+    int selectedRow_ = 0;
+};

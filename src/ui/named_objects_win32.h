@@ -1,0 +1,17 @@
+#pragma once
+// Names of the kernel objects other programs (and a second start) rely on.
+constexpr char kInstanceMarkerName[] = "TPWTW321Z";
+constexpr unsigned kInstanceMarkerSize = 10;
+constexpr char kTableMappingName[] = "TWBA1KGR";
+constexpr char kRemapAreaName[] = "TWTT1KGR";
+constexpr unsigned kRemapAreaSize = 104;
+constexpr char kHookWindowAreaName[] = "TWKR1KGR";
+constexpr unsigned kHookWindowAreaSize = 17;
+constexpr const char* kMutexNames[] = {"TW88aveR", "TWKZaveR", "TWQJaveR"};
+constexpr char kForwardMessageName[] = "TapWrt";
+
+constexpr char kProgramTitle[] = "Tapwright 99";
+constexpr char kSettingsFileName[] = "TAPWR.INI";
+constexpr char kMapCreateFailed[] = "Memory Mapped File could not be created.  Tapwright will terminate.";
+constexpr char kMapViewFailed[] = "Memory Mapped File could not be mapped.  Tapwright will terminate.";
+constexpr char kMutexFailed[] = "Mutex could not be created.  Tapwright will terminate.";

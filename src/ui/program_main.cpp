@@ -1,0 +1,86 @@
+// The process: one instance, its named objects, the settings, the main window's life.
+#include <windows.h>
+
+#include <memory>
+#include <string>
+
+#include "core/command_line.h"
+#include "core/profile_store_win32.h"
+#include "core/settings_file.h"
+#include "core/unique_handle_win32.h"
+#include "ui/app_state.h"
+#include "ui/forwarding_win32.h"
+#include "ui/main_window.h"
+#include "ui/named_objects_win32.h"
+#include "ui/startup_failure_win32.h"
+
+namespace {
+
+UniqueKernelHandle CreatePageFileMapping(const char* name, DWORD size) {
+    return UniqueKernelHandle(CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, size, name));
+}
+
+std::string ProgramFolder() {
+    char path[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string folder(path);
+    const auto slash = folder.find_last_of("\\/");
+    return slash == std::string::npos ? std::string(".") : folder.substr(0, slash);
+}
+
+bool FileExists(const std::string& path) {
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+// Another instance holds the marker: hand it our command line and stop.
+bool ForwardToRunningInstance() {
+    UniqueKernelHandle existing(OpenFileMappingA(FILE_MAP_WRITE, FALSE, kInstanceMarkerName));
+    if (!existing) return false;
+    ForwardCommandLine(GetCommandLineA());
+    return true;
+}
+
+UniqueKernelHandle CreateInstanceMarker() {
+    UniqueKernelHandle marker = CreatePageFileMapping(kInstanceMarkerName, kInstanceMarkerSize);
+    if (marker) {
+        UniqueMapView view(MapViewOfFile(marker.get(), FILE_MAP_WRITE, 0, 0, 0));
+    }
+    return marker;
+}
+
+int RunProgram(int showCmd) {
+    AppState app;
+    app.appDir = ProgramFolder();
+    app.commandLine = GetCommandLineA();
+    app.args = SplitArguments(app.commandLine);
+    app.showCmd = showCmd;
+
+    UniqueKernelHandle tableMapping = CreatePageFileMapping(kTableMappingName, sizeof(ActivationTable));
+    if (!tableMapping) FailStartup(kMapCreateFailed);
+    app.table = std::make_unique<ActivationTable>();
+
+    UniqueKernelHandle mutexes[3];
+    for (int i = 0; i < 3; ++i) {
+        mutexes[i].reset(CreateMutexA(nullptr, FALSE, kMutexNames[i]));
+        if (!mutexes[i]) FailStartup(kMutexFailed);
+    }
+
+    app.settings = std::make_unique<Settings>();
+    PrivateProfileStore profile(kSettingsFileName);
+    LoadSettings(profile, SettingsLoadContext{app.appDir, FileExists}, *app.settings, app.fonts);
+    // Network mode's sync counter comes with shared macro files.
+    ScanStartSwitches(app.args, *app.settings);
+
+    MainWindow mainWindow(app, profile);
+    if (!mainWindow.Create()) return 1;
+    return mainWindow.RunMessageLoop();
+}
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int showCmd) {
+    if (ForwardToRunningInstance()) return 0;
+    UniqueKernelHandle instanceMarker = CreateInstanceMarker();
+    return RunProgram(showCmd);
+}

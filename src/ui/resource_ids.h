@@ -1,0 +1,13 @@
+#pragma once
+// Menu commands and other ids of the main window (resource scripts include this too).
+#define IDM_HIDE 1001
+#define IDM_TERMINATE 1002
+#define IDM_SHOW_DATE 1003
+#define IDM_DISABLE_SCREEN_SAVER 1004
+#define IDM_TRAY_OPEN 1101
+#define IDM_TRAY_TERMINATE 1102
+
+#define IDC_MACRO_LIST 1201
+
+#define kIdleTrayIconId 1
+#define kTrayCallbackMessage (WM_APP + 1)
