@@ -14,6 +14,12 @@ struct Rect {
     std::int32_t left = 0, top = 0, right = 0, bottom = 0;
 };
 
+// A running process: its id and its upper-cased executable file name.
+struct ProcessEntry {
+    std::uint32_t id = 0;
+    std::string name;
+};
+
 struct WindowSystem {
     virtual ~WindowSystem() = default;
 
@@ -41,4 +47,10 @@ struct WindowSystem {
     virtual std::string ProgramOfWindow(WindowId window) = 0;
     // Upper-cased executable file names of the running processes.
     virtual std::vector<std::string> RunningPrograms() = 0;
+
+    // The system's own lookup of a top-level window by its whole title (0 when none).
+    virtual WindowId FindTopLevelByTitle(const std::string& title) = 0;
+    virtual std::uint32_t ProcessIdOfWindow(WindowId window) = 0;
+    // The running processes in the system's order; processes whose name cannot be read are left out.
+    virtual std::vector<ProcessEntry> Processes() = 0;
 };

@@ -2,6 +2,7 @@
 // A desktop of named windows and programs; records foreground and focus changes.
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@ public:
         bool visible = true;
         bool iconic = false;
         WindowId parent = 0;
+        std::uint32_t processId = 0;  // 0: one process per program name
     };
 
     std::vector<Window> windows;  // Z order, top first
@@ -26,7 +28,7 @@ public:
     Point cursor{0, 0};
     bool caretAvailable = true;
     Point caret{0, 0};
-    std::vector<std::string> extraPrograms;  // running programs without windows
+    std::vector<std::string> extraPrograms;  // running programs without windows (one process each)
     std::vector<std::string> log;            // "foreground 7", "focus 7 attach"
 
     WindowId AddWindow(const std::string& title, const std::string& program, Rect rect = {0, 0, 400, 300}) {
@@ -113,7 +115,36 @@ public:
         for (auto& p : extraPrograms) names.push_back(p);
         return names;
     }
+    WindowId FindTopLevelByTitle(const std::string& title) override {
+        for (auto& w : windows)
+            if (w.parent == 0 && w.title == title) return w.id;
+        return 0;
+    }
+    std::uint32_t ProcessIdOfWindow(WindowId id) override {
+        Window* w = Find(id);
+        return w ? ProcessIdOf(*w) : 0;
+    }
+    // Processes of the windows in Z order, then the extra programs.
+    std::vector<ProcessEntry> Processes() override {
+        std::vector<ProcessEntry> list;
+        for (auto& w : windows) {
+            const std::uint32_t pid = ProcessIdOf(w);
+            bool known = false;
+            for (auto& p : list) known = known || p.id == pid;
+            if (!known) list.push_back({pid, w.program});
+        }
+        for (std::size_t i = 0; i < extraPrograms.size(); ++i)
+            list.push_back({static_cast<std::uint32_t>(90000 + i), extraPrograms[i]});
+        return list;
+    }
 
 private:
+    std::uint32_t ProcessIdOf(const Window& w) {
+        if (w.processId != 0) return w.processId;
+        const auto next = static_cast<std::uint32_t>(5000 + programIds_.size());
+        return programIds_.try_emplace(w.program, next).first->second;
+    }
+
     WindowId nextId_ = 100;
+    std::map<std::string, std::uint32_t> programIds_;
 };

@@ -1,0 +1,224 @@
+// UM_HOTKEY: refusals, the pause, network reload, system macros, and GetMacro.
+#include <algorithm>
+#include <string>
+
+#include "activation/dispatcher.h"
+#include "activation/text_compare.h"
+#include "core/messages.h"
+#include "storage/hot_key_codes.h"
+#include "storage/macro_record.h"
+
+namespace {
+
+constexpr char kPopupShowingText[] =
+    "A current Popup Menu macro is being displayed. Another macro cannot be executed until either a choice is "
+    "made from the Popup Menu or it is cancelled.";
+constexpr char kCaptureText[] =
+    "A macro is currently being recorded. Another macro cannot be executed until the recording is completed.";
+constexpr char kPauseText[] =
+    "A current playback macro is in the middle of a PAUSE. Another macro cannot be executed until the PAUSE is "
+    "either cancelled or resumed.";
+
+constexpr std::uint32_t kHotKeySpareBit = 0x1000;
+constexpr std::uint8_t kCapsLockKey = 0x14;
+constexpr std::uint8_t kWinKey = 92, kAltKey = 18, kCtrlKey = 17, kShiftKey = 16;
+constexpr std::uint32_t kReplayMouseDelayMs = 50;
+
+constexpr std::uint16_t KindValue(MacroKind kind) { return static_cast<std::uint16_t>(kind); }
+
+}  // namespace
+
+int Dispatcher::MacroCount() const { return std::clamp(table_.Count, 0, kMaxMacros); }
+
+void Dispatcher::OnHotKey(std::uint32_t wParam, WindowId foreground) {
+    if (RefusedByPopupOrCapture()) return;
+
+    // The tray icons of popup menus pass their record number instead of a code.
+    if (wParam & kHotKeyRecordBit) {
+        macroInHand_ = static_cast<int>(wParam & ~(kHotKeyRecordBit | kHotKeySpareBit));
+        TakeCapsLockFromLastReport();
+        RunMacro();
+        return;
+    }
+    fromTrayIcon_ = false;
+
+    if (flags_.inPause) {
+        HandlePauseKey(wParam);
+        return;
+    }
+
+    const auto code = static_cast<std::uint16_t>(wParam & ~kHotKeyCapsLockBit);
+    // A key pressed during playback must not disturb the running macro's state.
+    if (!player_.MacroRunning()) {
+        macroInHand_ = code;
+        if (table_.MacroInUse == 0) capsLockWasOn_ = (wParam & kHotKeyCapsLockBit) != 0;
+        targetWindow_ = foreground;
+    }
+
+    if (settings_.NetworkMode && network_.ChangeCounterMoved()) {
+        network_.ReloadSharedFile();
+        ReplayHotKey(code);
+        return;
+    }
+
+    if (const int system = ActiveSystemMacro(code); system > 0) {
+        RunSystemMacro(system);
+        return;
+    }
+
+    // GetMacro may bring windows to the front, which would redirect a playing macro's input.
+    if (player_.MacroRunning()) return;
+    macroInHand_ = GetMacro(code);
+    RunMacro();
+}
+
+bool Dispatcher::RefusedByPopupOrCapture() {
+    if (flags_.popupShowing) {
+        messages_.DoAMessage("Warning", kPopupShowingText);
+        return true;
+    }
+    if (table_.CaptureOn) {
+        messages_.DoAMessage("Warning", kCaptureText);
+        return true;
+    }
+    return false;
+}
+
+// During a PAUSE only the paused macro's own hot key and "Resume Pause" do anything.
+void Dispatcher::HandlePauseKey(std::uint32_t wParam) {
+    const auto code = static_cast<std::uint16_t>(wParam & ~kHotKeyCapsLockBit);
+    const int system = ActiveSystemMacro(code);
+    const bool resumeKey = system > 0 && ScopeTextOf(table_, system) == "3";
+    if (!resumeKey && GetMacro(code) != macroInHand_) {
+        messages_.DoAMessage("Warning", kPauseText);
+        return;
+    }
+    if (wParam & kHotKeyCapsLockBit) PressAndRelease(kCapsLockKey);
+    ui_.ResumePause();
+}
+
+// A deactivated system macro no longer owns its key, so a macro sharing it can run.
+int Dispatcher::ActiveSystemMacro(std::uint16_t code) const {
+    const int count = MacroCount();
+    for (int k = 1; k <= count; ++k) {
+        if (table_.Kinds[k - 1] != KindValue(MacroKind::System)) continue;
+        if (table_.HotKeys[k - 1] != code || table_.Actives[k - 1] != 1) continue;
+        return k;
+    }
+    return 0;
+}
+
+void Dispatcher::RunSystemMacro(int k) {
+    const std::string digit = ScopeTextOf(table_, k);
+    if (digit == "1") ui_.ActivateMe();
+    if (digit == "2") ui_.StartACapture();
+    if (digit == "4") ui_.MenuTopWindow();
+    // "3" resumes a pause and does nothing otherwise.
+}
+
+// After a reload the library must see the key again against the new table.
+void Dispatcher::ReplayHotKey(std::uint16_t code) {
+    const DecipheredKey key = DecipherKey(code);
+    if (key.virtualKey == 0 && key.mouseButton == MouseButtonClass::None) return;
+    if (key.win) KeyDown(kWinKey);
+    if (key.alt) KeyDown(kAltKey);
+    if (key.ctrl) KeyDown(kCtrlKey);
+    if (key.shift) KeyDown(kShiftKey);
+    switch (key.mouseButton) {
+        case MouseButtonClass::Left:
+            WaitMilliseconds(kReplayMouseDelayMs);
+            input_.MouseButton(MouseAction::LeftDown);
+            input_.MouseButton(MouseAction::LeftUp);
+            break;
+        case MouseButtonClass::Right:
+            WaitMilliseconds(kReplayMouseDelayMs);
+            input_.MouseButton(MouseAction::RightDown);
+            input_.MouseButton(MouseAction::RightUp);
+            break;
+        case MouseButtonClass::Middle:
+            WaitMilliseconds(kReplayMouseDelayMs);
+            input_.MouseButton(MouseAction::MiddleDown);
+            input_.MouseButton(MouseAction::MiddleUp);
+            break;
+        case MouseButtonClass::None:
+            PressAndRelease(static_cast<std::uint8_t>(key.virtualKey));
+            break;
+    }
+    if (key.shift) KeyUp(kShiftKey);
+    if (key.ctrl) KeyUp(kCtrlKey);
+    if (key.alt) KeyUp(kAltKey);
+    if (key.win) KeyUp(kWinKey);
+}
+
+int Dispatcher::GetMacro(std::uint16_t code) {
+    code = static_cast<std::uint16_t>(code & ~kHotKeyCapsLockBit);
+    if (const int onTop = OnTopMatch(code); onTop > 0) return onTop;
+    int candidate = 0;
+    if (const int running = RunningMatch(code, candidate); running > 0) return running;
+    return candidate;
+}
+
+// A window- or program-scoped macro whose window or program is in front.
+int Dispatcher::OnTopMatch(std::uint16_t code) {
+    const WindowId foreground = windows_.Foreground();
+    if (foreground == 0) return 0;
+    const std::string title = UpperCase(windows_.WindowTitle(foreground));
+    if (Contains(title, "PAUSE (")) return 0;
+    const std::string topProgram = UpperCase(TopProgramOf(table_));
+
+    const int count = MacroCount();
+    for (int k = 1; k <= count; ++k) {
+        if (table_.HotKeys[k - 1] != code || table_.Actives[k - 1] != 1) continue;
+        const std::uint16_t kind = table_.Kinds[k - 1];
+        const std::string scope = UpperCase(ScopeTextOf(table_, k));
+        const bool match = (kind == KindValue(MacroKind::Window) && Contains(title, scope)) ||
+                           (kind == KindValue(MacroKind::Program) && Contains(topProgram, scope));
+        if (!match) continue;
+        targetWindow_ = foreground;
+        return k;
+    }
+    return 0;
+}
+
+// The first "If Running" macro whose window or program runs (brought to the front);
+// meanwhile the last global, popup-menu or system macro becomes `candidate`.
+int Dispatcher::RunningMatch(std::uint16_t code, int& candidate) {
+    const int count = MacroCount();
+    for (int k = 1; k <= count; ++k) {
+        if (table_.HotKeys[k - 1] != code || table_.Actives[k - 1] != 1) continue;
+        const std::uint16_t kind = table_.Kinds[k - 1];
+        if (kind == KindValue(MacroKind::Global) || kind == KindValue(MacroKind::PopupMenu) ||
+            kind == KindValue(MacroKind::System)) {
+            candidate = k;
+            continue;
+        }
+        if (table_.TopMost[k - 1] != 0) continue;
+        if (kind == KindValue(MacroKind::Window)) {
+            if (finder_.ActivateIt(ScopeTextOf(table_, k), targetWindow_)) return k;
+            continue;
+        }
+        if (kind != KindValue(MacroKind::Program)) continue;
+        const std::string scope = UpperCase(ScopeTextOf(table_, k));
+        const int running = std::clamp(RunningCountOf(table_), 0, kMaxRunningPrograms);
+        for (int i = 0; i < running; ++i) {
+            if (!Contains(RunningProgramOf(table_, i), scope)) continue;
+            finder_.ActivateProg(scope, targetWindow_);
+            return k;
+        }
+    }
+    return 0;
+}
+
+void Dispatcher::PressAndRelease(std::uint8_t virtualKey) {
+    KeyDown(virtualKey);
+    KeyUp(virtualKey);
+}
+
+void Dispatcher::KeyDown(std::uint8_t virtualKey) { input_.KeyEvent(virtualKey, layout_.ScanCodeOf(virtualKey), false); }
+
+void Dispatcher::KeyUp(std::uint8_t virtualKey) { input_.KeyEvent(virtualKey, layout_.ScanCodeOf(virtualKey), true); }
+
+void Dispatcher::WaitMilliseconds(std::uint32_t ms) {
+    const std::uint32_t start = clock_.TickCount();
+    while (clock_.TickCount() - start < ms) pump_.PumpPending();
+}

@@ -1,0 +1,127 @@
+// Starting macros: the MacroInUse handshake, popup menus, runs by nickname and
+// the Window Title macros.
+#include "activation/dispatcher.h"
+#include "activation/text_compare.h"
+#include "core/messages.h"
+#include "storage/hot_key_codes.h"
+#include "storage/macro_record_fields.h"
+
+Dispatcher::Dispatcher(const DispatcherParts& parts, DispatcherOptions options)
+    : table_(parts.table),
+      settings_(parts.settings),
+      hooks_(parts.hooks),
+      windows_(parts.windows),
+      input_(parts.input),
+      layout_(parts.layout),
+      clock_(parts.clock),
+      pump_(parts.pump),
+      records_(parts.records),
+      player_(parts.player),
+      messages_(parts.messages),
+      ui_(parts.ui),
+      timers_(parts.timers),
+      scheduler_(parts.scheduler),
+      network_(parts.network),
+      flags_(parts.flags),
+      options_(std::move(options)),
+      finder_(parts.windows, options_.needsAttachInput) {}
+
+void Dispatcher::RunMacro() {
+    // A chosen popup-menu item is started like a hot key: another menu opens or it plays.
+    while (macroInHand_ > 0) {
+        if (player_.MacroRunning()) return;
+        // An unreadable file would leave runRecord holding the previous macro: play nothing.
+        if (!records_.ReadRecord(macroInHand_, runRecord_)) return;
+        if (!IsKind(runRecord_, MacroKind::PopupMenu)) {
+            table_.MacroInUse = 1;
+            hooks_.UpInUse(table_);
+            IntoProgram();
+            // Tells the library that the macro's input has ended.
+            PressAndRelease(kExecuteKey);
+            timers_.Start(DispatchTimer::Clear);
+            return;
+        }
+        const int chosen = ShowPopupMenu();
+        if (chosen <= 0) return;
+        macroInHand_ = chosen;
+    }
+}
+
+void Dispatcher::IntoProgram() {
+    if (player_.MacroRunning()) return;
+    player_.IntoProgram({macroInHand_, ScriptOf(runRecord_), targetWindow_, capsLockWasOn_});
+}
+
+int Dispatcher::ShowPopupMenu() {
+    const bool trayOrHidden = InTrayOrHidden();
+    bool wasMinimized = false;
+    if (trayOrHidden) {
+        ui_.ShowTaskbarWindow();
+    } else {
+        wasMinimized = ui_.RestoreApplication();
+        ui_.HideMainWindow();
+    }
+
+    flags_.popupShowing = true;
+    const int chosen = ui_.ShowPopupMenu(runRecord_, fromTrayIcon_);
+    flags_.popupShowing = false;
+
+    if (trayOrHidden) {
+        ui_.HideTaskbarWindow();
+        return chosen;
+    }
+    ui_.ShowMainWindow();
+    if (wasMinimized) ui_.MinimizeApplication();
+    targetWindow_ = windows_.TopLevelOf(targetWindow_);
+    if (targetWindow_ != 0) windows_.FocusHandOver(targetWindow_, options_.needsAttachInput);
+    return chosen;
+}
+
+bool Dispatcher::InTrayOrHidden() const { return settings_.UseTray != 0 || settings_.UseHide != 0; }
+
+// Runs by nickname and from tray icons carry no Caps Lock bit: take the state the
+// library last reported, under the same rule as a hot key.
+void Dispatcher::TakeCapsLockFromLastReport() {
+    if (table_.MacroInUse == 0) capsLockWasOn_ = capsLockOn_;
+}
+
+void Dispatcher::RunFromTrayIcon(int k) {
+    fromTrayIcon_ = true;
+    OnHotKey(static_cast<std::uint32_t>(k) | kHotKeyRecordBit, 0);
+}
+
+void Dispatcher::OnRunNickname(std::string& forwardBuffer) {
+    const std::string wanted = std::move(forwardBuffer);
+    forwardBuffer.clear();
+    // An empty name would pick the first macro that has no nickname.
+    if (wanted.empty()) return;
+
+    int match = 0;
+    const int count = MacroCount();
+    for (int k = 1; k <= count && match == 0; ++k)
+        if (UpperCase(Nickname(settings_, k)) == wanted) match = k;
+    if (match == 0) return;
+
+    if (RefusedByPopupOrCapture()) return;
+    if (player_.MacroRunning()) return;
+    fromTrayIcon_ = false;
+    macroInHand_ = match;
+    TakeCapsLockFromLastReport();
+    RunMacro();
+}
+
+void Dispatcher::CheckForWindowMacros(const std::string& title, WindowId window) {
+    const std::string upperTitle = UpperCase(title);
+    // Count is read on every pass: a macro that just played may have changed the file.
+    for (int k = 1; k <= MacroCount(); ++k) {
+        if (table_.Actives[k - 1] != 1 || table_.HotKeys[k - 1] != HK_WINDOWTITLE) continue;
+        if (!Contains(upperTitle, UpperCase(ScopeTextOf(table_, k)))) continue;
+        if (player_.MacroRunning()) continue;
+        if (!records_.ReadRecord(k, runRecord_)) continue;
+        macroInHand_ = k;
+        targetWindow_ = window;
+        // No Caps Lock bit came with a window change; a stale flag would turn Caps Lock
+        // on at the end of the macro without turning it off first.
+        player_.IntoProgram({k, ScriptOf(runRecord_), window, false});
+    }
+}
