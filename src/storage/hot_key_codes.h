@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 constexpr std::uint16_t HK_TIMED = 10000;
 constexpr std::uint16_t HK_TYPEKEY = 20000;
@@ -33,3 +34,9 @@ std::string HotKeyName(std::uint16_t code);
 // mouse button (virtualKey == 0) with the modifier state → its code, if the
 // combination has one.
 std::optional<std::uint16_t> HotKeyCodeFor(const DecipheredKey& pressed);
+
+// The display name without allocating: a view into the constant table, empty for other codes.
+std::string_view HotKeyNameView(std::uint16_t code);
+
+// The code whose display name is exactly `name`, if any.
+std::optional<std::uint16_t> HotKeyCodeForName(std::string_view name);
