@@ -1,0 +1,46 @@
+// The twenty operations of TPWHOOK.DLL (names without decoration come from tpwhook.def).
+#include "hook/tpwhook.h"
+
+#include "hook/field_groups.h"
+#include "hook/hook_service.h"
+
+namespace {
+
+template <std::size_t N>
+void Publish(const ActivationTable* table, const std::array<LibraryTable::Range, N>& ranges) noexcept {
+    if (!table) return;
+    HookService::Instance().Publish(*table, ranges);
+}
+
+}  // namespace
+
+extern "C" {
+
+std::uint32_t __stdcall TpwHookKeyboard() { return HookService::Instance().Install(HookKind::Keyboard); }
+std::uint32_t __stdcall TpwHookMouse() { return HookService::Instance().Install(HookKind::Mouse); }
+std::uint32_t __stdcall TpwHookCBT() { return HookService::Instance().Install(HookKind::Window); }
+std::uint32_t __stdcall TpwHookSwap() { return HookService::Instance().Install(HookKind::Swap); }
+void __stdcall TpwUnHook(std::uint32_t hook) { HookService::Instance().Remove(hook); }
+
+void __stdcall TpwUpInit(const ActivationTable* table) { Publish(table, field_groups::kInit); }
+void __stdcall TpwUpKeys(const ActivationTable* table) { Publish(table, field_groups::kKeys); }
+void __stdcall TpwUpNumKeys(const ActivationTable* table) { Publish(table, field_groups::kNumKeys); }
+void __stdcall TpwUpItem(const ActivationTable* table, std::uint16_t k) { Publish(table, field_groups::Item(k)); }
+void __stdcall TpwUpWindow(const ActivationTable* table) { Publish(table, field_groups::kWindow); }
+void __stdcall TpwUpWindow2(const ActivationTable* table) { Publish(table, field_groups::kWindow2); }
+void __stdcall TpwUpProg(const ActivationTable* table) { Publish(table, field_groups::kProg); }
+void __stdcall TpwUpProgs(const ActivationTable* table) { Publish(table, field_groups::kProgs); }
+void __stdcall TpwUpInUse(const ActivationTable* table) { Publish(table, field_groups::kInUse); }
+void __stdcall TpwUpCapture(const ActivationTable* table) { Publish(table, field_groups::kCapture); }
+void __stdcall TpwUpCaptureOn(const ActivationTable* table) { Publish(table, field_groups::kCaptureOn); }
+void __stdcall TpwUpIdle(const ActivationTable* table) { Publish(table, field_groups::kIdle); }
+void __stdcall TpwUpWaits(const ActivationTable* table) { Publish(table, field_groups::kWaits); }
+void __stdcall TpwUpKeyHook(const ActivationTable* table) { Publish(table, field_groups::kKeyHook); }
+void __stdcall TpwUpMouseHook(const ActivationTable* table) { Publish(table, field_groups::kMouseHook); }
+
+std::uint32_t __stdcall TpwTimingControl(std::uint32_t on) { return HookService::Instance().SetTiming(on != 0); }
+std::uint32_t __stdcall TpwTimingRead(TpwHookTimings* out) {
+    if (!out) return 0;
+    return HookService::Instance().ReadTiming(*out);
+}
+}

@@ -1,0 +1,87 @@
+#pragma once
+// The library's hook thread and everything its callbacks touch.
+//
+// Protocol: the program's thread calls Install/Remove/Publish. Install and
+// Remove start the hook thread when needed and hand it the request with
+// SendMessage to its message-only control window, so every hook is set and
+// removed on the thread whose message loop serves it; the thread ends when no
+// hook is left. The hook callbacks run on that thread, read the library's own
+// table copy without locks, post to the program's windows and never wait for
+// the program: the program's thread may be busy or blocked.
+#include <windows.h>
+
+#include <array>
+#include <cstdint>
+#include <mutex>
+
+#include "hook/input_filter.h"
+#include "hook/library_table.h"
+#include "hook/tpwhook.h"
+#include "hook/unique_handles.h"
+
+enum class HookKind : std::uint8_t { Keyboard, Mouse, Window, Swap };
+
+class HookService {
+public:
+    HookService() noexcept : filter_(table_) {}
+    HookService(const HookService&) = delete;
+    HookService& operator=(const HookService&) = delete;
+
+    // The one instance: Win32 hook callbacks carry no context of their own.
+    static HookService& Instance() noexcept;
+
+    std::uint32_t Install(HookKind kind) noexcept;
+    void Remove(std::uint32_t hook) noexcept;
+
+    template <std::size_t N>
+    void Publish(const ActivationTable& source, const std::array<LibraryTable::Range, N>& ranges) noexcept {
+        table_.Publish(source, ranges.data(), N);
+    }
+
+    std::uint32_t SetTiming(bool on) noexcept;
+    std::uint32_t ReadTiming(TpwHookTimings& out) noexcept;
+
+    // Hook thread: the callbacks' bodies.
+    LRESULT OnKeyboard(int code, WPARAM wParam, LPARAM lParam) noexcept;
+    LRESULT OnMouse(int code, WPARAM wParam, LPARAM lParam) noexcept;
+    void OnWinEvent(DWORD event, HWND window, LONG object, LONG child) noexcept;
+
+private:
+    // One live hook per kind: a second request for a kind replaces the first.
+    struct Slot {
+        UniqueHhook hook;
+        UniqueHwinEventHook foregroundHook;
+        UniqueHwinEventHook lifecycleHook;
+        std::uint32_t id = 0;
+    };
+
+    bool StartThread() noexcept;
+    void StopThread() noexcept;
+    static DWORD WINAPI ThreadMain(void* parameter) noexcept;
+    static LRESULT CALLBACK ControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
+    LRESULT HandleControl(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
+
+    // Hook thread.
+    std::uint32_t InstallOnThread(HookKind kind) noexcept;
+    LRESULT RemoveOnThread(std::uint32_t id) noexcept;
+    void ResetFilterFromSystem() noexcept;
+    void Carry(const FilterDecision& decision) noexcept;
+    void SchedulePrograms() noexcept;
+    HWND MainWindow() noexcept;
+    HWND SecondWindow() noexcept;
+
+    LibraryTable table_;
+    InputFilter filter_;
+
+    std::mutex apiLock_;  // program side: one request at a time
+    UniqueHandle thread_;
+    HWND control_ = nullptr;  // created and destroyed by the hook thread
+
+    // Hook thread only.
+    std::array<Slot, 4> slots_;
+    bool programsPending_ = false;
+    std::uint32_t lastMainWindow_ = 0;
+    std::uint32_t lastSecondWindow_ = 0;
+    bool timing_ = false;
+    TpwHookTimings timings_{};
+};

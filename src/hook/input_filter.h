@@ -1,0 +1,90 @@
+#pragma once
+// What the keyboard and mouse hooks do with one event: pass it on or swallow
+// it, and which messages to post. Plain code without OS calls so the decisions
+// read (and can be checked) apart from the hook plumbing. One instance lives on
+// the library's hook thread; nothing here allocates or throws.
+#include <cstdint>
+
+#include "hook/library_table.h"
+
+namespace vk {
+constexpr std::uint32_t kCancel = 0x03;  // Ctrl+Break
+constexpr std::uint32_t kShift = 0x10;
+constexpr std::uint32_t kControl = 0x11;
+constexpr std::uint32_t kMenu = 0x12;
+constexpr std::uint32_t kCapital = 0x14;
+constexpr std::uint32_t kExecute = 0x2B;
+constexpr std::uint32_t kLWin = 0x5B;
+constexpr std::uint32_t kRWin = 0x5C;
+constexpr std::uint32_t kLShift = 0xA0;
+constexpr std::uint32_t kRShift = 0xA1;
+constexpr std::uint32_t kLControl = 0xA2;
+constexpr std::uint32_t kRControl = 0xA3;
+constexpr std::uint32_t kLMenu = 0xA4;
+constexpr std::uint32_t kRMenu = 0xA5;
+}  // namespace vk
+
+enum class MouseButton : std::uint8_t { Left = 0, Right = 1, Middle = 2 };
+
+struct PostRequest {
+    enum class Target : std::uint8_t { MainWindow, SecondWindow };
+    Target target = Target::MainWindow;
+    std::uint32_t message = 0;
+    std::uint32_t wParam = 0;
+    bool lParamIsForeground = false;  // else lParam 0
+};
+
+struct FilterDecision {
+    bool swallow = false;
+    // A hot key was swallowed while Alt or Win is down: the foreground program
+    // must see some other key before their release, or it opens its menu (Alt)
+    // or the system opens the Start menu (Win).
+    bool maskModifierRelease = false;
+    int postCount = 0;
+    PostRequest posts[2];
+
+    void Post(PostRequest request) noexcept {
+        if (postCount < 2) posts[postCount++] = request;
+    }
+};
+
+struct ModifierState {
+    bool leftCtrl = false, rightCtrl = false;
+    bool leftAlt = false, rightAlt = false;
+    bool leftShift = false, rightShift = false;
+    bool leftWin = false, rightWin = false;
+
+    bool Ctrl() const noexcept { return leftCtrl || rightCtrl; }
+    bool Alt() const noexcept { return leftAlt || rightAlt; }
+    bool Shift() const noexcept { return leftShift || rightShift; }
+    bool Win() const noexcept { return leftWin || rightWin; }
+};
+
+class InputFilter {
+public:
+    // `table` is the library's own copy; the filter clears its MacroInUse when the Execute key passes.
+    explicit InputFilter(LibraryTable& table) noexcept : table_(table) {}
+
+    // State at the moment the hook is installed (keys already down, Caps Lock toggled).
+    void Reset(const ModifierState& modifiers, bool capsLockOn) noexcept;
+
+    FilterDecision OnKey(std::uint32_t virtualKey, bool down, bool injected) noexcept;
+    // `button` is the physical button the hook reported.
+    FilterDecision OnMouseButton(MouseButton button, bool down) noexcept;
+
+    bool CapsLockOn() const noexcept { return capsLockOn_; }
+    const ModifierState& Modifiers() const noexcept { return modifiers_; }
+
+private:
+    bool TrackModifier(std::uint32_t virtualKey, bool down) noexcept;
+    // Shared by keys and buttons: posts for a pressed combination that has a code.
+    bool ClaimCombination(std::uint16_t code, FilterDecision& decision) noexcept;
+
+    LibraryTable& table_;
+    ModifierState modifiers_;
+    bool capsLockOn_ = false;
+    bool capsLockDown_ = false;
+    // Keys and buttons whose press was swallowed: their repeats and release are swallowed too.
+    bool swallowedKeys_[256] = {};
+    bool swallowedButtons_[3] = {};
+};
