@@ -1,0 +1,80 @@
+#pragma once
+// The open macro file: loading it into the index (ActivationTable and the
+// per-macro Settings arrays) and reading and changing single records. The file
+// is never held open.
+//
+// Every change is made by writing the file's complete new content beside it and
+// putting that in its place in one step, so a process killed in the middle of a
+// write or a delete leaves either the old file or the new one, never a mixture.
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "core/clock.h"
+#include "core/hook_library.h"
+#include "core/message_box.h"
+#include "core/settings.h"
+#include "storage/activation_table.h"
+#include "storage/file_access.h"
+#include "storage/icon_store.h"
+#include "storage/macro_record.h"
+
+enum class LoadStatus : std::uint8_t {
+    Loaded,      // every record is in the index; missing system macros were added
+    LoadedAsIs,  // outside the format (length not n x 5165, or over 500 records): the whole
+                 // records up to 500 are in the index, and the file was not written to
+    Created,     // the file did not exist; it now holds the four system macros
+    NotCreated,  // it did not exist and could not be created (the user was told)
+    Unreadable,  // it exists but could not be read; index empty, file untouched
+};
+
+class MacroFile {
+public:
+    MacroFile(ActivationTable& table, Settings& settings, HookLibrary& hooks, MessageBoxes& boxes, Clock& clock,
+              IconStore& icons, FileAccess& files);
+    ~MacroFile();
+    MacroFile(const MacroFile&) = delete;
+    MacroFile& operator=(const MacroFile&) = delete;
+
+    // Rebuilds the index from `path`. System macros it lacks are appended to
+    // `path` itself, which need not be Settings CurrentFile yet.
+    LoadStatus LoadMacroFile(const std::string& path);
+    LoadStatus ReloadMacroFile();
+
+    // The operations below work on Settings CurrentFile; k is the record number.
+    // Record k into `record`; false, leaving it as it was, when it cannot be read.
+    bool ReadRecord(int k, MacroRecord& record);
+    // Stores `record` at k, or appends it with k = -1 (entry Count, which the
+    // caller has already raised and published), normalising its icon name; then
+    // updates and publishes entry k. On failure tells the user "Saving of
+    // keystrokes failed." and changes nothing.
+    bool WriteRecord(int k, const MacroRecord& record);
+    // Removes record k, moving the later ones down; the caller reloads afterwards.
+    FileStatus DeleteRecord(int k);
+    // Sets the Active byte of record k on disk (0 or 1); the index is the caller's.
+    FileStatus SetActiveFlag(int k, std::uint8_t value);
+
+    // Frees the icon objects in Settings `Icons` (at window close; also done on destruction).
+    void ReleaseIcons();
+
+    std::string CurrentFile() const;
+
+private:
+    LoadStatus CreateMacroFile(const std::string& path);
+    void LoadEntry(int k, const MacroRecord& record);
+    void EnsureSystemMacros(const std::string& path, bool mayWrite);
+    bool WriteRecordTo(const std::string& path, int k, const MacroRecord& record);
+    FileStatus RecordCountOnDisk(const std::string& path, std::uint64_t& records);
+    FileStatus Splice(const std::string& path, std::uint64_t from, std::uint64_t to,
+                      std::span<const std::uint8_t> insert);
+    IconId IconFor(const MacroRecord& record, std::string& normalisedName);
+    void SetIcon(int k, IconId icon);
+
+    ActivationTable& table_;
+    Settings& settings_;
+    HookLibrary& hooks_;
+    MessageBoxes& boxes_;
+    Clock& clock_;
+    IconStore& icons_;
+    FileAccess& files_;
+};

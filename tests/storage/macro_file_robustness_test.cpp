@@ -1,0 +1,211 @@
+// Files outside the format, files that cannot be read, and operations cut short
+// by the death of the process.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "macro_file_fixture.h"
+#include "storage/activation_index.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+using Records = std::vector<MacroRecord>;
+
+Records Numbered(int n) {
+    Records records;
+    for (int i = 1; i <= n; ++i) records.push_back(MakeMacro("Macro " + std::to_string(i), static_cast<std::uint16_t>(i)));
+    return records;
+}
+
+Bytes WithTail(Bytes bytes, std::size_t tailLength) {
+    for (std::size_t i = 0; i < tailLength; ++i) bytes.push_back(static_cast<std::uint8_t>(0xA0 + i % 7));
+    return bytes;
+}
+
+//--- outside the format
+
+TEST_F(MacroFileTest, OversizedFileLoadsFiveHundredAndIsNotWritten) {
+    const Bytes original = BytesOfRecords(Numbered(503));
+    WriteFileBytes(path, original);
+
+    EXPECT_EQ(macros.LoadMacroFile(path), LoadStatus::LoadedAsIs);
+
+    EXPECT_EQ(table->Count, 500);
+    EXPECT_EQ(Nickname(*settings, 500), "Macro 500");
+    EXPECT_EQ(hooks.itemsPublished.size(), 500u);
+    EXPECT_EQ(ReadFileBytes(path), original);
+    EXPECT_EQ(files.replaceCalls, 0);
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(MacroFileTest, RaggedFileLoadsItsWholeRecordsAndIsNotWritten) {
+    const Bytes original = WithTail(BytesOfRecords(Numbered(3)), 100);
+    WriteFileBytes(path, original);
+
+    EXPECT_EQ(macros.LoadMacroFile(path), LoadStatus::LoadedAsIs);
+
+    EXPECT_EQ(table->Count, 3);
+    EXPECT_EQ(Nickname(*settings, 3), "Macro 3");
+    EXPECT_EQ(ReadFileBytes(path), original);
+}
+
+TEST_F(MacroFileTest, RenamedSystemMacroIsStillFixedInARaggedFile) {
+    Records records = SystemMacros();
+    WriteShortString(records[0].Nickname, "Wake up");
+    WriteFileBytes(path, WithTail(BytesOfRecords(records), 10));
+    macros.LoadMacroFile(path);
+    EXPECT_EQ(Nickname(*settings, 1), "Activate Tapwright");
+}
+
+TEST_F(MacroFileTest, ChangesToARaggedFileKeepItsTail) {
+    const Records records = Numbered(3);
+    const Bytes tail = WithTail({}, 100);
+    Bytes original = BytesOfRecords(records);
+    original.insert(original.end(), tail.begin(), tail.end());
+    WriteFileBytes(path, original);
+    macros.LoadMacroFile(path);
+
+    table->Count += 1;
+    const MacroRecord added = MakeMacro("Added", 44);
+    ASSERT_TRUE(macros.WriteRecord(-1, added));
+    Bytes expected = BytesOfRecords({records[0], records[1], records[2], added});
+    expected.insert(expected.end(), tail.begin(), tail.end());
+    EXPECT_EQ(ReadFileBytes(path), expected);
+
+    ASSERT_EQ(macros.DeleteRecord(1), FileStatus::Ok);
+    expected = BytesOfRecords({records[1], records[2], added});
+    expected.insert(expected.end(), tail.begin(), tail.end());
+    EXPECT_EQ(ReadFileBytes(path), expected);
+}
+
+TEST_F(MacroFileTest, NoRecordIsAppendedBeyondTheFiveHundredth) {
+    WriteFileBytes(path, BytesOfRecords(Numbered(500)));
+    EXPECT_EQ(macros.LoadMacroFile(path), LoadStatus::Loaded);  // no room for system macros
+    EXPECT_EQ(table->Count, 500);
+    EXPECT_EQ(ReadFileBytes(path).size(), 500 * kMacroRecordSize);
+
+    table->Count = 501;  // a caller that forgot the limit
+    EXPECT_FALSE(macros.WriteRecord(-1, MakeMacro("Too many", 1)));
+    EXPECT_EQ(ReadFileBytes(path).size(), 500 * kMacroRecordSize);
+}
+
+//--- files that cannot be read or created
+
+TEST_F(MacroFileTest, UnreadableExistingFileIsNeverEmptiedOrRecreated) {
+    const Bytes original = BytesOfRecords(Numbered(2));
+    WriteFileBytes(path, original);
+    files.readStatus = FileStatus::Unavailable;
+
+    EXPECT_EQ(macros.LoadMacroFile(path), LoadStatus::Unreadable);
+
+    files.readStatus.reset();
+    EXPECT_EQ(ReadFileBytes(path), original);
+    EXPECT_EQ(table->Count, 0);
+    EXPECT_EQ(hooks.countsPublished, std::vector<std::int32_t>{0});
+    EXPECT_EQ(files.createCalls, 0);
+    EXPECT_EQ(files.replaceCalls, 0);
+}
+
+TEST_F(MacroFileTest, AFolderInThePlaceOfTheFileIsLeftAlone) {
+    std::filesystem::create_directory(path);
+    EXPECT_EQ(macros.LoadMacroFile(path), LoadStatus::Unreadable);
+    EXPECT_TRUE(std::filesystem::is_directory(path));
+    EXPECT_EQ(files.createCalls, 0);
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(MacroFileTest, FileThatCannotBeCreatedIsReported) {
+    const std::string nowhere = dir.File("no such folder/TAPWR.TPW");
+    EXPECT_EQ(macros.LoadMacroFile(nowhere), LoadStatus::NotCreated);
+    EXPECT_EQ(boxes.shown, std::vector<std::string>{"Error: New file could not be created."});
+    EXPECT_EQ(table->Count, 0);
+}
+
+TEST_F(MacroFileTest, FailingSystemMacroAppendIsReportedOnceAndUndone) {
+    files.killAtCommit = true;
+    EXPECT_EQ(macros.LoadMacroFile(path), LoadStatus::Created);
+    EXPECT_EQ(boxes.shown, std::vector<std::string>{"Error: Saving of keystrokes failed."});
+    EXPECT_EQ(table->Count, 0);
+    EXPECT_EQ(hooks.countsPublished, (std::vector<std::int32_t>{1, 0}));
+}
+
+//--- operations cut short
+
+// Runs `operation` on a fresh copy of `original` with the process "killed"
+// after n writes, for every n until the operation completes, and checks that
+// the file on disk is then either the old content or the new one.
+template <typename Operation>
+void ExpectAllOrNothing(MacroFileTest& test, const std::string& path, const Bytes& original, const Bytes& done,
+                        Operation operation, ScriptedFileAccess& files) {
+    for (int killAt = 1;; ++killAt) {
+        WriteFileBytes(path, original);
+        files = ScriptedFileAccess();
+        files.killAfterWrites = killAt;
+        operation();
+        const Bytes onDisk = ReadFileBytes(path);
+        if (!files.dead) {
+            EXPECT_EQ(onDisk, done) << "uninterrupted run";
+            EXPECT_GT(killAt, 1);
+            return;
+        }
+        EXPECT_EQ(onDisk, original) << "killed at write " << killAt;
+        ASSERT_LT(killAt, 1000);
+    }
+    (void)test;
+}
+
+TEST_F(MacroFileTest, InterruptedDeleteLosesNoOtherMacro) {
+    const Records records = Numbered(200);  // larger than one copy chunk
+    Records rest = records;
+    rest.erase(rest.begin() + 1);
+    ExpectAllOrNothing(
+        *this, path, BytesOfRecords(records), BytesOfRecords(rest),
+        [&] { macros.DeleteRecord(2); }, files);
+}
+
+TEST_F(MacroFileTest, InterruptedWriteKeepsTheOldRecord) {
+    const Records records = Numbered(150);
+    Records changed = records;
+    changed[99] = MakeMacro("Rewritten", 99);
+    ExpectAllOrNothing(
+        *this, path, BytesOfRecords(records), BytesOfRecords(changed),
+        [&] {
+            table->Count = 150;
+            macros.WriteRecord(100, changed[99]);
+        },
+        files);
+}
+
+TEST_F(MacroFileTest, InterruptedActiveFlagKeepsEveryMacro) {
+    const Records records = Numbered(70);
+    Records changed = records;
+    changed[69].Active = 0;
+    ExpectAllOrNothing(
+        *this, path, BytesOfRecords(records), BytesOfRecords(changed), [&] { macros.SetActiveFlag(70, 0); }, files);
+}
+
+TEST_F(MacroFileTest, KilledBeforeTheSwapLeavesTheOldFileAndAFreshLoadSeesIt) {
+    const Records records = WriteMacroFile(Numbered(3));
+    files.killAtCommit = true;
+    EXPECT_NE(macros.DeleteRecord(5), FileStatus::Ok);
+
+    // The next run of the program.
+    auto table2 = std::make_unique<ActivationTable>();
+    auto settings2 = std::make_unique<Settings>();
+    StdFileAccess realFiles;
+    MacroFile next(*table2, *settings2, hooks, boxes, clock, icons, realFiles);
+    EXPECT_EQ(next.LoadMacroFile(path), LoadStatus::Loaded);
+    ASSERT_EQ(table2->Count, 7);
+    for (int k = 1; k <= 7; ++k) EXPECT_EQ(Nickname(*settings2, k), NicknameOf(records[k - 1])) << k;
+}
+
+TEST_F(MacroFileTest, ALeftoverReplacementFileDoesNotDisturbTheNextChange) {
+    WriteMacroFile({MakeMacro("A", 1)});
+    WriteFileBytes(ReplacementPathFor(path), WithTail({}, 12345));
+    ASSERT_EQ(macros.DeleteRecord(5), FileStatus::Ok);
+    EXPECT_EQ(ReadFileBytes(path), BytesOfRecords(SystemMacros()));
+    EXPECT_FALSE(std::filesystem::exists(ReplacementPathFor(path)));
+}
+
+}  // namespace

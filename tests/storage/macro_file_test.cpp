@@ -1,0 +1,344 @@
+#include "storage/macro_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "macro_file_fixture.h"
+#include "storage/activation_index.h"
+#include "storage/hot_key_codes.h"
+
+namespace {
+
+using Records = std::vector<MacroRecord>;
+
+bool SameBytes(const MacroRecord& a, const MacroRecord& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+//--- loading
+
+TEST_F(MacroFileTest, MissingFileIsCreatedWithExactlyTheFourSystemMacros) {
+    EXPECT_EQ(macros.LoadMacroFile(path), LoadStatus::Created);
+
+    const auto bytes = ReadFileBytes(path);
+    ASSERT_EQ(bytes.size(), 4 * kMacroRecordSize);
+    const char* nicknames[] = {"Activate Tapwright", "Start / Stop Capture", "Resume Pause",
+                               "Menu of Macros for Top Most Window"};
+    for (int k = 1; k <= 4; ++k) {
+        MacroRecord expected{};
+        WriteShortString(expected.Nickname, nicknames[k - 1]);
+        WriteShortString(expected.ScopeText, std::to_string(k));
+        expected.HotKeyCode[0] = static_cast<std::uint8_t>(261 + k);
+        expected.HotKeyCode[1] = 1;
+        expected.Kind[0] = 5;
+        expected.Active = 1;
+        WriteShortString(expected.IconName, "MAIN");
+        const double now = ToDateTime(clock.now);
+        std::memcpy(expected.LastModified, &now, 8);
+        EXPECT_TRUE(SameBytes(RecordFromFile(bytes, k), expected)) << "record " << k;
+        EXPECT_EQ(Nickname(*settings, k), nicknames[k - 1]);
+        EXPECT_EQ(table->HotKeys[k - 1], 261 + k);
+        EXPECT_EQ(table->Kinds[k - 1], 5);
+        EXPECT_EQ(MacroIcon(*settings, k), FakeIconStore::kMain);
+    }
+    EXPECT_EQ(table->Count, 4);
+    EXPECT_EQ(hooks.countsPublished, (std::vector<std::int32_t>{1, 2, 3, 4}));
+    EXPECT_EQ(hooks.itemsPublished, (std::vector<std::uint16_t>{1, 2, 3, 4}));
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(MacroFileTest, LoadFillsTheIndexAndWritesNothingWhenComplete) {
+    MacroRecord window = MakeMacro("Mail", 331, MacroKind::Window, "Inbox - Mail Program 9 ab");  // 25 characters
+    window.TopMostOnly = 1;
+    MacroRecord typeKey = MakeMacro("Sig", HK_TYPEKEY);
+    WriteShortString(typeKey.TypeKeyText, "sig;");
+    typeKey.Active = 0;
+    WriteMacroFile({window, typeKey});
+    const auto before = ReadFileBytes(path);
+
+    EXPECT_EQ(macros.LoadMacroFile(path), LoadStatus::Loaded);
+
+    EXPECT_EQ(table->Count, 6);
+    EXPECT_EQ(table->Kinds[4], 2);
+    EXPECT_EQ(ScopeTextOf(*table, 5), "Inbox - Mail Program");
+    EXPECT_EQ(table->TopMost[4], 1);
+    EXPECT_EQ(table->HotKeys[5], HK_TYPEKEY);
+    EXPECT_EQ(table->Actives[5], 0);
+    EXPECT_EQ(TypeKeyTextOf(*settings, 6), "sig;");
+    EXPECT_EQ(Nickname(*settings, 5), "Mail");
+    EXPECT_EQ(hooks.itemsPublished, (std::vector<std::uint16_t>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(hooks.calls.back(), "UpNumKeys");
+    EXPECT_EQ(hooks.countsPublished, std::vector<std::int32_t>{6});
+    EXPECT_EQ(ReadFileBytes(path), before);
+    EXPECT_EQ(files.replaceCalls, 0);
+
+    // The record keeps the whole window title.
+    MacroRecord read{};
+    ASSERT_TRUE(macros.ReadRecord(5, read));
+    EXPECT_EQ(ReadShortString(read.ScopeText), "Inbox - Mail Program 9 ab");
+}
+
+TEST_F(MacroFileTest, RenamedSystemMacroShowsItsFixedNicknameButKeepsItOnDisk) {
+    Records records = SystemMacros();
+    WriteShortString(records[1].Nickname, "My capture key");
+    WriteFileBytes(path, BytesOfRecords(records));
+
+    EXPECT_EQ(macros.LoadMacroFile(path), LoadStatus::Loaded);
+
+    EXPECT_EQ(Nickname(*settings, 2), "Start / Stop Capture");
+    MacroRecord onDisk{};
+    ASSERT_TRUE(macros.ReadRecord(2, onDisk));
+    EXPECT_EQ(NicknameOf(onDisk), "My capture key");
+    EXPECT_EQ(table->Count, 4);
+}
+
+TEST_F(MacroFileTest, MissingSystemMacrosAreAppendedInDigitOrder) {
+    const Records all = SystemMacros();
+    const Records present = {MakeMacro("First", 1), all[2], all[0]};  // digits 3 and 1
+    WriteFileBytes(path, BytesOfRecords(present));
+
+    EXPECT_EQ(macros.LoadMacroFile(path), LoadStatus::Loaded);
+
+    ASSERT_EQ(table->Count, 5);
+    const auto bytes = ReadFileBytes(path);
+    ASSERT_EQ(bytes.size(), 5 * kMacroRecordSize);
+    EXPECT_EQ(ReadShortString(RecordFromFile(bytes, 4).ScopeText), "2");
+    EXPECT_EQ(ReadShortString(RecordFromFile(bytes, 5).ScopeText), "4");
+    EXPECT_EQ(Nickname(*settings, 5), "Menu of Macros for Top Most Window");
+    EXPECT_EQ(hooks.countsPublished, (std::vector<std::int32_t>{3, 4, 5}));
+}
+
+TEST_F(MacroFileTest, SystemMacrosGoToTheLoadedFileNotTheOldCurrentFile) {
+    const std::string other = dir.File("OTHER.TPW");
+    WriteMacroFile({MakeMacro("Old file macro", 1)});
+    const auto currentBefore = ReadFileBytes(path);
+
+    EXPECT_EQ(macros.LoadMacroFile(other), LoadStatus::Created);
+
+    EXPECT_EQ(ReadFileBytes(other).size(), 4 * kMacroRecordSize);
+    EXPECT_EQ(ReadFileBytes(path), currentBefore);
+}
+
+TEST_F(MacroFileTest, ReloadDropsEntriesOfTheOldFile) {
+    WriteMacroFile({MakeMacro("A", 1), MakeMacro("B", 2)});
+    macros.LoadMacroFile(path);
+    WriteMacroFile({});
+    ClearCalls();
+
+    EXPECT_EQ(macros.ReloadMacroFile(), LoadStatus::Loaded);
+
+    EXPECT_EQ(table->Count, 4);
+    EXPECT_EQ(hooks.countsPublished, std::vector<std::int32_t>{4});
+}
+
+//--- icons
+
+TEST_F(MacroFileTest, MissingIconFallsBackInMemoryAndIsWrittenBackAsMainOrMenu) {
+    MacroSpec plain;
+    plain.nickname = "Plain";
+    plain.icon = "GONE.ICO";
+    MacroSpec popup;
+    popup.nickname = "Menu";
+    popup.kind = MacroKind::PopupMenu;
+    popup.hotKey = 5;
+    popup.icon = "GONE.ICO";
+    const Records records = WriteMacroFile({MakeMacro(plain), MakeMacro(popup)});
+
+    macros.LoadMacroFile(path);
+    EXPECT_EQ(MacroIcon(*settings, 5), FakeIconStore::kMain);
+    EXPECT_EQ(MacroIcon(*settings, 6), FakeIconStore::kMenu);
+    EXPECT_EQ(ReadShortString(RecordFromFile(ReadFileBytes(path), 5).IconName), "GONE.ICO");  // load only reads
+
+    ASSERT_TRUE(macros.WriteRecord(5, records[4]));
+    ASSERT_TRUE(macros.WriteRecord(6, records[5]));
+    const auto bytes = ReadFileBytes(path);
+    EXPECT_EQ(ReadShortString(RecordFromFile(bytes, 5).IconName), "MAIN");
+    EXPECT_EQ(ReadShortString(RecordFromFile(bytes, 6).IconName), "MENU");
+}
+
+TEST_F(MacroFileTest, IconNamesThatLeaveTheIconsFolderCountAsMissing) {
+    icons.files = {"..\\EVIL.ICO", "a/b.ico"};
+    MacroSpec a;
+    a.nickname = "A";
+    a.icon = "..\\EVIL.ICO";
+    MacroSpec b;
+    b.nickname = "B";
+    b.icon = "a/b.ico";
+    WriteMacroFile({MakeMacro(a), MakeMacro(b)});
+    macros.LoadMacroFile(path);
+    EXPECT_EQ(MacroIcon(*settings, 5), FakeIconStore::kMain);
+    EXPECT_EQ(MacroIcon(*settings, 6), FakeIconStore::kMain);
+    EXPECT_TRUE(icons.live.empty());
+}
+
+TEST_F(MacroFileTest, IconFilesAreLoadedOnceAndFreedOnReloadAndAtTheEnd) {
+    icons.files = {"CALC.ICO", "MAIL.ICO", "BROKEN.ICO"};
+    icons.unloadable = {"BROKEN.ICO"};
+    MacroSpec calc;
+    calc.nickname = "Calc";
+    calc.icon = "CALC.ICO";
+    MacroSpec mail = calc;
+    mail.icon = "MAIL.ICO";
+    MacroSpec broken = calc;
+    broken.icon = "BROKEN.ICO";
+    const Records records = WriteMacroFile({MakeMacro(calc), MakeMacro(mail), MakeMacro(broken)});
+
+    macros.LoadMacroFile(path);
+    EXPECT_EQ(icons.live.size(), 2u);
+    EXPECT_TRUE(icons.live.count(MacroIcon(*settings, 5)));
+    EXPECT_EQ(MacroIcon(*settings, 7), FakeIconStore::kMain);  // unloadable: picture falls back, name stays
+
+    macros.ReloadMacroFile();
+    macros.ReloadMacroFile();
+    EXPECT_EQ(icons.live.size(), 2u);
+
+    // Replacing entry 5's icon frees the old one.
+    MacroRecord changed = records[5];
+    WriteShortString(changed.IconName, "MAIN");
+    ASSERT_TRUE(macros.WriteRecord(5, changed));
+    EXPECT_EQ(icons.live.size(), 1u);
+    EXPECT_EQ(ReadShortString(RecordFromFile(ReadFileBytes(path), 7).IconName), "BROKEN.ICO");
+
+    macros.ReleaseIcons();
+    EXPECT_TRUE(icons.live.empty());
+    EXPECT_EQ(MacroIcon(*settings, 6), 0u);
+}
+
+TEST_F(MacroFileTest, DestructionFreesTheIcons) {
+    icons.files = {"CALC.ICO"};
+    MacroSpec calc;
+    calc.nickname = "Calc";
+    calc.icon = "CALC.ICO";
+    WriteMacroFile({MakeMacro(calc)});
+    {
+        MacroFile scoped(*table, *settings, hooks, boxes, clock, icons, files);
+        scoped.LoadMacroFile(path);
+        EXPECT_EQ(icons.live.size(), 1u);
+    }
+    EXPECT_TRUE(icons.live.empty());
+}
+
+//--- record operations
+
+TEST_F(MacroFileTest, WriteRecordReplacesRecordKAndPublishesIt) {
+    Records records = WriteMacroFile({MakeMacro("A", 1), MakeMacro("B", 2)});
+    macros.LoadMacroFile(path);
+    ClearCalls();
+
+    MacroRecord changed = MakeMacro("A changed", 40, MacroKind::Program, "NOTEPAD.EXE");
+    ASSERT_TRUE(macros.WriteRecord(5, changed));
+
+    const auto bytes = ReadFileBytes(path);
+    ASSERT_EQ(bytes.size(), 6 * kMacroRecordSize);
+    EXPECT_TRUE(SameBytes(RecordFromFile(bytes, 5), changed));
+    EXPECT_TRUE(SameBytes(RecordFromFile(bytes, 6), records[5]));
+    EXPECT_EQ(Nickname(*settings, 5), "A changed");
+    EXPECT_EQ(table->HotKeys[4], 40);
+    EXPECT_EQ(table->Kinds[4], 3);
+    EXPECT_EQ(hooks.calls, std::vector<std::string>{"UpItem"});
+    EXPECT_EQ(hooks.itemsPublished, std::vector<std::uint16_t>{5});
+}
+
+TEST_F(MacroFileTest, AppendUsesEntryCountWhichTheCallerRaised) {
+    WriteMacroFile({});
+    macros.LoadMacroFile(path);
+    table->Count += 1;
+    TpwUpNumKeys(hooks, *table);
+
+    const MacroRecord added = MakeMacro("New", 7);
+    ASSERT_TRUE(macros.WriteRecord(-1, added));
+
+    const auto bytes = ReadFileBytes(path);
+    ASSERT_EQ(bytes.size(), 5 * kMacroRecordSize);
+    EXPECT_TRUE(SameBytes(RecordFromFile(bytes, 5), added));
+    EXPECT_EQ(Nickname(*settings, 5), "New");
+    EXPECT_EQ(hooks.itemsPublished.back(), 5);
+}
+
+TEST_F(MacroFileTest, FailedWriteTellsTheUserAndChangesNothing) {
+    WriteMacroFile({MakeMacro("A", 1)});
+    macros.LoadMacroFile(path);
+    std::filesystem::remove(path);
+    ClearCalls();
+
+    EXPECT_FALSE(macros.WriteRecord(5, MakeMacro("Lost", 9)));
+
+    EXPECT_EQ(boxes.shown, std::vector<std::string>{"Error: Saving of keystrokes failed."});
+    EXPECT_EQ(Nickname(*settings, 5), "A");
+    EXPECT_EQ(table->HotKeys[4], 1);
+    EXPECT_TRUE(hooks.calls.empty());
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST_F(MacroFileTest, WriteBeyondTheEndOfTheFileIsRefused) {
+    WriteMacroFile({});
+    macros.LoadMacroFile(path);
+    EXPECT_FALSE(macros.WriteRecord(7, MakeMacro("Gap", 9)));  // position 6 does not exist
+    EXPECT_FALSE(macros.WriteRecord(0, MakeMacro("Zero", 9)));
+    EXPECT_EQ(ReadFileBytes(path).size(), 4 * kMacroRecordSize);
+    EXPECT_EQ(boxes.shown.size(), 2u);
+}
+
+TEST_F(MacroFileTest, ReadRecordLeavesTheBufferAloneWhenItCannotRead) {
+    WriteMacroFile({});
+    MacroRecord buffer = MakeMacro("Untouched", 3);
+    const MacroRecord copy = buffer;
+    EXPECT_FALSE(macros.ReadRecord(5, buffer));
+    EXPECT_FALSE(macros.ReadRecord(0, buffer));
+    std::filesystem::remove(path);
+    EXPECT_FALSE(macros.ReadRecord(1, buffer));
+    EXPECT_TRUE(SameBytes(buffer, copy));
+}
+
+TEST_F(MacroFileTest, DeletingTheLastRecordOnlyShortensTheFile) {
+    const Records records = WriteMacroFile({MakeMacro("A", 1), MakeMacro("B", 2)});
+    const auto before = ReadFileBytes(path);
+
+    EXPECT_EQ(macros.DeleteRecord(6), FileStatus::Ok);
+
+    const auto after = ReadFileBytes(path);
+    ASSERT_EQ(after.size(), 5 * kMacroRecordSize);
+    EXPECT_TRUE(std::equal(after.begin(), after.end(), before.begin()));
+}
+
+TEST_F(MacroFileTest, DeletingRecordOneOfThreeMovesTheOthersDown) {
+    const Records records = {MakeMacro("One", 1), MakeMacro("Two", 2), MakeMacro("Three", 3)};
+    WriteFileBytes(path, BytesOfRecords(records));
+
+    EXPECT_EQ(macros.DeleteRecord(1), FileStatus::Ok);
+
+    const auto after = ReadFileBytes(path);
+    ASSERT_EQ(after.size(), 2 * kMacroRecordSize);
+    EXPECT_TRUE(SameBytes(RecordFromFile(after, 1), records[1]));
+    EXPECT_TRUE(SameBytes(RecordFromFile(after, 2), records[2]));
+}
+
+TEST_F(MacroFileTest, DeleteOfAMissingFileOrRecordDoesNothing) {
+    EXPECT_EQ(macros.DeleteRecord(1), FileStatus::Missing);
+    EXPECT_FALSE(std::filesystem::exists(path));
+    WriteMacroFile({});
+    EXPECT_EQ(macros.DeleteRecord(5), FileStatus::IoError);
+    EXPECT_EQ(ReadFileBytes(path).size(), 4 * kMacroRecordSize);
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(MacroFileTest, SetActiveFlagChangesOnlyThatByte) {
+    WriteMacroFile({MakeMacro("A", 1), MakeMacro("B", 2)});
+    auto expected = ReadFileBytes(path);
+    expected[5 * kMacroRecordSize + 97] = 0;
+
+    EXPECT_EQ(macros.SetActiveFlag(6, 0), FileStatus::Ok);
+    EXPECT_EQ(ReadFileBytes(path), expected);
+
+    EXPECT_EQ(macros.SetActiveFlag(6, 1), FileStatus::Ok);
+    EXPECT_EQ(ReadFileBytes(path)[5 * kMacroRecordSize + 97], 1);
+}
+
+TEST_F(MacroFileTest, SetActiveFlagOnAnEmptyFileDoesNothing) {
+    WriteFileBytes(path, {});
+    EXPECT_EQ(macros.SetActiveFlag(1, 0), FileStatus::Ok);
+    EXPECT_TRUE(ReadFileBytes(path).empty());
+    EXPECT_EQ(files.replaceCalls, 0);
+}
+
+}  // namespace
