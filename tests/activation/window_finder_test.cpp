@@ -24,6 +24,8 @@ TEST_F(WindowFinderTest, ExactTitleWinsOverAWindowInFrontContainingIt) {
     desk.AddWindow("Calculator Plus", "CALCPLUS.EXE");
     const WindowId exact = desk.AddWindow("Calculator", "CALC.EXE");
     EXPECT_EQ(finder.GetWinHandle("Calculator"), exact);
+    // The system's lookup by window name ignores case.
+    EXPECT_EQ(finder.GetWinHandle("calculator"), exact);
 }
 
 TEST_F(WindowFinderTest, EmptyOrUnknownFragmentFindsNothing) {

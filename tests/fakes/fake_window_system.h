@@ -115,9 +115,15 @@ public:
         for (auto& p : extraPrograms) names.push_back(p);
         return names;
     }
+    // Like FindWindowA: the whole title, compared without regard to case.
     WindowId FindTopLevelByTitle(const std::string& title) override {
+        auto same = [](const std::string& a, const std::string& b) {
+            return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+                       return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+                   });
+        };
         for (auto& w : windows)
-            if (w.parent == 0 && w.title == title) return w.id;
+            if (w.parent == 0 && same(w.title, title)) return w.id;
         return 0;
     }
     std::uint32_t ProcessIdOfWindow(WindowId id) override {
