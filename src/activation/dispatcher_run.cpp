@@ -1,5 +1,7 @@
 // Starting macros: the MacroInUse handshake, popup menus, runs by nickname and
 // the Window Title macros.
+#include <utility>
+
 #include "activation/dispatcher.h"
 #include "activation/text_compare.h"
 #include "core/messages.h"
