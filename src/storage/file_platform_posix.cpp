@@ -45,7 +45,7 @@ bool CreateExclusive(const std::string& path) {
 }
 
 std::FILE* OpenReplacementFile(const std::string& path, const std::string& like) {
-    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
     if (fd < 0) return nullptr;
     // Keep the rights the user gave the file it replaces.
     struct stat st {};

@@ -1,0 +1,121 @@
+// tpwfile: looks into macro files and writes them from a text description.
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "storage/macro_file_check.h"
+#include "storage/macro_record.h"
+#include "storage/macro_text_format.h"
+#include "storage/std_file_access.h"
+
+namespace {
+
+constexpr int kExitOk = 0;
+constexpr int kExitMalformed = 1;
+constexpr int kExitUsage = 2;
+
+void PrintUsage(std::ostream& out) {
+    out << "Usage:\n"
+           "  tpwfile list FILE          one line per record, tab-separated: number, nickname,\n"
+           "                             kind, activation, scope, active, script length\n"
+           "                             (popup menus: items:K,K,...)\n"
+           "  tpwfile check FILE         validates FILE against the macro file format; exits 1\n"
+           "                             naming each malformed record and field\n"
+           "  tpwfile make FILE [DESC]   writes FILE from the description in DESC (or standard\n"
+           "                             input when DESC is absent or \"-\"), replacing FILE\n\n"
+        << kMacroDescriptionFormat;
+}
+
+bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+int List(const std::string& path) {
+    std::vector<std::uint8_t> bytes;
+    if (!ReadWholeFile(path, bytes)) {
+        std::cerr << "tpwfile: cannot read " << path << "\n";
+        return kExitUsage;
+    }
+    const std::size_t whole = bytes.size() / kMacroRecordSize;
+    for (std::size_t i = 0; i < whole; ++i) {
+        MacroRecord record;
+        std::memcpy(&record, bytes.data() + i * kMacroRecordSize, kMacroRecordSize);
+        std::cout << MacroListLine(static_cast<int>(i + 1), record) << "\n";
+    }
+    if (bytes.size() % kMacroRecordSize != 0)
+        std::cerr << "tpwfile: " << bytes.size() % kMacroRecordSize << " bytes after the last whole record\n";
+    return kExitOk;
+}
+
+int Check(const std::string& path) {
+    std::vector<std::uint8_t> bytes;
+    if (!ReadWholeFile(path, bytes)) {
+        std::cerr << "tpwfile: cannot read " << path << "\n";
+        return kExitUsage;
+    }
+    const auto problems = CheckMacroFile(bytes);
+    for (const FormatProblem& problem : problems) std::cerr << path << ": " << DescribeProblem(problem) << "\n";
+    if (!problems.empty()) return kExitMalformed;
+    std::cout << path << ": " << bytes.size() / kMacroRecordSize << " records, well-formed\n";
+    return kExitOk;
+}
+
+int Make(const std::string& path, const std::string& descriptionPath) {
+    std::string text;
+    if (descriptionPath == "-") {
+        std::ostringstream all;
+        all << std::cin.rdbuf();
+        text = all.str();
+    } else {
+        std::ifstream in(descriptionPath, std::ios::binary);
+        if (!in) {
+            std::cerr << "tpwfile: cannot read " << descriptionPath << "\n";
+            return kExitUsage;
+        }
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    std::vector<MacroRecord> records;
+    std::string error;
+    if (!ParseMacroDescription(text, records, error)) {
+        std::cerr << "tpwfile: " << descriptionPath << ": " << error << "\n";
+        return kExitMalformed;
+    }
+    StdFileAccess files;
+    auto replacement = files.BeginReplace(path);
+    bool written = replacement != nullptr;
+    for (const MacroRecord& record : records) {
+        if (!written) break;
+        std::uint8_t bytes[kMacroRecordSize];
+        std::memcpy(bytes, &record, kMacroRecordSize);
+        written = replacement->Write(bytes);
+    }
+    if (!written || !replacement->Commit()) {
+        std::cerr << "tpwfile: cannot write " << path << "\n";
+        return kExitUsage;
+    }
+    std::cout << path << ": " << records.size() << " records written\n";
+    return kExitOk;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() == 2 && args[0] == "list") return List(args[1]);
+    if (args.size() == 2 && args[0] == "check") return Check(args[1]);
+    if ((args.size() == 2 || args.size() == 3) && args[0] == "make") return Make(args[1], args.size() == 3 ? args[2] : "-");
+    if (args.size() == 1 && (args[0] == "help" || args[0] == "--help" || args[0] == "-h")) {
+        PrintUsage(std::cout);
+        return kExitOk;
+    }
+    PrintUsage(std::cerr);
+    return kExitUsage;
+}
