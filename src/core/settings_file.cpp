@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -191,12 +192,12 @@ long ParseLeadingInteger(const std::string& text) {
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-    long value = 0;
+    std::int64_t value = 0;
     for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
-        // Saturate instead of overflowing: the value only ever lands in a small field.
-        if (value < 100000000000L) value = value * 10 + (text[i] - '0');
+        // Saturate instead of overflowing: the value only ever lands in a 32-bit field at most.
+        value = std::min<std::int64_t>(value * 10 + (text[i] - '0'), INT32_MAX);
     }
-    return negative ? -value : value;
+    return static_cast<long>(negative ? -value : value);
 }
 
 std::string RepairDigitOrder(std::string digits, int count) {
