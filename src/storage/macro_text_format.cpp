@@ -57,13 +57,12 @@ int HexDigit(char c) {
 bool SplitFields(std::string_view line, std::vector<std::string>& fields, std::string& error) {
     fields.assign(1, {});
     for (std::size_t i = 0; i < line.size(); ++i) {
-        const char c = line[i];
-        if (c == '|') {
+        const std::size_t special = std::min(line.find_first_of("|\\", i), line.size());
+        fields.back().append(line.substr(i, special - i));
+        i = special;
+        if (i == line.size()) break;
+        if (line[i] == '|') {
             fields.emplace_back();
-            continue;
-        }
-        if (c != '\\') {
-            fields.back() += c;
             continue;
         }
         if (++i >= line.size()) {
@@ -364,7 +363,10 @@ std::string ContentColumn(const MacroRecord& record) {
     if (!IsKind(record, MacroKind::PopupMenu)) return std::to_string(ScriptOf(record).size());
     std::string items = "items:";
     const std::size_t count = std::min<std::size_t>(MenuCountOf(record), kMaxMenuItems);
-    for (std::size_t i = 0; i < count; ++i) items += (i ? "," : "") + std::to_string(MenuItemOf(record, i));
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i > 0) items += ',';
+        items += std::to_string(MenuItemOf(record, i));
+    }
     return items;
 }
 
