@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/handles.h"
 #include "core/window_system.h"
 
 inline constexpr Point kMessageWindowClient{235, 130};
@@ -50,7 +51,8 @@ struct PauseWindowModel {
     std::string title = "Tapwright Pause";
     std::string nickname;
     std::string message;
-    Point origin;  // left, top
+    Point origin;               // left, top
+    WindowId targetWindow = 0;  // gets the keyboard focus back whenever the window is activated
 
     int MessageHeight() const { return PauseMessageHeight(message.size()); }
     int ClientWidth() const { return kPauseWidth; }

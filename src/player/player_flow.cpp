@@ -63,6 +63,7 @@ TokenOutcome Player::ExecutePause(const Token& token) {
     PauseWindowModel model;
     model.nickname = macro_.nickname;
     model.caption = PauseCaption(macro_.hotKeyCode);
+    model.targetWindow = state_.targetWindow;
     if (token.id == TokenId::PauseAt) {
         model.message = std::string(PlayerText(token.texts[0]));
         model.origin = PauseOriginAt(screen, token.numbers[0], token.numbers[1], model.message.size());

@@ -1,0 +1,44 @@
+// <windows.h> comes first: it renames VkKeyScan to VkKeyScanA, and every Win32 unit that
+// sees this class must see the same name.
+#include <windows.h>
+
+#include "player/input_sink_win32.h"
+
+namespace {
+
+DWORD MouseFlags(MouseAction action) {
+    switch (action) {
+        case MouseAction::LeftDown: return MOUSEEVENTF_LEFTDOWN;
+        case MouseAction::LeftUp: return MOUSEEVENTF_LEFTUP;
+        case MouseAction::RightDown: return MOUSEEVENTF_RIGHTDOWN;
+        case MouseAction::RightUp: return MOUSEEVENTF_RIGHTUP;
+        case MouseAction::MiddleDown: return MOUSEEVENTF_MIDDLEDOWN;
+        case MouseAction::MiddleUp: return MOUSEEVENTF_MIDDLEUP;
+    }
+    return 0;
+}
+
+}  // namespace
+
+void InputSinkWin32::KeyEvent(std::uint8_t virtualKey, std::uint8_t scanCode, bool up) {
+    keybd_event(virtualKey, scanCode, up ? KEYEVENTF_KEYUP : 0, 0);
+}
+
+void InputSinkWin32::MouseButton(MouseAction action) { mouse_event(MouseFlags(action), 0, 0, 0, 0); }
+
+// The wheel amount travels in the data field as a signed value.
+void InputSinkWin32::MouseWheel(std::int32_t delta) {
+    mouse_event(MOUSEEVENTF_WHEEL, 0, 0, static_cast<DWORD>(delta), 0);
+}
+
+// Absolute coordinates are signed on the wire too; mouse_event takes them as DWORD.
+void InputSinkWin32::MouseMoveAbsolute(std::int32_t x, std::int32_t y) {
+    mouse_event(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, static_cast<DWORD>(x), static_cast<DWORD>(y), 0, 0);
+}
+
+std::int16_t KeyboardLayoutWin32::VkKeyScan(char c) { return static_cast<std::int16_t>(::VkKeyScanA(c)); }
+
+std::uint8_t KeyboardLayoutWin32::ScanCodeOf(std::uint8_t virtualKey) {
+    // Virtual key to scan code (MAPVK_VK_TO_VSC); scan codes of the key events fit a byte.
+    return static_cast<std::uint8_t>(MapVirtualKeyA(virtualKey, 0));
+}

@@ -1,0 +1,18 @@
+#pragma once
+// Synthesized input and the keyboard layout of the player's thread, through user32.
+// Include <windows.h> before this header where both are used (see the .cpp).
+#include "core/input_sink.h"
+
+class InputSinkWin32 : public InputSink {
+public:
+    void KeyEvent(std::uint8_t virtualKey, std::uint8_t scanCode, bool up) override;
+    void MouseButton(MouseAction action) override;
+    void MouseWheel(std::int32_t delta) override;
+    void MouseMoveAbsolute(std::int32_t x, std::int32_t y) override;
+};
+
+class KeyboardLayoutWin32 : public KeyboardLayout {
+public:
+    std::int16_t VkKeyScan(char c) override;
+    std::uint8_t ScanCodeOf(std::uint8_t virtualKey) override;
+};

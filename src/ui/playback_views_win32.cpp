@@ -1,0 +1,37 @@
+#include "ui/playback_views_win32.h"
+
+#include "ui/playback_message_window.h"
+#include "ui/playback_pause_window.h"
+#include "ui/playback_repeat_prompt.h"
+#include "ui/playback_text_window.h"
+
+PlaybackViewsWin32::PlaybackViewsWin32(HWND mainWindow, WindowSystem& windows, bool needsAttachInput)
+    : mainWindow_(mainWindow), windows_(windows), needsAttachInput_(needsAttachInput) {}
+
+// Each window is created for one use and freed when it closes.
+void PlaybackViewsWin32::ShowMessage(const MessageWindowModel& model) {
+    PlaybackMessageWindow window;
+    window.Show(mainWindow_, model, windows_, needsAttachInput_);
+}
+
+void PlaybackViewsWin32::ShowText(const TextWindowModel& model) {
+    PlaybackTextWindow window;
+    window.Show(mainWindow_, model, windows_, needsAttachInput_);
+}
+
+std::uint16_t PlaybackViewsWin32::ShowRepeatPrompt() {
+    PlaybackRepeatPrompt window;
+    return window.Show(mainWindow_, windows_, needsAttachInput_);
+}
+
+bool PlaybackViewsWin32::ShowPause(const PauseWindowModel& model) {
+    PlaybackPauseWindow window;
+    openPause_ = &window;
+    const bool resumed = window.Show(model, windows_, needsAttachInput_);
+    openPause_ = nullptr;
+    return resumed;
+}
+
+void PlaybackViewsWin32::ResumePause() {
+    if (openPause_ != nullptr) openPause_->Resume();
+}
