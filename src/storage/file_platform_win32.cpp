@@ -36,6 +36,17 @@ bool ReplaceBySteps(const std::string& target, const std::string& source) {
     return true;
 }
 
+bool ReplaceOnce(const std::string& target, const std::string& source, DWORD& error) {
+    static const ReplaceFileAFn replaceFileA = FindReplaceFileA();
+    if (replaceFileA != nullptr &&
+        replaceFileA(target.c_str(), source.c_str(), nullptr, REPLACEFILE_WRITE_THROUGH, nullptr, nullptr))
+        return true;
+    if (MoveFileExA(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return true;
+    error = GetLastError();
+    if (error != ERROR_CALL_NOT_IMPLEMENTED) return false;
+    return ReplaceBySteps(target, source);
+}
+
 }  // namespace
 
 std::FILE* OpenFile(const std::string& path, const char* mode) { return std::fopen(path.c_str(), mode); }
@@ -72,14 +83,18 @@ std::FILE* OpenReplacementFile(const std::string& path, const std::string&) {
 
 bool FlushToDisk(std::FILE* f) { return std::fflush(f) == 0 && _commit(_fileno(f)) == 0; }
 
+// Another program reading the file at this moment (a second copy of the
+// program on a shared file, a virus scanner) blocks the swap for a moment only.
 bool ReplaceWith(const std::string& target, const std::string& source) {
-    static const ReplaceFileAFn replaceFileA = FindReplaceFileA();
-    if (replaceFileA != nullptr &&
-        replaceFileA(target.c_str(), source.c_str(), nullptr, REPLACEFILE_WRITE_THROUGH, nullptr, nullptr))
-        return true;
-    if (MoveFileExA(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return true;
-    if (GetLastError() != ERROR_CALL_NOT_IMPLEMENTED) return false;
-    return ReplaceBySteps(target, source);
+    constexpr int kAttempts = 10;
+    constexpr DWORD kPauseMs = 50;
+    for (int attempt = 1;; ++attempt) {
+        DWORD error = 0;
+        if (ReplaceOnce(target, source, error)) return true;
+        const bool busy = error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED || error == ERROR_LOCK_VIOLATION;
+        if (!busy || attempt == kAttempts) return false;
+        Sleep(kPauseMs);
+    }
 }
 
 void RemoveFile(const std::string& path) { DeleteFileA(path.c_str()); }

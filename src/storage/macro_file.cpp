@@ -123,16 +123,8 @@ void MacroFile::EnsureSystemMacros(const std::string& path, bool mayWrite) {
     if (!mayWrite) return;
     for (std::size_t i = 0; i < kSystemMacros.size(); ++i) {
         if (found[i]) continue;
-        if (table_.Count >= kMaxMacros) return;
-        table_.Count += 1;
-        TpwUpNumKeys(hooks_, table_);
-        const MacroRecord record = MakeSystemMacro(kSystemMacros[i], ToDateTime(clock_.Now()));
-        if (!WriteRecordTo(path, -1, record)) {
-            // One message is enough; the next load tries again.
-            table_.Count -= 1;
-            TpwUpNumKeys(hooks_, table_);
-            return;
-        }
+        // A full file gets none; after a failure one message is enough, and the next load tries again.
+        if (!AppendRecordTo(path, MakeSystemMacro(kSystemMacros[i], ToDateTime(clock_.Now())))) return;
     }
 }
 
@@ -152,13 +144,27 @@ bool MacroFile::ReadRecord(int k, MacroRecord& record) {
 
 bool MacroFile::WriteRecord(int k, const MacroRecord& record) { return WriteRecordTo(CurrentFile(), k, record); }
 
+bool MacroFile::AppendRecord(const MacroRecord& record) { return AppendRecordTo(CurrentFile(), record); }
+
+bool MacroFile::AppendRecordTo(const std::string& path, const MacroRecord& record) {
+    if (table_.Count >= kMaxMacros) return false;
+    table_.Count += 1;
+    TpwUpNumKeys(hooks_, table_);
+    if (WriteRecordTo(path, -1, record)) return true;
+    table_.Count -= 1;
+    TpwUpNumKeys(hooks_, table_);
+    return false;
+}
+
 bool MacroFile::WriteRecordTo(const std::string& path, int k, const MacroRecord& record) {
     const bool append = k == -1;
     const int entry = append ? table_.Count : k;
     std::uint64_t records = 0;
     FileStatus status = IsIndexEntry(entry) ? RecordCountOnDisk(path, records) : FileStatus::IoError;
     // A new record goes right after the last whole one (before any ragged tail,
-    // which is kept), and never beyond the 500th position.
+    // which is kept), and never beyond the 500th position. Should the file have
+    // changed on disk since it was loaded, that is still the end of the file:
+    // nothing already there is overwritten.
     std::uint64_t position = append ? records + 1 : static_cast<std::uint64_t>(entry);
     if (status == FileStatus::Ok && (position > records + 1 || position > kMaxMacros)) status = FileStatus::IoError;
 

@@ -49,6 +49,10 @@ public:
     // updates and publishes entry k. On failure tells the user "Saving of
     // keystrokes failed." and changes nothing.
     bool WriteRecord(int k, const MacroRecord& record);
+    // The whole of adding a macro: raises Count and publishes it, appends the
+    // record, and on failure takes Count back. False (nothing changed, no
+    // message) when Count is already 500: callers refuse first with their own.
+    bool AppendRecord(const MacroRecord& record);
     // Removes record k, moving the later ones down; the caller reloads afterwards.
     FileStatus DeleteRecord(int k);
     // Sets the Active byte of record k on disk (0 or 1); the index is the caller's.
@@ -64,6 +68,7 @@ private:
     void LoadEntry(int k, const MacroRecord& record);
     void EnsureSystemMacros(const std::string& path, bool mayWrite);
     bool WriteRecordTo(const std::string& path, int k, const MacroRecord& record);
+    bool AppendRecordTo(const std::string& path, const MacroRecord& record);
     FileStatus RecordCountOnDisk(const std::string& path, std::uint64_t& records);
     FileStatus Splice(const std::string& path, std::uint64_t from, std::uint64_t to,
                       std::span<const std::uint8_t> insert);

@@ -342,3 +342,34 @@ TEST_F(MacroFileTest, SetActiveFlagOnAnEmptyFileDoesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MacroFileTest, AppendRecordRaisesCountAndTakesItBackOnFailure) {
+    WriteMacroFile({});
+    macros.LoadMacroFile(path);
+    ClearCalls();
+
+    ASSERT_TRUE(macros.AppendRecord(MakeMacro("Added", 9)));
+    EXPECT_EQ(table->Count, 5);
+    EXPECT_EQ(hooks.calls, (std::vector<std::string>{"UpNumKeys", "UpItem"}));
+    EXPECT_EQ(NicknameOf(RecordFromFile(ReadFileBytes(path), 5)), "Added");
+
+    std::filesystem::remove(path);
+    EXPECT_FALSE(macros.AppendRecord(MakeMacro("Lost", 9)));
+    EXPECT_EQ(table->Count, 5);
+    EXPECT_EQ(hooks.countsPublished, (std::vector<std::int32_t>{5, 6, 5}));
+}
+
+TEST_F(MacroFileTest, AppendRecordRefusesAFullFileSilently) {
+    std::vector<MacroRecord> many(500, MakeMacro("Same", 1));
+    WriteFileBytes(path, BytesOfRecords(many));
+    macros.LoadMacroFile(path);
+    ClearCalls();
+    EXPECT_FALSE(macros.AppendRecord(MakeMacro("One too many", 2)));
+    EXPECT_EQ(table->Count, 500);
+    EXPECT_TRUE(hooks.calls.empty());
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+}  // namespace
