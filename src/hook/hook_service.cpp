@@ -13,6 +13,8 @@ constexpr UINT kTimingRequest = WM_APP + 4;      // wParam on
 constexpr UINT kTimingReadRequest = WM_APP + 5;  // lParam TpwHookTimings*
 constexpr UINT kMaskRequest = WM_APP + 6;
 constexpr UINT_PTR kProgramsTimer = 1;
+constexpr UINT_PTR kWatchTimer = 2;
+constexpr UINT kWatchIntervalMs = 150;
 // Bursts of window creation (a program starting) become one report.
 constexpr UINT kProgramsDelayMs = 250;
 constexpr DWORD kThreadStartTimeoutMs = 10000;
@@ -70,6 +72,18 @@ LRESULT CALLBACK SwapProc(int code, WPARAM wParam, LPARAM lParam) noexcept {
 
 void CALLBACK WinEventProc(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD, DWORD) noexcept {
     HookService::Instance().OnWinEvent(event, window, object, child);
+}
+
+struct WindowsSignature {
+    std::uint32_t count = 0;
+    std::uint32_t sum = 0;
+};
+
+BOOL CALLBACK AddToSignature(HWND window, LPARAM parameter) noexcept {
+    auto& signature = *reinterpret_cast<WindowsSignature*>(parameter);
+    ++signature.count;
+    signature.sum += static_cast<std::uint32_t>(HandleToULong(window)) * 2654435761u;
+    return TRUE;
 }
 
 void Accumulate(std::uint32_t& count, std::uint64_t& total, std::uint64_t& maximum, std::uint64_t ticks) noexcept {
@@ -172,6 +186,7 @@ LRESULT HookService::HandleControl(HWND window, UINT message, WPARAM wParam, LPA
         case kShutdownRequest:
             for (Slot& slot : slots_) slot = Slot{};
             KillTimer(window, kProgramsTimer);
+            KillTimer(window, kWatchTimer);
             programsPending_ = false;
             DestroyWindow(window);
             PostQuitMessage(0);
@@ -202,6 +217,8 @@ LRESULT HookService::HandleControl(HWND window, UINT message, WPARAM wParam, LPA
                 KillTimer(window, kProgramsTimer);
                 programsPending_ = false;
                 if (HWND main = MainWindow()) PostMessageA(main, UM_PROGRAMS, 0, 0);
+            } else if (wParam == kWatchTimer) {
+                WatchWindows();
             }
             return 0;
         default: return DefWindowProcA(window, message, wParam, lParam);
@@ -232,6 +249,11 @@ std::uint32_t HookService::InstallOnThread(HookKind kind) noexcept {
             slot.lifecycleHook.reset(SetWinEventHook(EVENT_OBJECT_CREATE, EVENT_OBJECT_DESTROY, nullptr, &WinEventProc,
                                                      0, 0, WINEVENT_OUTOFCONTEXT));
             slot.id = static_cast<std::uint32_t>(reinterpret_cast<UINT_PTR>(slot.foregroundHook.get()));
+            if (slot.id != 0) {
+                lastForeground_ = GetForegroundWindow();
+                windowsSignature_ = 0;
+                SetTimer(control_, kWatchTimer, kWatchIntervalMs, nullptr);
+            }
             break;
     }
     if (slot.id == 0) return 0;
@@ -245,6 +267,7 @@ LRESULT HookService::RemoveOnThread(std::uint32_t id) noexcept {
         if (slot.id == id) slot = Slot{};
         if (slot.id != 0) ++left;
     }
+    if (slots_[static_cast<std::size_t>(HookKind::Window)].id == 0) KillTimer(control_, kWatchTimer);
     return left;
 }
 
@@ -292,8 +315,7 @@ LRESULT HookService::OnMouse(int code, WPARAM wParam, LPARAM lParam) noexcept {
 
 void HookService::OnWinEvent(DWORD event, HWND window, LONG object, LONG child) noexcept {
     if (event == EVENT_SYSTEM_FOREGROUND) {
-        if (HWND main = MainWindow()) PostMessageA(main, UM_FOREGROUND, reinterpret_cast<WPARAM>(window), 0);
-        SchedulePrograms();
+        ReportForeground(window);
         return;
     }
     if (object != OBJID_WINDOW || child != CHILDID_SELF || !window) return;
@@ -312,6 +334,22 @@ void HookService::Carry(const FilterDecision& decision) noexcept {
         PostMessageA(target, post.message, post.wParam, lParam);
     }
     if (decision.maskModifierRelease) PostMessageA(control_, kMaskRequest, 0, 0);
+}
+
+void HookService::ReportForeground(HWND window) noexcept {
+    if (!window || window == lastForeground_) return;
+    lastForeground_ = window;
+    if (HWND main = MainWindow()) PostMessageA(main, UM_FOREGROUND, reinterpret_cast<WPARAM>(window), 0);
+    SchedulePrograms();
+}
+
+void HookService::WatchWindows() noexcept {
+    ReportForeground(GetForegroundWindow());
+    WindowsSignature signature;
+    EnumWindows(&AddToSignature, reinterpret_cast<LPARAM>(&signature));
+    const std::uint32_t value = signature.sum ^ (signature.count * 40503u);
+    if (windowsSignature_ != 0 && value != windowsSignature_) SchedulePrograms();
+    windowsSignature_ = value;
 }
 
 void HookService::SchedulePrograms() noexcept {

@@ -8,6 +8,10 @@
 // hook is left. The hook callbacks run on that thread, read the library's own
 // table copy without locks, post to the program's windows and never wait for
 // the program: the program's thread may be busy or blocked.
+//
+// Window reports come from out-of-context WinEvents and, because Wine does not
+// deliver those across processes, from a watch on the same thread that compares
+// the foreground window and the set of top-level windows a few times a second.
 #include <windows.h>
 
 #include <array>
@@ -67,6 +71,8 @@ private:
     void ResetFilterFromSystem() noexcept;
     void Carry(const FilterDecision& decision) noexcept;
     void SchedulePrograms() noexcept;
+    void ReportForeground(HWND window) noexcept;
+    void WatchWindows() noexcept;
     HWND MainWindow() noexcept;
     HWND SecondWindow() noexcept;
 
@@ -80,6 +86,8 @@ private:
     // Hook thread only.
     std::array<Slot, 4> slots_;
     bool programsPending_ = false;
+    HWND lastForeground_ = nullptr;
+    std::uint32_t windowsSignature_ = 0;
     std::uint32_t lastMainWindow_ = 0;
     std::uint32_t lastSecondWindow_ = 0;
     bool timing_ = false;

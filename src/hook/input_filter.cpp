@@ -41,7 +41,13 @@ FilterDecision InputFilter::OnKey(std::uint32_t virtualKey, bool down, bool inje
     FilterDecision decision;
     const std::uint32_t key = virtualKey & 0xFFu;
 
-    // 1. The release (or auto-repeat) of a key whose press was swallowed.
+    // 1. The release (or auto-repeat) of a key whose press was swallowed. Ctrl+Break
+    // is released as Pause when Ctrl goes up first.
+    if (!down && key == vk::kPause && swallowedKeys_[vk::kCancel]) {
+        swallowedKeys_[vk::kCancel] = false;
+        decision.swallow = true;
+        return decision;
+    }
     if (swallowedKeys_[key]) {
         if (!down) swallowedKeys_[key] = false;
         decision.swallow = true;

@@ -12,6 +12,7 @@ constexpr std::uint32_t kCancel = 0x03;  // Ctrl+Break
 constexpr std::uint32_t kShift = 0x10;
 constexpr std::uint32_t kControl = 0x11;
 constexpr std::uint32_t kMenu = 0x12;
+constexpr std::uint32_t kPause = 0x13;
 constexpr std::uint32_t kCapital = 0x14;
 constexpr std::uint32_t kExecute = 0x2B;
 constexpr std::uint32_t kLWin = 0x5B;

@@ -1,0 +1,95 @@
+# Wine environment for running the Windows programs in tests and by hand.
+# Source this file, then:
+#   wine_env_start   fresh 32-bit prefix under /tmp, one virtual desktop "Default"
+#                    (1024x768), a persistent wineserver, and an Xvfb display when
+#                    DISPLAY is empty or TPW_XVFB=1. Exports WINEPREFIX, WINEARCH,
+#                    DISPLAY, WINEDEBUG.
+#   wine_env_stop    ends every wine process of the prefix, the Xvfb it started,
+#                    and removes the prefix. Safe to call twice, or from a trap:
+#                      wine_env_start && trap wine_env_stop EXIT
+# Functions return non-zero on failure; they never exit the calling shell.
+
+_tpw_wine_log() { echo "wine-env: $*" >&2; }
+
+# A display number with neither a lock file nor a socket.
+_tpw_free_display() {
+  local n
+  for n in $(seq 90 189); do
+    if [[ ! -e /tmp/.X$n-lock && ! -e /tmp/.X11-unix/X$n ]]; then
+      echo "$n"
+      return 0
+    fi
+  done
+  return 1
+}
+
+_tpw_start_xvfb() {
+  local n
+  n=$(_tpw_free_display) || { _tpw_wine_log "no free X display"; return 1; }
+  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  TPW_XVFB_PID=$!
+  export TPW_XVFB_PID
+  local i
+  for i in $(seq 1 100); do
+    if [[ -e /tmp/.X11-unix/X$n ]] && xdpyinfo -display ":$n" >/dev/null 2>&1; then
+      export DISPLAY=":$n"
+      return 0
+    fi
+    if ! kill -0 "$TPW_XVFB_PID" 2>/dev/null; then break; fi
+    sleep 0.1
+  done
+  _tpw_wine_log "Xvfb :$n did not start"
+  kill "$TPW_XVFB_PID" 2>/dev/null
+  unset TPW_XVFB_PID
+  return 1
+}
+
+wine_env_start() {
+  if [[ -n ${TPW_WINE_ENV_ACTIVE:-} ]]; then return 0; fi
+  for tool in wine wineserver Xvfb xdpyinfo; do
+    command -v "$tool" >/dev/null || { _tpw_wine_log "$tool is missing (scripts/install-deps.sh installs it)"; return 1; }
+  done
+
+  if [[ -z ${DISPLAY:-} || ${TPW_XVFB:-0} == 1 ]]; then
+    _tpw_start_xvfb || return 1
+  fi
+
+  WINEPREFIX=$(mktemp -d /tmp/tpw-wine.XXXXXX) || return 1
+  export WINEPREFIX WINEARCH=win32 WINEDEBUG=-all
+  export TPW_WINE_ENV_ACTIVE=1
+  # Mono and Gecko are not needed and would ask to be downloaded.
+  if ! WINEDLLOVERRIDES="mscoree,mshtml=" wineboot -i >/dev/null 2>&1; then
+    _tpw_wine_log "wineboot failed"
+    wine_env_stop
+    return 1
+  fi
+  wineserver -w
+  # One virtual desktop for every program of the run.
+  wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1 &&
+    wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f >/dev/null 2>&1 || {
+    _tpw_wine_log "could not set the virtual desktop"
+    wine_env_stop
+    return 1
+  }
+  wineserver -k
+  wineserver -w
+  # A persistent server: each program then starts in about a second.
+  wineserver -p
+  return 0
+}
+
+wine_env_stop() {
+  if [[ -n ${WINEPREFIX:-} && -d ${WINEPREFIX} && ${WINEPREFIX} == /tmp/tpw-wine.* ]]; then
+    wineserver -k >/dev/null 2>&1
+    wineserver -w >/dev/null 2>&1
+    rm -rf "$WINEPREFIX"
+  fi
+  if [[ -n ${TPW_XVFB_PID:-} ]]; then
+    kill "$TPW_XVFB_PID" 2>/dev/null
+    wait "$TPW_XVFB_PID" 2>/dev/null
+    unset TPW_XVFB_PID
+    unset DISPLAY
+  fi
+  unset TPW_WINE_ENV_ACTIVE
+  return 0
+}

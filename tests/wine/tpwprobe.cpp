@@ -1,0 +1,105 @@
+// A small command-line probe for the Windows-side tests.
+//   tpwprobe.exe wait <title> [timeout ms]      print the window's handle once it exists
+//   tpwprobe.exe text <title>                   print the text of its edit control (WM_GETTEXT)
+//   tpwprobe.exe foreground                     print the foreground window's handle and title
+//   tpwprobe.exe front <title>                  bring the window to the front and wait until it is
+//   tpwprobe.exe post <title> <msg> <wp> <lp>   post a message
+//   tpwprobe.exe send <title> <msg> <wp> <lp>   send a message and print its result
+//   tpwprobe.exe close <title>                  post WM_CLOSE
+// <title> is a window title, or '#' and a decimal window handle. Numbers may be
+// decimal or 0x hexadecimal. Exit code 0 on success, 1 on failure, 2 on misuse.
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+constexpr DWORD kDefaultWaitMs = 10000;
+constexpr DWORD kPollMs = 50;
+
+HWND FindByTitle(const char* title) noexcept {
+    if (title[0] == '#') return static_cast<HWND>(ULongToHandle(std::strtoul(title + 1, nullptr, 10)));
+    return FindWindowA(nullptr, title);
+}
+
+unsigned long Number(const char* text) noexcept { return std::strtoul(text, nullptr, 0); }
+
+int Wait(const char* title, DWORD timeoutMs) {
+    const DWORD start = GetTickCount();
+    for (;;) {
+        if (HWND window = FindByTitle(title); window && IsWindow(window)) {
+            std::printf("%lu\n", HandleToULong(window));
+            return 0;
+        }
+        if (GetTickCount() - start >= timeoutMs) return 1;
+        Sleep(kPollMs);
+    }
+}
+
+int Text(const char* title) {
+    HWND window = FindByTitle(title);
+    if (!window) return 1;
+    HWND edit = FindWindowExA(window, nullptr, "Edit", nullptr);
+    if (!edit) edit = window;
+    static char text[65536];
+    const LRESULT length = SendMessageA(edit, WM_GETTEXT, sizeof(text), reinterpret_cast<LPARAM>(text));
+    std::fwrite(text, 1, static_cast<std::size_t>(length), stdout);
+    return 0;
+}
+
+int Foreground() {
+    HWND window = GetForegroundWindow();
+    char title[512] = "";
+    if (window) GetWindowTextA(window, title, sizeof(title));
+    std::printf("%lu %s\n", HandleToULong(window), title);
+    return 0;
+}
+
+int Front(const char* title) {
+    HWND window = FindByTitle(title);
+    if (!window) return 1;
+    const DWORD start = GetTickCount();
+    while (GetTickCount() - start < kDefaultWaitMs) {
+        if (GetForegroundWindow() == window) return 0;
+        SetForegroundWindow(window);
+        Sleep(kPollMs);
+    }
+    return 1;
+}
+
+int Message(bool send, const char* title, const char* msg, const char* wp, const char* lp) {
+    HWND window = FindByTitle(title);
+    if (!window) return 1;
+    const UINT message = static_cast<UINT>(Number(msg));
+    const WPARAM wParam = Number(wp);
+    const LPARAM lParam = static_cast<LPARAM>(Number(lp));
+    if (!send) return PostMessageA(window, message, wParam, lParam) ? 0 : 1;
+    std::printf("%ld\n", static_cast<long>(SendMessageA(window, message, wParam, lParam)));
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) return 2;
+    const char* command = argv[1];
+    int result = 2;
+    if (!std::strcmp(command, "wait") && argc >= 3)
+        result = Wait(argv[2], argc >= 4 ? static_cast<DWORD>(Number(argv[3])) : kDefaultWaitMs);
+    else if (!std::strcmp(command, "text") && argc == 3)
+        result = Text(argv[2]);
+    else if (!std::strcmp(command, "foreground") && argc == 2)
+        result = Foreground();
+    else if (!std::strcmp(command, "front") && argc == 3)
+        result = Front(argv[2]);
+    else if (!std::strcmp(command, "post") && argc == 6)
+        result = Message(false, argv[2], argv[3], argv[4], argv[5]);
+    else if (!std::strcmp(command, "send") && argc == 6)
+        result = Message(true, argv[2], argv[3], argv[4], argv[5]);
+    else if (!std::strcmp(command, "close") && argc == 3)
+        result = FindByTitle(argv[2]) && PostMessageA(FindByTitle(argv[2]), WM_CLOSE, 0, 0) ? 0 : 1;
+    std::fflush(stdout);
+    return result;
+}
