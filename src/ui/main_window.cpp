@@ -95,22 +95,22 @@ bool MainWindow::InTrayOrHiddenMode() const { return app_.settings->UseTray || a
 // Window creation, in the order the shared objects and the hook library expect.
 bool MainWindow::FormCreate() {
     Settings& settings = *app_.settings;
-    services_ = std::make_unique<ProgramServices>(app_, hwnd_);
+    // The system's flags are needed by the collaborators built first; they are only acted on below.
+    os_ = QueryOsFlags();
+    services_ = std::make_unique<ProgramServices>(app_, *this, os_);
 
-    services_->CreateIcons();
     LoadCurrentMacroFile();
 
     forwardMessage_ = RegisterWindowMessageA(kForwardMessageName);
     taskbarCreatedMessage_ = RegisterWindowMessageA("TaskbarCreated");
     SetWindowSubclass(hwnd_, ForwardReceiverProc, 1, reinterpret_cast<DWORD_PTR>(this));
 
-    os_ = QueryOsFlags();
     if (!os_.hooksSupported) settings.UseTray = 0;
     CreateMainMenu();
 
     if (!CreateHookAreas()) return false;
 
-    services_->NoteForeground(hwnd_, hwnd_);
+    services_->Dispatch().SetLastForegrounds(FromHwnd(hwnd_));
     PublishInitialTable();
 
     initialShowCmd_ = InitialShowCommand();
@@ -121,7 +121,8 @@ bool MainWindow::FormCreate() {
     startNickname_.clear();
     ProcessArguments();
 
-    services_->StartScheduler(TimerSeconds(settings));
+    // The scheduler's timer (every TimerSeconds) comes with scheduled macros.
+    services_->StartStartupTimer(startNicknameGiven_ ? startNickname_ : std::string());
 
     trayIcon_ = std::make_unique<TrayIcon>(hwnd_, kIdleTrayIconId, kTrayCallbackMessage);
     programIcon_ = LoadIconA(GetModuleHandleA(nullptr), "MAINICON");
@@ -136,9 +137,9 @@ bool MainWindow::FormCreate() {
     // Browse modes only disable editing commands, which come with the list commands.
     // The scheduler notes the date at its start; network sync comes with shared files.
 
-    services_->BindProcessEnumeration(os_.isNT);
+    // Process enumeration was bound when the window system was built.
     OleInitialize(nullptr);
-    services_->SetModernBrowser(BrowserIsModern());
+    modernBrowser_ = BrowserIsModern();
     return true;
 }
 
@@ -232,7 +233,6 @@ void MainWindow::OpenMacroFile(const std::string& path) {
     LoadCurrentMacroFile();
     DoCaption();
     FillList();
-    services_->RecomputeSchedule();
 }
 
 void MainWindow::LoadCurrentMacroFile() {
@@ -275,14 +275,14 @@ void MainWindow::FormShow() {
     firstShowDone_ = true;
     DoCaption();
     FillList();
-    services_->NoteCapsLock((GetKeyState(VK_CAPITAL) & 1) != 0);
+    services_->Dispatch().SetCapsLockOn((GetKeyState(VK_CAPITAL) & 1) != 0);
     // The first-time setup comes with the quick wizards.
 }
 
 // Shutdown, in the order the hook library and the shared areas need.
 void MainWindow::FormClose() {
     closing_ = true;
-    services_->FreeProcessEnumeration();
+    services_->Dispatch().MarkClosing();
 
     HookLibrary& hooks = services_->Hooks();
     ActivationTable& t = *app_.table;
@@ -308,6 +308,6 @@ void MainWindow::FormClose() {
     SaveSettings(profile_, s, app_.fonts);
 
     trayIcon_.reset();
-    services_->FreeIcons();
+    services_->ReleaseIcons();
     OleUninitialize();
 }

@@ -105,4 +105,5 @@ private:
     std::string captionFileName_;
     int initialShowCmd_ = SW_SHOWNORMAL;
     int selectedRow_ = 0;
+    bool modernBrowser_ = false;  // read by the web commands
 };

@@ -1,4 +1,5 @@
 // The macro list: a virtual list view that reads the in-memory index.
+#include <windows.h>
 #include <commctrl.h>
 
 #include <cstring>

@@ -1,4 +1,5 @@
 // The main window's one message handler.
+#include <windows.h>
 #include <commctrl.h>
 
 #include "core/messages.h"

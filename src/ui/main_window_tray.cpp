@@ -1,5 +1,5 @@
 // The three visibility modes: normal window, tray icon, fully hidden.
-#include <windowsx.h>
+#include <windows.h>
 #include <commctrl.h>
 
 #include "core/messages.h"

@@ -1,0 +1,137 @@
+#include "ui/program_services.h"
+
+#include "core/messages.h"
+#include "core/short_string.h"
+#include "player/input_sink_win32.h"
+#include "storage/activation_index.h"
+#include "ui/main_window.h"
+#include "ui/playback_views_win32.h"
+
+namespace {
+
+constexpr UINT_PTR kFirstDispatchTimerId = 101;
+constexpr UINT_PTR kStartupTimerId = 110;
+constexpr UINT kStartupDelayMs = 5000;
+
+UINT_PTR TimerId(DispatchTimer timer) { return kFirstDispatchTimerId + static_cast<UINT_PTR>(timer); }
+
+}  // namespace
+
+ProgramServices::ProgramServices(AppState& app, MainWindow& mainWindow, const OsFlags& os)
+    : app_(app),
+      main_(mainWindow),
+      hwnd_(mainWindow.Hwnd()),
+      os_(os),
+      boxes_(mainWindow.Hwnd()),
+      icons_(app.appDir),
+      windows_(os.isNT),
+      input_(std::make_unique<InputSinkWin32>()),
+      layout_(std::make_unique<KeyboardLayoutWin32>()),
+      views_(std::make_unique<PlaybackViewsWin32>(mainWindow.Hwnd(), windows_, os.needsAttachInput)) {
+    macroFile_ = std::make_unique<MacroFile>(*app.table, *app.settings, hooks_, boxes_, clock_, icons_, files_);
+    presenter_ = std::make_unique<PlaybackPresenter>(*views_, *this, windows_, *app.settings, os.needsAttachInput,
+                                                     flags_.inPause);
+    player_ = std::make_unique<Player>(PlayerServices{*input_, *layout_, clock_, pump_, windows_, *app.settings,
+                                                      *presenter_, *this, *this, os.needsAttachInput});
+    DispatcherParts parts{*app.table, *app.settings, hooks_, windows_, *input_, *layout_, clock_, pump_, *this,
+                          *this,      *this,         *this,  *this,    *this,   *this,   flags_};
+    DispatcherOptions options;
+    options.needsAttachInput = os.needsAttachInput;
+    dispatcher_ = std::make_unique<Dispatcher>(parts, options);
+}
+
+ProgramServices::~ProgramServices() = default;
+
+void ProgramServices::LoadMacroFile(const std::string& path) { macroFile_->LoadMacroFile(path); }
+
+void ProgramServices::SetHotKeys() { ::SetHotKeys(*app_.table, hooks_); }
+
+void ProgramServices::ReleaseIcons() { macroFile_->ReleaseIcons(); }
+
+void ProgramServices::DoAMessage(const std::string& title, const std::string& text) {
+    presenter_->DoAMessage(title, text);
+}
+
+void ProgramServices::BringToFront(HWND window, bool attachInput) {
+    windows_.FocusHandOver(FromHwnd(window), attachInput);
+}
+
+void ProgramServices::OnHookMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    dispatcher_->HandleMessage(message, static_cast<std::uint32_t>(wParam), static_cast<std::int32_t>(lParam));
+}
+
+void ProgramServices::RunNickname(const std::string& upperCaseNickname) {
+    std::string buffer = upperCaseNickname;
+    dispatcher_->OnRunNickname(buffer);
+}
+
+void ProgramServices::StartStartupTimer(std::string startNickname) {
+    startNickname_ = std::move(startNickname);
+    SetTimer(hwnd_, kStartupTimerId, kStartupDelayMs, nullptr);
+}
+
+void ProgramServices::OnTimer(UINT_PTR id) {
+    KillTimer(hwnd_, id);  // every timer here is one-shot
+    if (id == kStartupTimerId) {
+        // The timed "At Startup" macros follow once the scheduler exists.
+        if (!startNickname_.empty()) RunNickname(startNickname_);
+        return;
+    }
+    for (DispatchTimer timer : {DispatchTimer::Clear, DispatchTimer::ClearWait, DispatchTimer::WaitElapse})
+        if (id == TimerId(timer)) dispatcher_->OnTimer(timer);
+}
+
+bool ProgramServices::ReadRecord(int k, MacroRecord& record) { return macroFile_->ReadRecord(k, record); }
+
+void ProgramServices::IntoProgram(const PlaybackRequest& request) {
+    if (player_->MacroRunning()) return;
+    WaitForModifierRelease();
+    PlaybackState& state = player_->State();
+    state.targetWindow = request.targetWindow;
+    state.capsLockWasOn = request.capsLockWasOn;
+    MacroInHand macro;
+    if (request.macroInHand > 0 && request.macroInHand <= app_.table->Count) {
+        macro.nickname = Nickname(*app_.settings, request.macroInHand);
+        macro.hotKeyCode = app_.table->HotKeys[request.macroInHand - 1];
+    }
+    player_->IntoProgram(request.script, macro);
+}
+
+// The hot key's own modifiers may still be held down when its macro starts: typed
+// text would then arrive as Ctrl or Alt shortcuts. Wait (a little) until they are up.
+void ProgramServices::WaitForModifierRelease() {
+    const DWORD start = GetTickCount();
+    auto held = [] {
+        for (int vk : {VK_CONTROL, VK_MENU, VK_SHIFT, VK_LWIN, VK_RWIN})
+            if (GetAsyncKeyState(vk) & 0x8000) return true;
+        return false;
+    };
+    while (held() && GetTickCount() - start < 1500) {
+        pump_.PumpPending();
+        Sleep(5);
+    }
+}
+
+void ProgramServices::ActivateMe() { main_.ActivateMe(); }
+
+void ProgramServices::ResumePause() { presenter_->ResumePause(); }
+
+void ProgramServices::Start(DispatchTimer timer) { SetTimer(hwnd_, TimerId(timer), IntervalMs(timer), nullptr); }
+
+void ProgramServices::Stop(DispatchTimer timer) { KillTimer(hwnd_, TimerId(timer)); }
+
+bool ProgramServices::RestoreApplication() {
+    if (!IsIconic(hwnd_)) return false;
+    ShowWindow(hwnd_, SW_RESTORE);
+    return true;
+}
+
+void ProgramServices::MinimizeApplication() { ShowWindow(hwnd_, SW_MINIMIZE); }
+
+void ProgramServices::ShowMainWindow() { ShowWindow(hwnd_, SW_SHOW); }
+
+void ProgramServices::HideMainWindow() { ShowWindow(hwnd_, SW_HIDE); }
+
+void ProgramServices::ShowRunningIcon(std::string_view) { main_.ShowRunningIcon(true); }
+
+void ProgramServices::ShowIdleIcon(std::string_view) { main_.ShowRunningIcon(false); }

@@ -1,0 +1,115 @@
+#pragma once
+// The composition root: the portable subsystems with their Win32 collaborators,
+// and the small bridges between them and the main window.
+#include <windows.h>
+
+#include <memory>
+#include <string>
+
+#include "activation/dispatcher.h"
+#include "core/clock_win32.h"
+#include "core/message_pump_win32.h"
+#include "core/window_system_win32.h"
+#include "hook/hook_library_win32.h"
+#include "player/application_windows.h"
+#include "player/playback_presenter.h"
+#include "player/player.h"
+#include "player/tray_indicator.h"
+#include "storage/icon_store_win32.h"
+#include "storage/macro_file.h"
+#include "storage/std_file_access.h"
+#include "ui/app_state.h"
+#include "ui/message_boxes_win32.h"
+#include "ui/os_flags_win32.h"
+
+class MainWindow;
+class InputSinkWin32;
+class KeyboardLayoutWin32;
+class PlaybackViewsWin32;
+
+class ProgramServices : public MacroReader,
+                        public MacroPlayer,
+                        public OnTopMessage,
+                        public DispatchUi,
+                        public DispatchTimers,
+                        public SchedulerHook,
+                        public NetworkSync,
+                        public ApplicationWindows,
+                        public TrayIndicator {
+public:
+    ProgramServices(AppState& app, MainWindow& mainWindow, const OsFlags& os);
+    ~ProgramServices() override;
+
+    HookLibrary& Hooks() { return hooks_; }
+    Dispatcher& Dispatch() { return *dispatcher_; }
+
+    void LoadMacroFile(const std::string& path);
+    void SetHotKeys();
+    void ReleaseIcons();
+
+    bool MacroRunning() const override { return player_->MacroRunning(); }
+    void RequestAbort() override { player_->RequestAbort(); }
+    bool InPause() const { return flags_.inPause; }
+    bool PopupShowing() const { return flags_.popupShowing; }
+    void DoAMessage(const std::string& title, const std::string& text) override;
+    void BringToFront(HWND window, bool attachInput);
+
+    void OnHookMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    void RunNickname(const std::string& upperCaseNickname);
+    void OnTimer(UINT_PTR id);
+    void StartStartupTimer(std::string startNickname);
+
+private:
+    //--- MacroReader
+    bool ReadRecord(int k, MacroRecord& record) override;
+    //--- MacroPlayer
+    void IntoProgram(const PlaybackRequest& request) override;
+    //--- DispatchUi
+    void ActivateMe() override;
+    void StartACapture() override {}  // capture comes with the recorder
+    void MenuTopWindow() override {}  // the top-window menu comes with popup menus
+    void ResumePause() override;
+    int ShowPopupMenu(const MacroRecord&, bool) override { return -1; }  // comes with popup menus
+    //--- DispatchTimers
+    void Start(DispatchTimer timer) override;
+    void Stop(DispatchTimer timer) override;
+    //--- SchedulerHook
+    void ResetIdleMinutes() override {}  // the scheduler counts idle minutes once it exists
+    //--- NetworkSync: shared macro files come later; a local file never changes behind our back
+    bool ChangeCounterMoved() override { return false; }
+    void ReloadSharedFile() override {}
+    //--- ApplicationWindows (the main window is also the taskbar button's window)
+    void ShowTaskbarWindow() override {}
+    void HideTaskbarWindow() override {}
+    bool RestoreApplication() override;
+    void MinimizeApplication() override;
+    void ShowMainWindow() override;
+    void HideMainWindow() override;
+    //--- TrayIndicator
+    void ShowRunningIcon(std::string_view tooltip) override;
+    void ShowIdleIcon(std::string_view tooltip) override;
+
+    void WaitForModifierRelease();
+
+    AppState& app_;
+    MainWindow& main_;
+    HWND hwnd_;
+    OsFlags os_;
+    RunFlags flags_;
+    std::string startNickname_;
+
+    SystemClock clock_;
+    ThreadMessagePump pump_;
+    HookLibraryWin32 hooks_;
+    MessageBoxesWin32 boxes_;
+    Win32IconStore icons_;
+    StdFileAccess files_;
+    WindowSystemWin32 windows_;
+    std::unique_ptr<InputSinkWin32> input_;
+    std::unique_ptr<KeyboardLayoutWin32> layout_;
+    std::unique_ptr<PlaybackViewsWin32> views_;
+    std::unique_ptr<MacroFile> macroFile_;
+    std::unique_ptr<PlaybackPresenter> presenter_;
+    std::unique_ptr<Player> player_;
+    std::unique_ptr<Dispatcher> dispatcher_;
+};
