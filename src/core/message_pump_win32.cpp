@@ -14,3 +14,9 @@ void ThreadMessagePump::PumpPending() {
         DispatchMessageA(&msg);
     }
 }
+
+// Sleeps in the kernel until input or a message arrives, so a long delay costs no processor time.
+void ThreadMessagePump::PumpPendingWithin(std::uint32_t maxMs) {
+    MsgWaitForMultipleObjectsEx(0, nullptr, maxMs, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+    PumpPending();
+}

@@ -5,6 +5,7 @@
 class ThreadMessagePump : public MessagePump {
 public:
     void PumpPending() override;
+    void PumpPendingWithin(std::uint32_t maxMs) override;
     bool QuitSeen() const { return quitSeen_; }
 
 private:
