@@ -11,10 +11,12 @@
 
 _tpw_wine_log() { echo "wine-env: $*" >&2; }
 
-# A display number with neither a lock file nor a socket.
+# A display number with neither a lock file nor a socket, picked at random so
+# that runs of other people on the same machine do not meet ours.
 _tpw_free_display() {
-  local n
-  for n in $(seq 90 189); do
+  local n i
+  for i in $(seq 1 200); do
+    n=$((200 + RANDOM % 700))
     if [[ ! -e /tmp/.X$n-lock && ! -e /tmp/.X11-unix/X$n ]]; then
       echo "$n"
       return 0
@@ -24,23 +26,26 @@ _tpw_free_display() {
 }
 
 _tpw_start_xvfb() {
-  local n
-  n=$(_tpw_free_display) || { _tpw_wine_log "no free X display"; return 1; }
-  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-  TPW_XVFB_PID=$!
-  export TPW_XVFB_PID
-  local i
-  for i in $(seq 1 100); do
-    if [[ -e /tmp/.X11-unix/X$n ]] && xdpyinfo -display ":$n" >/dev/null 2>&1; then
-      export DISPLAY=":$n"
-      return 0
-    fi
-    if ! kill -0 "$TPW_XVFB_PID" 2>/dev/null; then break; fi
-    sleep 0.1
+  local n i attempt
+  for attempt in 1 2 3 4 5; do
+    n=$(_tpw_free_display) || { _tpw_wine_log "no free X display"; return 1; }
+    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    TPW_XVFB_PID=$!
+    export TPW_XVFB_PID
+    for i in $(seq 1 100); do
+      if [[ -e /tmp/.X11-unix/X$n ]] && xdpyinfo -display ":$n" >/dev/null 2>&1; then
+        export DISPLAY=":$n"
+        return 0
+      fi
+      kill -0 "$TPW_XVFB_PID" 2>/dev/null || break
+      sleep 0.1
+    done
+    # Taken by someone else in the meantime, or too slow: try another number.
+    kill "$TPW_XVFB_PID" 2>/dev/null
+    wait "$TPW_XVFB_PID" 2>/dev/null
+    unset TPW_XVFB_PID
   done
-  _tpw_wine_log "Xvfb :$n did not start"
-  kill "$TPW_XVFB_PID" 2>/dev/null
-  unset TPW_XVFB_PID
+  _tpw_wine_log "Xvfb did not start"
   return 1
 }
 

@@ -177,8 +177,19 @@ class Desktop:
         drops key events that X reports on the desktop window, so tests focus
         the window that Windows has in front."""
         window = self.window() if title is None else self.x_window(title)
-        self._xdotool("mousemove", "--sync", str(POINTER_REST[0]), str(POINTER_REST[1]))
-        self._xdotool("windowfocus", "--sync", window)
+        self.move_pointer(*POINTER_REST)
+        self._xdotool("windowfocus", window)
+        if not wait_until(lambda: self._focused() == window, 5):
+            raise RuntimeError("X focus did not move to window " + window)
+
+    def move_pointer(self, x, y):
+        # No --sync: xdotool would wait forever for a move to where the pointer already is.
+        self._xdotool("mousemove", str(x), str(y))
+
+    @staticmethod
+    def _focused():
+        return subprocess.run(["xdotool", "getwindowfocus"], capture_output=True, text=True,
+                              timeout=20).stdout.strip()
 
     def x_window(self, title, timeout=10.0):
         """The X window that shows the Wine top-level window `title`."""
@@ -207,11 +218,11 @@ class Desktop:
         """Clicks at desktop coordinates (x, y) holding the given modifier keys, then parks the pointer."""
         for key in modifiers:
             self.key_down(key)
-        self._xdotool("mousemove", "--sync", str(x), str(y))
+        self.move_pointer(x, y)
         self._xdotool("click", str(button))
         for key in reversed(modifiers):
             self.key_up(key)
-        self._xdotool("mousemove", "--sync", str(POINTER_REST[0]), str(POINTER_REST[1]))
+        self.move_pointer(*POINTER_REST)
 
     @staticmethod
     def screenshot(path):

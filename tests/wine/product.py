@@ -1,0 +1,110 @@
+"""TAPWRT.EXE in the Windows-side tests: its program folder, its macro files
+(written with the native tpwfile tool), its configuration file, its start and
+its orderly end."""
+
+import os
+import subprocess
+import time
+
+from harness import (REPO, Probe, WineProgram, WineTestCase, wait_until, windows_path)
+
+TPWFILE = os.path.join(REPO, "build", "native", "tools", "tpwfile")
+MAIN_CLASS_TITLE_PREFIX = "Tapwright 99 ("
+
+
+def settings_path():
+    """TAPWR.INI: the private-profile functions keep it in the Windows folder of the prefix."""
+    return os.path.join(os.environ["WINEPREFIX"], "drive_c", "windows", "TAPWR.INI")
+
+
+def read_settings():
+    """{(section, key): value} of TAPWR.INI, or {} when it does not exist."""
+    values = {}
+    section = None
+    try:
+        with open(settings_path(), "r", encoding="latin-1") as f:
+            for raw in f:
+                line = raw.strip()
+                if line.startswith("[") and line.endswith("]"):
+                    section = line[1:-1]
+                elif "=" in line and section is not None:
+                    key, _, value = line.partition("=")
+                    values[(section, key)] = value
+    except FileNotFoundError:
+        pass
+    return values
+
+
+def make_macro_file(path, lines):
+    """Writes a macro file from tpwfile's one-line descriptions."""
+    description = path + ".txt"
+    with open(description, "w", encoding="latin-1") as f:
+        f.write("\n".join(lines) + "\n")
+    subprocess.run([TPWFILE, "make", path, description], check=True, capture_output=True, timeout=30)
+
+
+def list_macro_file(path):
+    """tpwfile's listing: one list of fields per record."""
+    out = subprocess.run([TPWFILE, "list", path], check=True, capture_output=True, timeout=30).stdout
+    return [line.split("\t") for line in out.decode("latin-1").splitlines() if line]
+
+
+class Tapwright(WineProgram):
+    """TAPWRT.EXE started from its program folder."""
+
+    def __init__(self, folder, args=()):
+        super().__init__(os.path.join(folder, "TAPWRT.EXE"), list(args), cwd=folder)
+        self.folder = folder
+        self.probe = Probe(folder)
+
+    def caption(self, file_name="TAPWR"):
+        return MAIN_CLASS_TITLE_PREFIX + file_name + ")"
+
+    def wait_main_window(self, file_name="TAPWR", timeout_ms=20000):
+        return self.probe.wait_window(self.caption(file_name), timeout_ms)
+
+    def close(self, file_name="TAPWR", timeout=20.0):
+        """Ends the program as the Terminate menu item does and waits for the process to end."""
+        self.probe.post(self.caption(file_name), 0x0111, 1002, 0)  # WM_COMMAND, Terminate
+        return wait_until(lambda: not self.running(), timeout) is not None
+
+
+class ProductTestCase(WineTestCase):
+    """A test of TAPWRT.EXE: a fresh program folder, no configuration file left from another test."""
+
+    def setUp(self):
+        super().setUp()
+        if not os.path.exists(TPWFILE):
+            self.skipTest("tpwfile is not built (scripts/build.sh native)")
+        self.program = self.product_folder()
+        self.tools = self.programs_folder()
+        self._remove_settings()
+        self.addCleanup(self._remove_settings)
+
+    @staticmethod
+    def _remove_settings():
+        try:
+            os.remove(settings_path())
+        except FileNotFoundError:
+            pass
+
+    def start(self, *args, wait_file="TAPWR"):
+        app = self.keep(Tapwright(self.program, args))
+        if wait_file is not None:
+            self.assertIsNotNone(app.wait_main_window(wait_file), "the main window did not appear")
+        return app
+
+    def program_file(self, name):
+        return os.path.join(self.program, name)
+
+    def win_path(self, path):
+        return windows_path(path)
+
+    def wait_text(self, target, expected, timeout=15.0):
+        """Waits until the target program has received `expected` as characters; returns what it got."""
+        wait_until(lambda: expected in target.chars(), timeout)
+        return target.chars()
+
+    @staticmethod
+    def settle(seconds=0.5):
+        time.sleep(seconds)
