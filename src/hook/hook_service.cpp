@@ -290,6 +290,10 @@ LRESULT HookService::OnKeyboard(int code, WPARAM wParam, LPARAM lParam) noexcept
     const bool down = wParam == WM_KEYDOWN || wParam == WM_SYSKEYDOWN;
     const FilterDecision decision = filter_.OnKey(event.vkCode, down, (event.flags & LLKHF_INJECTED) != 0);
     Carry(decision);
+    if (timing_) {
+        std::uint32_t ownEvents = 0;
+        Accumulate(ownEvents, timings_.keyOwnTicks, timings_.keyOwnMaxTicks, Now() - start);
+    }
     const LRESULT result = decision.swallow ? 1 : CallNextHookEx(nullptr, code, wParam, lParam);
     if (timing_) Accumulate(timings_.keyEvents, timings_.keyTicks, timings_.keyMaxTicks, Now() - start);
     return result;

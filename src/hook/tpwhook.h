@@ -40,6 +40,7 @@ TPWHOOK_API void __stdcall TpwUpMouseHook(const ActivationTable* table);
 
 // Time spent inside the library's keyboard and mouse callbacks, in
 // QueryPerformanceCounter ticks, counted only while timing is on.
+// "Own" time ends before CallNextHookEx: the library's decision and posts alone.
 struct TpwHookTimings {
     std::uint32_t keyEvents;
     std::uint32_t mouseEvents;
@@ -47,6 +48,8 @@ struct TpwHookTimings {
     std::uint64_t mouseTicks;
     std::uint64_t keyMaxTicks;
     std::uint64_t mouseMaxTicks;
+    std::uint64_t keyOwnTicks;
+    std::uint64_t keyOwnMaxTicks;
     std::uint64_t frequency;
 };
 

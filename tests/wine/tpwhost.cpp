@@ -255,9 +255,12 @@ void Host::RunCommand(const std::string& line) noexcept {
         if (!std::strcmp(a, "read")) {
             TpwHookTimings timings{};
             ok = TpwTimingRead(&timings) != 0;
-            log_.Line("timing keys=%lu keyticks=%llu keymax=%llu mice=%lu mouseticks=%llu mousemax=%llu freq=%llu",
+            log_.Line("timing keys=%lu keyticks=%llu keymax=%llu keyown=%llu keyownmax=%llu mice=%lu mouseticks=%llu "
+                      "mousemax=%llu freq=%llu",
                       static_cast<unsigned long>(timings.keyEvents), static_cast<unsigned long long>(timings.keyTicks),
                       static_cast<unsigned long long>(timings.keyMaxTicks),
+                      static_cast<unsigned long long>(timings.keyOwnTicks),
+                      static_cast<unsigned long long>(timings.keyOwnMaxTicks),
                       static_cast<unsigned long>(timings.mouseEvents),
                       static_cast<unsigned long long>(timings.mouseTicks),
                       static_cast<unsigned long long>(timings.mouseMaxTicks),
