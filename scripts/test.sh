@@ -9,10 +9,6 @@ scripts/build.sh win
 scripts/build.sh fuzz
 scripts/build.sh native
 
-# The Windows-side tests get their own Wine prefix and X display, removed at the end.
-export TPW_XVFB=1
-source scripts/wine-env.sh
-trap wine_env_stop EXIT
-wine_env_start
-
+# Each Windows-side test file makes its own Wine prefix and Xvfb display and removes them
+# (tests/wine/run_wine_tests.sh); they run one at a time, the unit tests in parallel.
 ctest --test-dir build/native --output-on-failure -j 2 --timeout 600

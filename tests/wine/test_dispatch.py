@@ -116,11 +116,16 @@ class HotKeys(ProductTestCase):
         app = self.start()
         other = self.target("TPW Other")
         target = self.target()
+        # A new window comes to the front as it opens.
+        self.assertEqual(self.wait_text(target, "titled"), "titled")
+        self.settle()
         self.assertTrue(app.probe.front(other.title))
+        self.settle()
 
         self.assertTrue(app.probe.front(target.title))
 
-        self.assertEqual(self.wait_text(target, "titled"), "titled")
+        self.assertEqual(self.wait_text(target, "titledtitled"), "titledtitled")
+        self.assertEqual(other.chars(), "")
 
 
 if __name__ == "__main__":
