@@ -143,6 +143,11 @@ class Probe:
     def front(self, title):
         return self.run("front", title)[0] == 0
 
+    def visible(self, title):
+        """True or False, or None when there is no such window."""
+        code, out = self.run("visible", title)
+        return out.strip() == "1" if code == 0 else None
+
     def post(self, title, message, wparam=0, lparam=0):
         return self.run("post", title, message, wparam, lparam)[0] == 0
 

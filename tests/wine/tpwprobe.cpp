@@ -3,6 +3,7 @@
 //   tpwprobe.exe text <title>                   print the text of its edit control (WM_GETTEXT)
 //   tpwprobe.exe foreground                     print the foreground window's handle and title
 //   tpwprobe.exe front <title>                  bring the window to the front and wait until it is
+//   tpwprobe.exe visible <title>                print 1 when the window is visible, else 0
 //   tpwprobe.exe post <title> <msg> <wp> <lp>   post a message
 //   tpwprobe.exe send <title> <msg> <wp> <lp>   send a message and print its result
 //   tpwprobe.exe close <title>                  post WM_CLOSE
@@ -69,6 +70,13 @@ int Front(const char* title) {
     return 1;
 }
 
+int Visible(const char* title) {
+    HWND window = FindByTitle(title);
+    if (!window) return 1;
+    std::printf("%d\n", IsWindowVisible(window) ? 1 : 0);
+    return 0;
+}
+
 int Message(bool send, const char* title, const char* msg, const char* wp, const char* lp) {
     HWND window = FindByTitle(title);
     if (!window) return 1;
@@ -94,6 +102,8 @@ int main(int argc, char** argv) {
         result = Foreground();
     else if (!std::strcmp(command, "front") && argc == 3)
         result = Front(argv[2]);
+    else if (!std::strcmp(command, "visible") && argc == 3)
+        result = Visible(argv[2]);
     else if (!std::strcmp(command, "post") && argc == 6)
         result = Message(false, argv[2], argv[3], argv[4], argv[5]);
     else if (!std::strcmp(command, "send") && argc == 6)
