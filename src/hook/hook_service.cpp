@@ -70,8 +70,8 @@ LRESULT CALLBACK SwapProc(int code, WPARAM wParam, LPARAM lParam) noexcept {
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
-void CALLBACK WinEventProc(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD, DWORD) noexcept {
-    HookService::Instance().OnWinEvent(event, window, object, child);
+void CALLBACK WinEventProc(HWINEVENTHOOK, DWORD event, HWND window, LONG, LONG, DWORD, DWORD) noexcept {
+    if (event == EVENT_SYSTEM_FOREGROUND) HookService::Instance().ReportForeground(window);
 }
 
 struct WindowsSignature {
@@ -246,8 +246,6 @@ std::uint32_t HookService::InstallOnThread(HookKind kind) noexcept {
         case HookKind::Window:
             slot.foregroundHook.reset(SetWinEventHook(EVENT_SYSTEM_FOREGROUND, EVENT_SYSTEM_FOREGROUND, nullptr,
                                                       &WinEventProc, 0, 0, WINEVENT_OUTOFCONTEXT));
-            slot.lifecycleHook.reset(SetWinEventHook(EVENT_OBJECT_CREATE, EVENT_OBJECT_DESTROY, nullptr, &WinEventProc,
-                                                     0, 0, WINEVENT_OUTOFCONTEXT));
             slot.id = static_cast<std::uint32_t>(reinterpret_cast<UINT_PTR>(slot.foregroundHook.get()));
             if (slot.id != 0) {
                 lastForeground_ = GetForegroundWindow();
@@ -317,18 +315,6 @@ LRESULT HookService::OnMouse(int code, WPARAM wParam, LPARAM lParam) noexcept {
     return result;
 }
 
-void HookService::OnWinEvent(DWORD event, HWND window, LONG object, LONG child) noexcept {
-    if (event == EVENT_SYSTEM_FOREGROUND) {
-        ReportForeground(window);
-        return;
-    }
-    if (object != OBJID_WINDOW || child != CHILDID_SELF || !window) return;
-    // A destroyed window can no longer say whether it was top-level; a living child can.
-    if (event == EVENT_OBJECT_CREATE && GetAncestor(window, GA_PARENT) != GetDesktopWindow()) return;
-    if (event == EVENT_OBJECT_DESTROY && IsWindow(window) && GetAncestor(window, GA_PARENT) != GetDesktopWindow()) return;
-    SchedulePrograms();
-}
-
 void HookService::Carry(const FilterDecision& decision) noexcept {
     for (int i = 0; i < decision.postCount; ++i) {
         const PostRequest& post = decision.posts[i];
@@ -340,6 +326,7 @@ void HookService::Carry(const FilterDecision& decision) noexcept {
     if (decision.maskModifierRelease) PostMessageA(control_, kMaskRequest, 0, 0);
 }
 
+// Hook thread: from the WinEvent and from the watch, whichever sees the change first.
 void HookService::ReportForeground(HWND window) noexcept {
     if (!window || window == lastForeground_) return;
     lastForeground_ = window;

@@ -9,9 +9,11 @@
 // table copy without locks, post to the program's windows and never wait for
 // the program: the program's thread may be busy or blocked.
 //
-// Window reports come from out-of-context WinEvents and, because Wine does not
-// deliver those across processes, from a watch on the same thread that compares
-// the foreground window and the set of top-level windows a few times a second.
+// Window reports: the foreground comes from an out-of-context WinEvent and,
+// because Wine does not deliver those across processes, from a watch on the
+// same thread that also compares the set of top-level windows a few times a
+// second (cheaper for every other process than create/destroy WinEvents, which
+// would wake this thread for each object any program makes).
 #include <windows.h>
 
 #include <array>
@@ -48,14 +50,13 @@ public:
     // Hook thread: the callbacks' bodies.
     LRESULT OnKeyboard(int code, WPARAM wParam, LPARAM lParam) noexcept;
     LRESULT OnMouse(int code, WPARAM wParam, LPARAM lParam) noexcept;
-    void OnWinEvent(DWORD event, HWND window, LONG object, LONG child) noexcept;
+    void ReportForeground(HWND window) noexcept;
 
 private:
     // One live hook per kind: a second request for a kind replaces the first.
     struct Slot {
         UniqueHhook hook;
         UniqueHwinEventHook foregroundHook;
-        UniqueHwinEventHook lifecycleHook;
         std::uint32_t id = 0;
     };
 
@@ -71,7 +72,6 @@ private:
     void ResetFilterFromSystem() noexcept;
     void Carry(const FilterDecision& decision) noexcept;
     void SchedulePrograms() noexcept;
-    void ReportForeground(HWND window) noexcept;
     void WatchWindows() noexcept;
     HWND MainWindow() noexcept;
     HWND SecondWindow() noexcept;
