@@ -38,6 +38,12 @@ struct KernelHandleTraits {
     static void Close(Handle h) noexcept { CloseHandle(h); }
 };
 
+struct FileHandleTraits {
+    using Handle = HANDLE;
+    static Handle Invalid() noexcept { return INVALID_HANDLE_VALUE; }
+    static void Close(Handle h) noexcept { CloseHandle(h); }
+};
+
 struct HhookTraits {
     using Handle = HHOOK;
     static Handle Invalid() noexcept { return nullptr; }
@@ -57,6 +63,7 @@ struct HwndTraits {
 };
 
 using UniqueHandle = UniqueHandleOf<KernelHandleTraits>;
+using UniqueFile = UniqueHandleOf<FileHandleTraits>;
 using UniqueHhook = UniqueHandleOf<HhookTraits>;
 using UniqueHwinEventHook = UniqueHandleOf<HwinEventHookTraits>;
 using UniqueHwnd = UniqueHandleOf<HwndTraits>;

@@ -26,33 +26,30 @@ LRESULT CALLBACK EmptyHook::HookProc(int code, WPARAM wParam, LPARAM lParam) noe
 DWORD WINAPI EmptyHook::ThreadMain(void* parameter) noexcept {
     auto* self = static_cast<EmptyHook*>(parameter);
     SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_HIGHEST);
-    HHOOK hook = SetWindowsHookExA(WH_KEYBOARD_LL, &EmptyHook::HookProc, GetModuleHandleA(nullptr), 0);
+    UniqueHhook hook(SetWindowsHookExA(WH_KEYBOARD_LL, &EmptyHook::HookProc, GetModuleHandleA(nullptr), 0));
     MSG message;
     PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE);  // the thread's queue exists before Start returns
-    SetEvent(self->ready_);
+    SetEvent(self->ready_.get());
     if (!hook) return 1;
     while (GetMessageA(&message, nullptr, 0, 0) > 0) DispatchMessageA(&message);
-    UnhookWindowsHookEx(hook);
     return 0;
 }
 
 bool EmptyHook::Start() noexcept {
     if (thread_) return true;
     g_timings = EmptyHookTimings{};
-    ready_ = CreateEventA(nullptr, TRUE, FALSE, nullptr);
-    thread_ = CreateThread(nullptr, 0, &EmptyHook::ThreadMain, this, 0, &threadId_);
+    ready_.reset(CreateEventA(nullptr, TRUE, FALSE, nullptr));
+    thread_.reset(CreateThread(nullptr, 0, &EmptyHook::ThreadMain, this, 0, &threadId_));
     if (!thread_) return false;
-    WaitForSingleObject(ready_, 10000);
+    WaitForSingleObject(ready_.get(), 10000);
     return true;
 }
 
 EmptyHookTimings EmptyHook::Stop() noexcept {
     if (!thread_) return g_timings;
     PostThreadMessageA(threadId_, WM_QUIT, 0, 0);
-    WaitForSingleObject(thread_, 10000);
-    CloseHandle(thread_);
-    CloseHandle(ready_);
-    thread_ = nullptr;
-    ready_ = nullptr;
+    WaitForSingleObject(thread_.get(), 10000);
+    thread_.reset();
+    ready_.reset();
     return g_timings;
 }

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "hook/unique_handles.h"
+
 struct EmptyHookTimings {
     std::uint32_t events = 0;
     std::uint64_t ticks = 0;
@@ -26,7 +28,7 @@ private:
     static DWORD WINAPI ThreadMain(void* parameter) noexcept;
     static LRESULT CALLBACK HookProc(int code, WPARAM wParam, LPARAM lParam) noexcept;
 
-    HANDLE thread_ = nullptr;
+    UniqueHandle thread_;
     DWORD threadId_ = 0;
-    HANDLE ready_ = nullptr;
+    UniqueHandle ready_;
 };

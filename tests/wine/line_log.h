@@ -6,20 +6,17 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "hook/unique_handles.h"
+
 class LineLog {
 public:
     explicit LineLog(const char* path) noexcept {
         if (path && *path)
-            file_ = CreateFileA(path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, CREATE_ALWAYS,
-                                FILE_ATTRIBUTE_NORMAL, nullptr);
-    }
-    LineLog(const LineLog&) = delete;
-    LineLog& operator=(const LineLog&) = delete;
-    ~LineLog() {
-        if (file_ != INVALID_HANDLE_VALUE) CloseHandle(file_);
+            file_.reset(CreateFileA(path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, CREATE_ALWAYS,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr));
     }
 
-    bool IsOpen() const noexcept { return file_ != INVALID_HANDLE_VALUE; }
+    bool IsOpen() const noexcept { return static_cast<bool>(file_); }
 
     void Line(const char* format, ...) noexcept __attribute__((format(printf, 2, 3))) {
         char text[1024];
@@ -30,11 +27,11 @@ public:
         if (length < 0) return;
         if (length > static_cast<int>(sizeof(text)) - 2) length = static_cast<int>(sizeof(text)) - 2;
         text[length++] = '\n';
-        if (file_ == INVALID_HANDLE_VALUE) return;
+        if (!file_) return;
         DWORD written = 0;
-        WriteFile(file_, text, static_cast<DWORD>(length), &written, nullptr);
+        WriteFile(file_.get(), text, static_cast<DWORD>(length), &written, nullptr);
     }
 
 private:
-    HANDLE file_ = INVALID_HANDLE_VALUE;
+    UniqueFile file_;
 };

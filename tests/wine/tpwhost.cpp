@@ -321,7 +321,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     if (!host.Create(instance, __argc > 2 ? __argv[2] : kDefaultTitle)) return 1;
 
     ReaderStart readerStart{host.MainWindow()};
-    HANDLE reader = CreateThread(nullptr, 0, &CommandReader, &readerStart, 0, nullptr);
+    UniqueHandle reader(CreateThread(nullptr, 0, &CommandReader, &readerStart, 0, nullptr));
 
     MSG message;
     while (GetMessageA(&message, nullptr, 0, 0) > 0) {
@@ -329,6 +329,5 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
         DispatchMessageA(&message);
     }
     // The reader may still be blocked on standard input; the process ends regardless.
-    if (reader) CloseHandle(reader);
     return 0;
 }
