@@ -80,6 +80,9 @@ wine_env_start() {
   wineserver -w
   # A persistent server: each program then starts in about a second.
   wineserver -p
+  # The first console program of a prefix takes many seconds to come up; take that here,
+  # not inside a test's time limit.
+  wine cmd.exe /c exit >/dev/null 2>&1 </dev/null
   return 0
 }
 

@@ -2,6 +2,8 @@
 // Synthesized input: what the player and the dispatch send to other programs.
 #include <cstdint>
 
+enum class CodePage : std::uint8_t { Ansi, Oem };
+
 enum class MouseAction : std::uint8_t { LeftDown, LeftUp, RightDown, RightUp, MiddleDown, MiddleUp };
 
 struct InputSink {
@@ -12,6 +14,8 @@ struct InputSink {
     virtual void MouseWheel(std::int32_t delta) = 0;
     // Absolute move in the 0..65535 normalised coordinates of the primary screen.
     virtual void MouseMoveAbsolute(std::int32_t x, std::int32_t y) = 0;
+    // One character of the ANSI (or OEM) code page delivered as itself, without any key of the layout.
+    virtual void CharacterPacket(char c, CodePage page = CodePage::Ansi) = 0;
 };
 
 // The keyboard layout of the player's thread.

@@ -3,6 +3,7 @@
 
 #include "hook/field_groups.h"
 #include "hook/hook_service.h"
+#include "hook/operation_journal.h"
 
 namespace {
 
@@ -12,15 +13,24 @@ void Publish(const ActivationTable* table, const std::array<LibraryTable::Range,
     HookService::Instance().Publish(*table, ranges);
 }
 
+std::uint32_t Installed(const char* operation, HookKind kind) noexcept {
+    const std::uint32_t hook = HookService::Instance().Install(kind);
+    JournalHookOperation(operation, hook);
+    return hook;
+}
+
 }  // namespace
 
 extern "C" {
 
-std::uint32_t __stdcall TpwHookKeyboard() { return HookService::Instance().Install(HookKind::Keyboard); }
-std::uint32_t __stdcall TpwHookMouse() { return HookService::Instance().Install(HookKind::Mouse); }
-std::uint32_t __stdcall TpwHookCBT() { return HookService::Instance().Install(HookKind::Window); }
-std::uint32_t __stdcall TpwHookSwap() { return HookService::Instance().Install(HookKind::Swap); }
-void __stdcall TpwUnHook(std::uint32_t hook) { HookService::Instance().Remove(hook); }
+std::uint32_t __stdcall TpwHookKeyboard() { return Installed("HookKeyboard", HookKind::Keyboard); }
+std::uint32_t __stdcall TpwHookMouse() { return Installed("HookMouse", HookKind::Mouse); }
+std::uint32_t __stdcall TpwHookCBT() { return Installed("HookCBT", HookKind::Window); }
+std::uint32_t __stdcall TpwHookSwap() { return Installed("HookSwap", HookKind::Swap); }
+void __stdcall TpwUnHook(std::uint32_t hook) {
+    HookService::Instance().Remove(hook);
+    JournalHookOperation("UnHook", hook);
+}
 
 void __stdcall TpwUpInit(const ActivationTable* table) { Publish(table, field_groups::kInit); }
 void __stdcall TpwUpKeys(const ActivationTable* table) { Publish(table, field_groups::kKeys); }

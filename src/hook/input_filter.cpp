@@ -33,7 +33,7 @@ void InputFilter::Reset(const ModifierState& modifiers, bool capsLockOn) noexcep
     modifiers_ = modifiers;
     capsLockOn_ = capsLockOn;
     capsLockDown_ = false;
-    for (bool& key : swallowedKeys_) key = false;
+    for (Origin& key : swallowedKeys_) key = Origin::None;
     for (bool& button : swallowedButtons_) button = false;
 }
 
@@ -43,13 +43,14 @@ FilterDecision InputFilter::OnKey(std::uint32_t virtualKey, bool down, bool inje
 
     // 1. The release (or auto-repeat) of a key whose press was swallowed. Ctrl+Break
     // is released as Pause when Ctrl goes up first.
-    if (!down && key == vk::kPause && swallowedKeys_[vk::kCancel]) {
-        swallowedKeys_[vk::kCancel] = false;
+    const Origin origin = injected ? Origin::Injected : Origin::User;
+    if (!down && key == vk::kPause && swallowedKeys_[vk::kCancel] == origin) {
+        swallowedKeys_[vk::kCancel] = Origin::None;
         decision.swallow = true;
         return decision;
     }
-    if (swallowedKeys_[key]) {
-        if (!down) swallowedKeys_[key] = false;
+    if (swallowedKeys_[key] == origin) {
+        if (!down) swallowedKeys_[key] = Origin::None;
         decision.swallow = true;
         return decision;
     }
@@ -71,7 +72,7 @@ FilterDecision InputFilter::OnKey(std::uint32_t virtualKey, bool down, bool inje
         table_.StoreByte(kMacroInUseOffset, 0);
         decision.Post({PostRequest::Target::MainWindow, UM_NOTINUSE, 0, false});
         decision.Post({PostRequest::Target::MainWindow, UM_WAITDONE, 0, false});
-        swallowedKeys_[key] = true;
+        swallowedKeys_[key] = origin;
         decision.swallow = true;
         return decision;
     }
@@ -80,7 +81,7 @@ FilterDecision InputFilter::OnKey(std::uint32_t virtualKey, bool down, bool inje
     // 4. Only the user's own Ctrl+Break stops a macro; the player's keystrokes never do.
     if (key == vk::kCancel && !injected && macroInUse) {
         decision.Post({PostRequest::Target::MainWindow, UM_ABORT, 0, false});
-        swallowedKeys_[key] = true;
+        swallowedKeys_[key] = origin;
         decision.swallow = true;
         return decision;
     }
@@ -96,7 +97,7 @@ FilterDecision InputFilter::OnKey(std::uint32_t virtualKey, bool down, bool inje
     const std::optional<std::uint16_t> code = HotKeyCodeFor(pressed);
     if (!code || !ClaimCombination(*code, decision)) return decision;
 
-    swallowedKeys_[key] = true;
+    swallowedKeys_[key] = origin;
     decision.swallow = true;
     decision.maskModifierRelease = modifiers_.Alt() || modifiers_.Win();
     return decision;

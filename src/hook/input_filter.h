@@ -86,6 +86,9 @@ private:
     bool capsLockOn_ = false;
     bool capsLockDown_ = false;
     // Keys and buttons whose press was swallowed: their repeats and release are swallowed too.
-    bool swallowedKeys_[256] = {};
+    // Whose press was swallowed, so that only the matching release (or auto-repeat) follows it:
+    // a macro typing the hot key's own letter must not lose it to the user's pending release.
+    enum class Origin : std::uint8_t { None, User, Injected };
+    Origin swallowedKeys_[256] = {};
     bool swallowedButtons_[3] = {};
 };

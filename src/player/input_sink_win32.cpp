@@ -36,6 +36,24 @@ void InputSinkWin32::MouseMoveAbsolute(std::int32_t x, std::int32_t y) {
     mouse_event(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, static_cast<DWORD>(x), static_cast<DWORD>(y), 0, 0);
 }
 
+// A Unicode key packet: the receiving window gets the character with no key of its own.
+void InputSinkWin32::CharacterPacket(char c, CodePage page) {
+    wchar_t wide = 0;
+    if (MultiByteToWideChar(page == CodePage::Oem ? CP_OEMCP : CP_ACP, 0, &c, 1, &wide, 1) != 1) return;
+    INPUT inputs[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        inputs[i].type = INPUT_KEYBOARD;
+        inputs[i].ki.wScan = static_cast<WORD>(wide);
+        inputs[i].ki.dwFlags = KEYEVENTF_UNICODE | (i == 1 ? KEYEVENTF_KEYUP : 0);
+    }
+    SendInput(2, inputs, sizeof(INPUT));
+}
+
+bool AltCodesCompose() {
+    HMODULE ntdll = GetModuleHandleA("ntdll.dll");
+    return !(ntdll && GetProcAddress(ntdll, "wine_get_version"));
+}
+
 std::int16_t KeyboardLayoutWin32::VkKeyScan(char c) { return static_cast<std::int16_t>(::VkKeyScanA(c)); }
 
 std::uint8_t KeyboardLayoutWin32::ScanCodeOf(std::uint8_t virtualKey) {

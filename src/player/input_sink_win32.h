@@ -9,7 +9,11 @@ public:
     void MouseButton(MouseAction action) override;
     void MouseWheel(std::int32_t delta) override;
     void MouseMoveAbsolute(std::int32_t x, std::int32_t y) override;
+    void CharacterPacket(char c, CodePage page) override;
 };
+
+// Wine does not compose Alt + keypad digits into a character.
+bool AltCodesCompose();
 
 class KeyboardLayoutWin32 : public KeyboardLayout {
 public:

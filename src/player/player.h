@@ -27,6 +27,8 @@ struct PlayerServices {
     TrayIndicator& tray;
     ApplicationWindows& application;
     bool needsAttachInput = false;
+    // Whether the system composes Alt + keypad digits into a character (Wine does not).
+    bool altCodesCompose = true;
 };
 
 // One call of DoMacro: a text played `count` times.

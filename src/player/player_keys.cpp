@@ -61,12 +61,16 @@ void Player::TypeCharacter(ScriptLevel& level, char c) {
     if (state_.keyDelayOn) WaitMilliseconds(state_.keyDelay);
     const auto code = static_cast<unsigned char>(c);
     if (code >= 128) {
-        TypeAltCode(code);
+        if (services_.altCodesCompose)
+            TypeAltCode(code);
+        else
+            services_.input.CharacterPacket(c);
         return;
     }
     const std::int16_t scan = services_.layout.VkKeyScan(c);
-    // No key of the layout gives the character: there is nothing sensible to press.
+    // No key of the layout gives the character: hand it over as the character itself.
     if (scan == -1) {
+        services_.input.CharacterPacket(c);
         ReleaseOneShotModifiers(level);
         return;
     }
@@ -123,6 +127,15 @@ void Player::ExecuteModifier(ScriptLevel& level, const Token& token) {
             if (state_.keyDelayOn) WaitMilliseconds(state_.keyDelay);
             const std::size_t width = token.id == TokenId::AltCode ? 3 : 4;
             const std::string_view digits = level.text.substr(token.start + token.spec->prefix.size(), width);
+            if (!services_.altCodesCompose) {
+                // The system cannot compose the code: deliver the character it stands for. Like the
+                // keypad, only the low byte of the code counts.
+                int code = 0;
+                for (char d : digits) code = code * 10 + (d - '0');
+                services_.input.CharacterPacket(static_cast<char>(code & 0xFF),
+                                                token.id == TokenId::AltCode ? CodePage::Oem : CodePage::Ansi);
+                break;
+            }
             PostAltVKey(kVkAlt, false);
             for (char d : digits) {
                 PostAltVKey(static_cast<std::uint8_t>(kVkKeypad0 + (d - '0')), false);

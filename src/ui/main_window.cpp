@@ -137,6 +137,8 @@ bool MainWindow::FormCreate() {
     // Browse modes only disable editing commands, which come with the list commands.
     // The scheduler notes the date at its start; network sync comes with shared files.
 
+    // Hidden in the tray, the window is still found by its caption.
+    DoCaption();
     // Process enumeration was bound when the window system was built.
     OleInitialize(nullptr);
     modernBrowser_ = BrowserIsModern();

@@ -32,7 +32,8 @@ ProgramServices::ProgramServices(AppState& app, MainWindow& mainWindow, const Os
     presenter_ = std::make_unique<PlaybackPresenter>(*views_, *this, windows_, *app.settings, os.needsAttachInput,
                                                      flags_.inPause);
     player_ = std::make_unique<Player>(PlayerServices{*input_, *layout_, clock_, pump_, windows_, *app.settings,
-                                                      *presenter_, *this, *this, os.needsAttachInput});
+                                                      *presenter_, *this, *this, os.needsAttachInput,
+                                                      AltCodesCompose()});
     DispatcherParts parts{*app.table, *app.settings, hooks_, windows_, *input_, *layout_, clock_, pump_, *this,
                           *this,      *this,         *this,  *this,    *this,   *this,   flags_};
     DispatcherOptions options;

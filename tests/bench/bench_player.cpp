@@ -18,6 +18,7 @@ public:
     void MouseButton(MouseAction) override { ++events; }
     void MouseWheel(std::int32_t) override { ++events; }
     void MouseMoveAbsolute(std::int32_t, std::int32_t) override { ++events; }
+    void CharacterPacket(char, CodePage) override { ++events; }
     std::uint64_t events = 0;
 };
 

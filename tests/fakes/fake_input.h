@@ -27,6 +27,12 @@ public:
         events.push_back("move " + std::to_string(x) + "," + std::to_string(y));
     }
 
+    void CharacterPacket(char c, CodePage page) override {
+        char line[32];
+        std::snprintf(line, sizeof line, page == CodePage::Oem ? "oem %02X" : "char %02X", static_cast<unsigned char>(c));
+        events.push_back(line);
+    }
+
     std::uint8_t lastScan = 0;
 };
 

@@ -32,6 +32,7 @@ const TypingCase kTypingCases[] = {
     {"CarriageReturnLineFeedIsOneEnter", "L1\r\nL2", "+10 4C -10 31 0D +10 4C -10 32"},
     {"LoneLineFeedIsTypedAsTheLayoutGivesIt", "a\nb", "41 +11 0D -11 42"},
     {"CharacterAbove127IsAnAltCode", "\xE9", "+12 60 62 63 63 -12"},
+    {"CharacterNoKeyGivesIsSentAsItself", "a\x01<SHIFT>\x02" "b", "41 char 01 +10 char 02 -10 42"},
     {"ShiftTokenCapitalisesAndIsReleased", "<SHIFT>a", "+10 41 -10"},
     {"ShiftAtTheEndOfAPassStaysDown", "a<SHIFT>", "41 +10"},
     {"CtrlTokenHoldsCtrlForOneKey", "<CTRL>c<TAB>", "+11 43 -11 09"},
@@ -60,6 +61,14 @@ const TypingCase kTypingCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Scripts, TypingTest, ::testing::ValuesIn(kTypingCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PlayerTypingTest, WhereAltCodesDoNotComposeHighCharactersAreSentAsThemselves) {
+    PlayerRig rig;
+    Player player{PlayerServices{rig.input, rig.layout, rig.clock, rig.pump, rig.windows, rig.settings,
+                                 rig.playbackWindows, rig.tray, rig.application, false, false}};
+    player.IntoProgram("a\xE9<ALT4:0233><ALT:130>");
+    EXPECT_EQ(rig.Events(), "41 char E9 char E9 oem 82");
+}
 
 TEST(PlayerTypingTest, CountThreeTypesTheTextThreeTimes) {
     PlayerRig rig;

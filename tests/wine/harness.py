@@ -121,7 +121,7 @@ class Probe:
     def __init__(self, folder):
         self.exe = os.path.join(folder, "tpwprobe.exe")
 
-    def run(self, *args, timeout=30):
+    def run(self, *args, timeout=60):
         result = subprocess.run(["wine", self.exe] + [str(a) for a in args],
                                 stdin=subprocess.DEVNULL, capture_output=True, timeout=timeout)
         return result.returncode, result.stdout.decode("latin-1")

@@ -86,6 +86,22 @@ TEST_F(InputFilterTest, HotKeyInUseIsSwallowedWithItsRepeatsAndRelease) {
     ExpectPassedSilently(Down(kVkR));
 }
 
+TEST_F(InputFilterTest, TheMacrosOwnLetterPassesWhileTheUsersReleaseIsPending) {
+    UseHotKey(kCtrlAltShiftR);
+    Down(vk::kLControl);
+    Down(vk::kLMenu);
+    Down(vk::kRShift);
+    EXPECT_TRUE(Down(kVkR).swallow);
+    Up(vk::kRShift);
+    Up(vk::kLMenu);
+    Up(vk::kLControl);
+
+    // The macro types an r before the user's R comes up.
+    ExpectPassedSilently(Down(kVkR, true));
+    ExpectPassedSilently(Up(kVkR, true));
+    EXPECT_TRUE(Up(kVkR).swallow);
+}
+
 TEST_F(InputFilterTest, HotKeyNotInUsePasses) {
     Down(vk::kControl);
     Down(vk::kMenu);
