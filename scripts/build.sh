@@ -11,7 +11,7 @@ command -v ninja >/dev/null && gen=(-G Ninja)
 
 build_native() {
   cmake -S "$root" -B "$root/build/native" "${gen[@]}" -DCMAKE_BUILD_TYPE=Debug \
-    -DTPW_WIN_BUILD_DIR="$root/build/win" >/dev/null
+    -DTPW_WIN_BUILD_DIR="$root/build/win" -DTPW_FUZZ_BUILD_DIR="$root/build/fuzz" >/dev/null
   cmake --build "$root/build/native" -j "$jobs"
 }
 
