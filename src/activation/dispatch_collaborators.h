@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/handles.h"
+#include "player/application_windows.h"
 
 struct MacroRecord;
 
@@ -40,9 +41,9 @@ struct OnTopMessage {
     virtual void DoAMessage(const std::string& title, const std::string& text) = 0;
 };
 
-// The main window's side of the dispatch.
-struct DispatchUi {
-    virtual ~DispatchUi() = default;
+// The main window's side of the dispatch; the popup-menu path moves the program's
+// windows out of the way as playback does.
+struct DispatchUi : ApplicationWindows {
     virtual void ActivateMe() = 0;
     virtual void StartACapture() = 0;
     virtual void MenuTopWindow() = 0;
@@ -53,13 +54,6 @@ struct DispatchUi {
     // front and shown modally (at the bottom by the mouse when `fromTrayIcon`).
     // Returns the chosen record number, -1 when cancelled.
     virtual int ShowPopupMenu(const MacroRecord& menu, bool fromTrayIcon) = 0;
-    virtual void ShowTaskbarWindow() = 0;
-    virtual void HideTaskbarWindow() = 0;
-    // Restores a minimized application; true when it was minimized.
-    virtual bool RestoreApplication() = 0;
-    virtual void MinimizeApplication() = 0;
-    virtual void ShowMainWindow() = 0;
-    virtual void HideMainWindow() = 0;
 };
 
 enum class DispatchTimer : std::uint8_t { Clear, ClearWait, WaitElapse };

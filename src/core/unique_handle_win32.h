@@ -2,6 +2,7 @@
 // Move-only owners of Win32 handles, one alias per kind of handle.
 #include <windows.h>
 
+#include <cstdint>
 #include <utility>
 
 template <typename Traits>

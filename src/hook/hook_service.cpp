@@ -129,10 +129,10 @@ std::uint32_t HookService::ReadTiming(TpwHookTimings& out) noexcept {
 }
 
 bool HookService::StartThread() noexcept {
-    UniqueHandle ready(CreateEventA(nullptr, TRUE, FALSE, nullptr));
+    UniqueKernelHandle ready(CreateEventA(nullptr, TRUE, FALSE, nullptr));
     if (!ready) return false;
     ThreadStart start{this, ready.get()};
-    UniqueHandle thread(CreateThread(nullptr, 0, &HookService::ThreadMain, &start, 0, nullptr));
+    UniqueKernelHandle thread(CreateThread(nullptr, 0, &HookService::ThreadMain, &start, 0, nullptr));
     if (!thread) return false;
     const HANDLE waits[2] = {ready.get(), thread.get()};
     const DWORD woke = WaitForMultipleObjects(2, waits, FALSE, kThreadStartTimeoutMs);

@@ -23,7 +23,7 @@
 #include "hook/input_filter.h"
 #include "hook/library_table.h"
 #include "hook/tpwhook.h"
-#include "hook/unique_handles.h"
+#include "core/unique_handle_win32.h"
 
 enum class HookKind : std::uint8_t { Keyboard, Mouse, Window, Swap };
 
@@ -80,7 +80,7 @@ private:
     InputFilter filter_;
 
     std::mutex apiLock_;  // program side: one request at a time
-    UniqueHandle thread_;
+    UniqueKernelHandle thread_;
     HWND control_ = nullptr;  // created and destroyed by the hook thread
 
     // Hook thread only.

@@ -29,10 +29,11 @@ ProgramServices::ProgramServices(AppState& app, MainWindow& mainWindow, const Os
       layout_(std::make_unique<KeyboardLayoutWin32>()),
       views_(std::make_unique<PlaybackViewsWin32>(mainWindow.Hwnd(), windows_, os.needsAttachInput)) {
     macroFile_ = std::make_unique<MacroFile>(*app.table, *app.settings, hooks_, boxes_, clock_, icons_, files_);
-    presenter_ = std::make_unique<PlaybackPresenter>(*views_, *this, windows_, *app.settings, os.needsAttachInput,
+    presenter_ = std::make_unique<PlaybackPresenter>(*views_, static_cast<ApplicationWindows&>(*this), windows_, *app.settings, os.needsAttachInput,
                                                      flags_.inPause);
     player_ = std::make_unique<Player>(PlayerServices{*input_, *layout_, clock_, pump_, windows_, *app.settings,
-                                                      *presenter_, *this, *this, os.needsAttachInput,
+                                                      *presenter_, *this, static_cast<ApplicationWindows&>(*this),
+                                                      os.needsAttachInput,
                                                       AltCodesCompose()});
     DispatcherParts parts{*app.table, *app.settings, hooks_, windows_, *input_, *layout_, clock_, pump_, *this,
                           *this,      *this,         *this,  *this,    *this,   *this,   flags_};

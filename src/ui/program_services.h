@@ -34,7 +34,6 @@ class ProgramServices : public MacroReader,
                         public DispatchTimers,
                         public SchedulerHook,
                         public NetworkSync,
-                        public ApplicationWindows,
                         public TrayIndicator {
 public:
     ProgramServices(AppState& app, MainWindow& mainWindow, const OsFlags& os);

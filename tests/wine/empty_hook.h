@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "hook/unique_handles.h"
+#include "core/unique_handle_win32.h"
 
 struct EmptyHookTimings {
     std::uint32_t events = 0;
@@ -28,7 +28,7 @@ private:
     static DWORD WINAPI ThreadMain(void* parameter) noexcept;
     static LRESULT CALLBACK HookProc(int code, WPARAM wParam, LPARAM lParam) noexcept;
 
-    UniqueHandle thread_;
+    UniqueKernelHandle thread_;
     DWORD threadId_ = 0;
-    UniqueHandle ready_;
+    UniqueKernelHandle ready_;
 };

@@ -6,7 +6,7 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "hook/unique_handles.h"
+#include "core/unique_handle_win32.h"
 
 class LineLog {
 public:

@@ -321,7 +321,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     if (!host.Create(instance, __argc > 2 ? __argv[2] : kDefaultTitle)) return 1;
 
     ReaderStart readerStart{host.MainWindow()};
-    UniqueHandle reader(CreateThread(nullptr, 0, &CommandReader, &readerStart, 0, nullptr));
+    UniqueKernelHandle reader(CreateThread(nullptr, 0, &CommandReader, &readerStart, 0, nullptr));
 
     MSG message;
     while (GetMessageA(&message, nullptr, 0, 0) > 0) {
