@@ -109,7 +109,7 @@ class HotKeys(ProductTestCase):
 
         self.assertEqual(self.wait_text(target, "ab"), "ab")
         self.settle(2.0)
-        self.assertNotIn("X", target.chars())
+        self.assertNotIn("X", target.chars(), "\n".join(target.log.lines()))
 
     def test_window_title_macro_runs_when_its_window_comes_to_the_front(self):
         self.macros("Arrive|Global|windowtitle|TPW Target|1|titled")
