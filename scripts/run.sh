@@ -9,7 +9,6 @@ scripts/build.sh win
 
 # The program keeps its prefix between runs, so its macros and settings stay.
 export TPW_WINE_PREFIX=${TPW_WINE_PREFIX:-$HOME/.local/share/tapwright99/wine}
-export TPW_KEEP_PREFIX=1
 source scripts/wine-env.sh
 wine_env_start
 

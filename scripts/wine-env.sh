@@ -5,7 +5,7 @@
 #                    DISPLAY is empty or TPW_XVFB=1. Exports WINEPREFIX, WINEARCH,
 #                    DISPLAY, WINEDEBUG.
 #   wine_env_stop    ends every wine process of the prefix, the Xvfb it started,
-#                    and removes the prefix. Safe to call twice, or from a trap:
+#                    and removes the prefix (unless it is the kept TPW_WINE_PREFIX). Safe to call twice, or from a trap:
 #                      wine_env_start && trap wine_env_stop EXIT
 # Functions return non-zero on failure; they never exit the calling shell.
 
@@ -59,9 +59,20 @@ wine_env_start() {
     _tpw_start_xvfb || return 1
   fi
 
-  WINEPREFIX=$(mktemp -d /tmp/tpw-wine.XXXXXX) || return 1
+  # TPW_WINE_PREFIX keeps one prefix between runs (the run command's); tests get a fresh one.
+  if [[ -n ${TPW_WINE_PREFIX:-} ]]; then
+    mkdir -p "$TPW_WINE_PREFIX" || return 1
+    WINEPREFIX=$TPW_WINE_PREFIX
+  else
+    WINEPREFIX=$(mktemp -d /tmp/tpw-wine.XXXXXX) || return 1
+  fi
   export WINEPREFIX WINEARCH=win32 WINEDEBUG=-all
   export TPW_WINE_ENV_ACTIVE=1
+  # A kept prefix that is already set up: leave it (and whatever runs in it) as it is.
+  if [[ -n ${TPW_WINE_PREFIX:-} && -f $WINEPREFIX/system.reg ]]; then
+    wineserver -p </dev/null >/dev/null 2>&1
+    return 0
+  fi
   # Mono and Gecko are not needed and would ask to be downloaded.
   if ! WINEDLLOVERRIDES="mscoree,mshtml=" wineboot -i >/dev/null 2>&1; then
     _tpw_wine_log "wineboot failed"
@@ -79,7 +90,7 @@ wine_env_start() {
   wineserver -k
   wineserver -w
   # A persistent server: each program then starts in about a second.
-  wineserver -p
+  wineserver -p </dev/null >/dev/null 2>&1
   # The first console program of a prefix takes many seconds to come up; take that here,
   # not inside a test's time limit.
   wine cmd.exe /c exit >/dev/null 2>&1 </dev/null
