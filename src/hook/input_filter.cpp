@@ -85,8 +85,10 @@ FilterDecision InputFilter::OnKey(std::uint32_t virtualKey, bool down, bool inje
         decision.swallow = true;
         return decision;
     }
-    // 5. While a macro plays, its keystrokes must reach their target untouched.
-    if (macroInUse) return decision;
+    // 5. While a macro plays, its keystrokes must reach their target untouched. The user's
+    // own hot keys are still reported: the program decides (a pause resumes, anything else
+    // is refused), and the combination does not leak into the program being played into.
+    if (macroInUse && injected) return decision;
 
     DecipheredKey pressed;
     pressed.virtualKey = static_cast<std::uint16_t>(key);

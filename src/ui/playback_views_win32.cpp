@@ -1,5 +1,7 @@
 #include "ui/playback_views_win32.h"
 
+#include "ui/modifier_release_win32.h"
+
 #include "ui/playback_message_window.h"
 #include "ui/playback_pause_window.h"
 #include "ui/playback_repeat_prompt.h"
@@ -29,6 +31,7 @@ bool PlaybackViewsWin32::ShowPause(const PauseWindowModel& model) {
     openPause_ = &window;
     const bool resumed = window.Show(model, windows_, needsAttachInput_);
     openPause_ = nullptr;
+    if (resumed) WaitForModifierRelease();
     return resumed;
 }
 

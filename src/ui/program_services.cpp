@@ -5,6 +5,7 @@
 #include "player/input_sink_win32.h"
 #include "storage/activation_index.h"
 #include "ui/main_window.h"
+#include "ui/modifier_release_win32.h"
 #include "ui/playback_views_win32.h"
 
 namespace {
@@ -97,21 +98,6 @@ void ProgramServices::IntoProgram(const PlaybackRequest& request) {
         macro.hotKeyCode = app_.table->HotKeys[request.macroInHand - 1];
     }
     player_->IntoProgram(request.script, macro);
-}
-
-// The hot key's own modifiers may still be held down when its macro starts: typed
-// text would then arrive as Ctrl or Alt shortcuts. Wait (a little) until they are up.
-void ProgramServices::WaitForModifierRelease() {
-    const DWORD start = GetTickCount();
-    auto held = [] {
-        for (int vk : {VK_CONTROL, VK_MENU, VK_SHIFT, VK_LWIN, VK_RWIN})
-            if (GetAsyncKeyState(vk) & 0x8000) return true;
-        return false;
-    };
-    while (held() && GetTickCount() - start < 1500) {
-        pump_.PumpPending();
-        Sleep(5);
-    }
 }
 
 void ProgramServices::ActivateMe() { main_.ActivateMe(); }

@@ -88,8 +88,6 @@ private:
     void ShowRunningIcon(std::string_view tooltip) override;
     void ShowIdleIcon(std::string_view tooltip) override;
 
-    void WaitForModifierRelease();
-
     AppState& app_;
     MainWindow& main_;
     HWND hwnd_;

@@ -17,6 +17,8 @@ The text holds lower-case letters, digits and spaces only (no Shift), the same
 for both senders. Medians over the runs; the senders alternate who goes first.
 """
 
+import contextlib
+import os
 import random
 import statistics
 import subprocess
@@ -35,7 +37,7 @@ SPEED_ZERO = "<SPEED:00.00>"
 # in the plain edit control too and types no character.
 CLEAR_KEYS = ("ctrl+Home", "ctrl+shift+End", "Delete")
 POLL_INTERVAL = 0.002
-SETTLE = 0.5
+SETTLE = 0.3
 
 
 def plain_text(length):
@@ -95,8 +97,20 @@ class LogTail:
         return times, "".join(chars)
 
 
-def xdotool(*args):
-    subprocess.run(["xdotool"] + list(args), check=True, timeout=120)
+@contextlib.contextmanager
+def background_xdotool(*args):
+    """Runs one xdotool command while the caller follows the receiver: characters
+    arrive while xdotool still runs. The command is always waited for or killed."""
+    process = subprocess.Popen(["xdotool"] + list(args), stdin=subprocess.DEVNULL)
+    try:
+        yield process
+        process.wait(timeout=120)
+    finally:
+        if process.poll() is None:
+            process.kill()
+            process.wait()
+    if process.returncode != 0:
+        raise RuntimeError("xdotool %s failed" % args[0])
 
 
 class NotepadReceiver:
@@ -199,20 +213,20 @@ class PlaybackBench(ProductTestCase):
         app = self.start()
         self.probe = app.probe
         receivers = [NotepadReceiver(self), TargetReceiver(self)]
-        senders = [("TAPWRT.EXE macro", lambda: xdotool("key", HOT_KEY)),
-                   ("xdotool type --delay 0", lambda: xdotool("type", "--delay", "0", text))]
+        senders = [("TAPWRT.EXE macro", ("key", HOT_KEY)),
+                   ("xdotool type --delay 0", ("type", "--delay", "0", text))]
         results = {(receiver.name, name): [] for receiver in receivers for name, _ in senders}
         timeout = 30 + len(text) / 20.0
         for run in range(runs):
             order = senders if run % 2 == 0 else list(reversed(senders))
             for receiver in receivers:
-                for name, send in order:
+                for name, xdotool_args in order:
                     receiver.clear()
                     time.sleep(SETTLE)
                     receiver.prepare()
                     start = time.monotonic()
-                    send()
-                    end, error, first, got = receiver.wait_whole(text, start, timeout)
+                    with background_xdotool(*xdotool_args):
+                        end, error, first, got = receiver.wait_whole(text, start, timeout)
                     if got != text:
                         raise RuntimeError("%s into %s: the text arrived changed" % (name, receiver.name))
                     results[(receiver.name, name)].append(
@@ -227,8 +241,8 @@ def print_results(runs, text, receivers, senders, results):
           % (len(text), SPEED_ZERO, HOT_KEY_NAME))
     print("%d runs per row; time from the start of the hot key or of xdotool type to the whole text"
           % runs)
-    print("%-24s %-24s %-26s %9s %8s %9s %11s" % ("receiver", "sender", "runs (s)", "median s", "+- ms",
-                                                  "chars/s", "1st char ms"))
+    print("%-24s %-24s %-23s %8s %6s %8s %8s %9s" % ("receiver", "sender", "runs (s)", "median s", "+- ms",
+                                                     "chars/s", "1st ms", "after 1st"))
     for receiver in receivers:
         rates = {}
         for name, _ in senders:
@@ -237,11 +251,15 @@ def print_results(runs, text, receivers, senders, results):
             median = statistics.median(seconds)
             error = statistics.median(row[1] for row in rows)
             firsts = [row[2] for row in rows if row[2] is not None]
-            first = "%11.1f" % (1000 * statistics.median(firsts)) if firsts else "%11s" % "-"
+            first, steady = "-", "-"
+            if firsts:
+                first = "%.1f" % (1000 * statistics.median(firsts))
+                # The rate once characters flow: (n - 1) characters from the first to the last.
+                steady = "%.1f" % statistics.median((len(text) - 1) / (row[0] - row[2]) for row in rows)
             rates[name] = len(text) / median
-            print("%-24s %-24s %-26s %9.3f %8.1f %9.1f %s"
+            print("%-24s %-24s %-23s %8.3f %6.1f %8.1f %8s %9s"
                   % (receiver.name, name, " ".join("%.3f" % s for s in seconds), median, 1000 * error,
-                     rates[name], first))
+                     rates[name], first, steady))
         macro, typed = (rates[name] for name, _ in senders)
         print("%-24s ratio macro / xdotool (chars per second): %.3f" % (receiver.name, macro / typed))
 
@@ -250,6 +268,7 @@ def main():
     runs = int(sys.argv[1]) if len(sys.argv) > 1 else 3
     length = int(sys.argv[2]) if len(sys.argv) > 2 else 2000
     text = plain_text(length)
+    load_before = os.getloadavg()[0]
     bench = PlaybackBench()
     try:
         bench.setUp()
@@ -260,6 +279,8 @@ def main():
     finally:
         bench.doCleanups()
     print_results(runs, text, *measured)
+    print("load average (1 min) before / after: %.2f / %.2f (2 cores; other work on the machine slows Wine)"
+          % (load_before, os.getloadavg()[0]))
 
 
 if __name__ == "__main__":

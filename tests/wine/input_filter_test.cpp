@@ -138,6 +138,19 @@ TEST_F(InputFilterTest, CapsLockStartsFromTheStateGivenAtReset) {
     EXPECT_EQ(0u, off.posts[0].wParam);
 }
 
+TEST_F(InputFilterTest, TheUsersHotKeyIsStillReportedWhileAMacroPlays) {
+    UseHotKey(kCtrlAltShiftR);
+    SetMacroInUse(1);
+    Down(vk::kControl);
+    Down(vk::kMenu);
+    Down(vk::kShift);
+    const FilterDecision press = Down(kVkR);
+    EXPECT_TRUE(press.swallow);
+    ASSERT_EQ(1, press.postCount);
+    EXPECT_EQ(UM_HOTKEY, press.posts[0].message);
+    EXPECT_TRUE(Up(kVkR).swallow);
+}
+
 TEST_F(InputFilterTest, MacroInUsePassesHotKeysUntilTheExecuteKey) {
     UseHotKey(kCtrlAltShiftR);
     SetMacroInUse(1);

@@ -140,13 +140,20 @@ class HookLibraryTest(WineTestCase):
 
     # --- the MacroInUse handshake
 
-    def test_macro_in_use_passes_keys_until_the_execute_key(self):
+    def test_macro_in_use_passes_its_keys_until_the_execute_key(self):
         self.use_hot_key(CTRL_ALT_SHIFT_R)
         self.set_macro_in_use(1)
-        self.desktop.key("ctrl+alt+shift+r")
+        # The playing macro's own keystrokes, even the hot key's combination, pass.
+        for command in ("injectdown 0x11", "injectdown 0x12", "injectdown 0x10", "inject 0x52",
+                        "injectup 0x10", "injectup 0x12", "injectup 0x11"):
+            self.host.command(command)
         self.settle()
         self.assertEqual(["WM_KEYDOWN", "WM_KEYUP"], self.target.key_events(VK_R))
         self.assertEqual([], self.host.messages("UM_HOTKEY"))
+        # The user's own hot key is still the program's: swallowed and reported.
+        self.desktop.key("ctrl+alt+shift+r")
+        self.assertEqual(1, len(self.host.wait_message("UM_HOTKEY")))
+        self.assertEqual(["WM_KEYDOWN", "WM_KEYUP"], self.target.key_events(VK_R))
 
         self.host.command("inject 0x2B")
         self.assertEqual(1, len(self.host.wait_message("UM_NOTINUSE")))
@@ -154,9 +161,9 @@ class HookLibraryTest(WineTestCase):
         self.settle()
         self.assert_target_never_saw(VK_EXECUTE)
 
-        # The library cleared its own copy: the hot key works again.
+        # The library cleared its own copy: the hot key works as before.
         self.desktop.key("ctrl+alt+shift+r")
-        self.assertEqual([(CTRL_ALT_SHIFT_R, self.target.hwnd)], self.host.wait_message("UM_HOTKEY"))
+        self.assertEqual([(CTRL_ALT_SHIFT_R, self.target.hwnd)] * 2, self.host.wait_message("UM_HOTKEY", 2))
 
     def test_ctrl_break_aborts_only_while_a_macro_is_in_use(self):
         self.desktop.key("ctrl+Break")

@@ -251,6 +251,10 @@ void Host::RunCommand(const std::string& line) noexcept {
     } else if (!std::strcmp(verb, "inject")) {
         InjectKey(static_cast<WORD>(x), false);
         InjectKey(static_cast<WORD>(x), true);
+    } else if (!std::strcmp(verb, "injectdown")) {
+        InjectKey(static_cast<WORD>(x), false);
+    } else if (!std::strcmp(verb, "injectup")) {
+        InjectKey(static_cast<WORD>(x), true);
     } else if (!std::strcmp(verb, "timing")) {
         if (!std::strcmp(a, "read")) {
             TpwHookTimings timings{};
