@@ -38,12 +38,16 @@ void Player::PauseFor(double seconds) {
 }
 
 // Clock time since midnight. The elapsed time is counted across midnight however long the
-// wait, so a wait that starts late in the evening still ends.
+// wait, so a wait that starts late in the evening still ends. Only a large step back is
+// midnight: a clock read a little behind the start (the system clock's own jitter, or a
+// correction) means no time has passed yet, not a whole day.
 void Player::PauseForNoSpeed(double seconds) {
+    constexpr double kMidnightStep = kSecondsPerDay / 2;
     const double start = SecondsSinceMidnight(services_.clock.Now());
     for (;;) {
         double elapsed = SecondsSinceMidnight(services_.clock.Now()) - start;
-        if (elapsed < 0) elapsed += kSecondsPerDay;
+        if (elapsed < -kMidnightStep) elapsed += kSecondsPerDay;
+        if (elapsed < 0) elapsed = 0;
         if (elapsed > seconds) return;
         services_.pump.PumpPendingWithin(PollSpan((seconds - elapsed) * 1000));
     }

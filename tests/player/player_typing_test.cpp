@@ -190,6 +190,15 @@ TEST(PlayerDelayTest, DelayAcrossMidnightEnds) {
     EXPECT_EQ(rig.clock.now.second, 1);
 }
 
+TEST(PlayerDelayTest, ClockReadALittleBehindTheStartDoesNotEndTheWait) {
+    PlayerRig rig;
+    rig.pump.onPump = [&rig](std::uint64_t pump) {
+        if (pump == 1) rig.clock.now = FromDateTime(ToDateTime(rig.clock.now) - 0.005 / 86400.0);
+    };
+    rig.Play("<DELAY:01.00>");
+    EXPECT_GE(rig.clock.ticks, 1000u + 1000u);
+}
+
 TEST(PlayerDelayTest, LongWaitStartedInHour23StillEnds) {
     PlayerRig rig;
     rig.pump.stepMs = 1000;
