@@ -28,9 +28,10 @@ class Playback(ProductTestCase):
         self.play_into(app, "Untitled - Notepad")
 
         def text():
-            value = (app.probe.text("Untitled - Notepad") or "").replace("\r\r\n", "\r\n")
-            return value if value.endswith("A") else None
-        self.assertEqual(wait_until(text, 20.0), EXPECTED)
+            # The probe prints in text mode: its line ends come doubled.
+            return (app.probe.text("Untitled - Notepad") or "").replace("\r\r\n", "\r\n")
+        wait_until(lambda: "ZA" in text(), 20.0)
+        self.assertEqual(text(), EXPECTED)
 
     def test_text_arrives_exactly_in_the_target(self):
         from harness import TargetProgram
