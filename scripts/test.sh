@@ -11,4 +11,7 @@ scripts/build.sh native
 
 # Each Windows-side test file makes its own Wine prefix and Xvfb display and removes them
 # (tests/wine/run_wine_tests.sh); they run one at a time, the unit tests in parallel.
+export TPW_CLEANUP_LIST=$(mktemp /tmp/tpw-cleanup.XXXXXX)
+source scripts/wine-env.sh
+trap 'wine_env_cleanup_list "$TPW_CLEANUP_LIST"' EXIT
 ctest --test-dir build/native --output-on-failure -j 2 --timeout 600

@@ -11,6 +11,28 @@
 
 _tpw_wine_log() { echo "wine-env: $*" >&2; }
 
+# A test run that may be cut short (a test killed on its time limit skips its own
+# cleanup) names a file in TPW_CLEANUP_LIST; wine_env_cleanup_list ends what it lists.
+_tpw_note_for_cleanup() {
+  if [[ -n ${TPW_CLEANUP_LIST:-} ]]; then echo "$1" >>"$TPW_CLEANUP_LIST"; fi
+}
+
+wine_env_cleanup_list() {
+  local list=$1 kind value
+  [[ -f $list ]] || return 0
+  while read -r kind value; do
+    case $kind in
+      prefix)
+        if [[ -d $value && $value == /tmp/tpw-wine.* ]]; then
+          WINEPREFIX=$value wineserver -k >/dev/null 2>&1
+          rm -rf "$value"
+        fi ;;
+      xvfb) kill "$value" 2>/dev/null ;;
+    esac
+  done <"$list"
+  rm -f "$list"
+}
+
 # A display number with neither a lock file nor a socket, picked at random so
 # that runs of other people on the same machine do not meet ours.
 _tpw_free_display() {
@@ -31,6 +53,7 @@ _tpw_start_xvfb() {
     n=$(_tpw_free_display) || { _tpw_wine_log "no free X display"; return 1; }
     Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
     TPW_XVFB_PID=$!
+    _tpw_note_for_cleanup "xvfb $TPW_XVFB_PID"
     export TPW_XVFB_PID
     for i in $(seq 1 100); do
       if [[ -e /tmp/.X11-unix/X$n ]] && xdpyinfo -display ":$n" >/dev/null 2>&1; then
@@ -65,6 +88,7 @@ wine_env_start() {
     WINEPREFIX=$TPW_WINE_PREFIX
   else
     WINEPREFIX=$(mktemp -d /tmp/tpw-wine.XXXXXX) || return 1
+    _tpw_note_for_cleanup "prefix $WINEPREFIX"
   fi
   export WINEPREFIX WINEARCH=win32 WINEDEBUG=-all
   export TPW_WINE_ENV_ACTIVE=1
