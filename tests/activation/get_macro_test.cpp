@@ -29,6 +29,9 @@ struct GetMacroCase {
     bool noForeground = false;
 };
 
+// Readable names in test listings instead of the bytes of the case.
+[[maybe_unused]] void PrintTo(const GetMacroCase& c, std::ostream* os) { *os << c.name; }
+
 const WindowSpec kNotepad{"Untitled - Notepad", "NOTEPAD.EXE"};
 const WindowSpec kMail{"Inbox - Mail", "MAIL.EXE"};
 const WindowSpec kWord{"Document1 - Word", "WINWORD.EXE"};

@@ -81,6 +81,9 @@ struct SystemCase {
     std::vector<std::string> uiLog;
 };
 
+// Readable names in test listings instead of the bytes of the case.
+[[maybe_unused]] void PrintTo(const SystemCase& c, std::ostream* os) { *os << c.digit; }
+
 class SystemMacroTable : public DispatchTest, public ::testing::WithParamInterface<SystemCase> {};
 
 TEST_P(SystemMacroTable, RunsItsFunctionAndNoMacro) {

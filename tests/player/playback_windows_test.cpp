@@ -1,6 +1,8 @@
 // Playback-window models and the presenter's one-at-a-time and showing rules.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "fakes/fake_window_system.h"
 #include "player/playback_presenter.h"
 #include "player/playback_window_models.h"
@@ -55,6 +57,9 @@ struct CountCase {
     const char* text;
     std::optional<std::uint16_t> count;
 };
+
+// Readable names in test listings instead of the bytes of the case.
+[[maybe_unused]] void PrintTo(const CountCase& c, std::ostream* os) { *os << c.text; }
 
 class RepeatPromptTest : public ::testing::TestWithParam<CountCase> {};
 

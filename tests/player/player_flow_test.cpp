@@ -1,6 +1,8 @@
 // The life of a playback: start and end steps, abort, repeats and counters, nesting, pause.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "player_rig.h"
 
 namespace {
@@ -123,6 +125,9 @@ struct RepeatCase {
     std::string script;
     std::string events;
 };
+
+// Readable names in test listings instead of the bytes of the case.
+[[maybe_unused]] void PrintTo(const RepeatCase& c, std::ostream* os) { *os << c.name; }
 
 class RepeatTest : public ::testing::TestWithParam<RepeatCase> {};
 

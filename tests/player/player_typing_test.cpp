@@ -1,6 +1,8 @@
 // Scripts in, key and mouse events out: literal text, keys, modifiers, mouse, delays.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "player_rig.h"
 
 namespace {
@@ -10,6 +12,9 @@ struct TypingCase {
     std::string script;
     std::string events;
 };
+
+// Readable names in test listings instead of the bytes of the case.
+[[maybe_unused]] void PrintTo(const TypingCase& c, std::ostream* os) { *os << c.name; }
 
 class TypingTest : public ::testing::TestWithParam<TypingCase> {};
 

@@ -1,6 +1,8 @@
 // The vocabulary: every family's tokens with their argument layouts, and what is not a token.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 #include "player/date_time_formats.h"
@@ -15,6 +17,9 @@ struct TokenCase {
     TokenId id;
     std::size_t length;  // 1 for a literal
     std::array<std::int32_t, 3> numbers{};
+
+// Readable names in test listings instead of the bytes of the case.
+[[maybe_unused]] void PrintTo(const TokenCase& c, std::ostream* os) { *os << c.script; }
     std::array<std::string, 3> texts{};
 };
 
