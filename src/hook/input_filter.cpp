@@ -92,16 +92,7 @@ FilterDecision InputFilter::OnKey(std::uint32_t virtualKey, bool down, bool inje
 
     DecipheredKey pressed;
     pressed.virtualKey = static_cast<std::uint16_t>(key);
-    pressed.ctrl = modifiers_.Ctrl();
-    pressed.alt = modifiers_.Alt();
-    pressed.shift = modifiers_.Shift();
-    pressed.win = modifiers_.Win();
-    const std::optional<std::uint16_t> code = HotKeyCodeFor(pressed);
-    if (!code || !ClaimCombination(*code, decision)) return decision;
-
-    swallowedKeys_[key] = origin;
-    decision.swallow = true;
-    decision.maskModifierRelease = modifiers_.Alt() || modifiers_.Win();
+    if (ClaimPressed(pressed, decision)) swallowedKeys_[key] = origin;
     return decision;
 }
 
@@ -119,17 +110,22 @@ FilterDecision InputFilter::OnMouseButton(MouseButton button, bool down) noexcep
     const MouseButton logical = table_.ReadByte(kMouseSwappedOffset) != 0 ? Swapped(button) : button;
     DecipheredKey pressed;
     pressed.mouseButton = ClassOf(logical);
+    if (ClaimPressed(pressed, decision)) swallowedButtons_[index] = true;
+    return decision;
+}
+
+// With the held modifiers, the combination is the program's when it has a code in use:
+// it is swallowed, and a held Alt or Win gets the mask key so its release opens nothing.
+bool InputFilter::ClaimPressed(DecipheredKey pressed, FilterDecision& decision) noexcept {
     pressed.ctrl = modifiers_.Ctrl();
     pressed.alt = modifiers_.Alt();
     pressed.shift = modifiers_.Shift();
     pressed.win = modifiers_.Win();
     const std::optional<std::uint16_t> code = HotKeyCodeFor(pressed);
-    if (!code || !ClaimCombination(*code, decision)) return decision;
-
-    swallowedButtons_[index] = true;
+    if (!code || !ClaimCombination(*code, decision)) return false;
     decision.swallow = true;
     decision.maskModifierRelease = modifiers_.Alt() || modifiers_.Win();
-    return decision;
+    return true;
 }
 
 bool InputFilter::ClaimCombination(std::uint16_t code, FilterDecision& decision) noexcept {

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "hook/library_table.h"
+#include "storage/hot_key_codes.h"
 
 namespace vk {
 constexpr std::uint32_t kCancel = 0x03;  // Ctrl+Break
@@ -79,6 +80,7 @@ public:
 private:
     bool TrackModifier(std::uint32_t virtualKey, bool down) noexcept;
     // Shared by keys and buttons: posts for a pressed combination that has a code.
+    bool ClaimPressed(DecipheredKey pressed, FilterDecision& decision) noexcept;
     bool ClaimCombination(std::uint16_t code, FilterDecision& decision) noexcept;
 
     LibraryTable& table_;
