@@ -13,5 +13,6 @@ scripts/build.sh native
 # (tests/wine/run_wine_tests.sh); they run one at a time, the unit tests in parallel.
 export TPW_CLEANUP_LIST=$(mktemp /tmp/tpw-cleanup.XXXXXX)
 source scripts/wine-env.sh
-trap 'wine_env_cleanup_list "$TPW_CLEANUP_LIST"' EXIT
+# The cleanup must not change the run's verdict, whatever it finds already gone.
+trap 'status=$?; set +e; wine_env_cleanup_list "$TPW_CLEANUP_LIST"; exit $status' EXIT
 ctest --test-dir build/native --output-on-failure -j 2 --timeout 600

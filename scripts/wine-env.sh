@@ -24,10 +24,10 @@ wine_env_cleanup_list() {
     case $kind in
       prefix)
         if [[ -d $value && $value == /tmp/tpw-wine.* ]]; then
-          WINEPREFIX=$value wineserver -k >/dev/null 2>&1
+          WINEPREFIX=$value wineserver -k >/dev/null 2>&1 || true
           rm -rf "$value"
         fi ;;
-      xvfb) kill "$value" 2>/dev/null ;;
+      xvfb) kill "$value" 2>/dev/null || true ;;
     esac
   done <"$list"
   rm -f "$list"
