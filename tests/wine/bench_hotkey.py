@@ -16,6 +16,8 @@ Three figures, each against a plain xdotool figure taken in the same run:
   shown by a hot key that plays just before) and with no TAPWRT.EXE; the two
   alternate, the program is started and ended for every run with it. Typing
   with no delay is where a slow hook would show first.
+Other work on the machine (2 cores) spreads the typing times widely; the
+medians over alternating runs are what compares. A run takes about 2 minutes.
 """
 
 import math
@@ -98,21 +100,30 @@ class HotKeyBench(ProductTestCase):
         self.tail = LogTail(self.target.log.path)
         self.addCleanup(self.tail.close)
         text = plain_text(TYPED_LENGTH)
-        typing = {"without": [], "with": []}
-        latency = None
+        self.typing = {"without": [], "with": []}
+        self.latency = None
+        steps = (lambda: self.type_without(text), lambda: self.type_with(text, presses))
         for run in range(typing_runs):
-            self.bring_forward()
-            typing["without"].append(self.type_text(text))
-            app = self.start()
-            self.bring_forward()
-            # The macro plays only through the hook: proof that it is in place.
-            self.press(HOT_KEY)
-            typing["with"].append(self.type_text(text))
-            if latency is None:
-                latency = self.latencies(presses)
-            if not app.close():
-                raise RuntimeError("TAPWRT.EXE did not end")
-        return latency, typing
+            for step in steps if run % 2 == 0 else reversed(steps):
+                step()
+        return self.latency, self.typing
+
+    def type_without(self, text):
+        self.bring_forward()
+        self.typing["without"].append(self.type_text(text))
+
+    def type_with(self, text, presses):
+        """Starts the program, types with it running (and, the first time, measures
+        the hot-key latency), and ends it."""
+        app = self.start()
+        self.bring_forward()
+        # The macro plays only through the hook: proof that it is in place.
+        self.press(HOT_KEY)
+        self.typing["with"].append(self.type_text(text))
+        if self.latency is None:
+            self.latency = self.latencies(presses)
+        if not app.close():
+            raise RuntimeError("TAPWRT.EXE did not end")
 
     def press(self, keys):
         """Presses keys through xdotool: (press to character, xdotool's run, last key-up to character)."""
@@ -152,7 +163,7 @@ class HotKeyBench(ProductTestCase):
         if got != text:
             raise RuntimeError("the typed text arrived changed: %r" % got)
         time.sleep(IDLE_PAUSE)
-        return times[-1] - start
+        return times[-1] - start, times[-1] - times[0]
 
 
 def ms(seconds):
@@ -178,19 +189,24 @@ def print_results(presses, latency, typing):
     print()
     print("typing: xdotool type --delay 0 of %d characters into tpwtarget, start -> last character, "
           "%d runs each (alternating)" % (TYPED_LENGTH, len(typing["with"])))
+    medians = {}
     for label, key in (("without TAPWRT.EXE", "without"), ("with TAPWRT.EXE hooking", "with")):
-        values = typing[key]
-        print("%-26s runs %s  median %.3f s (%.0f chars/s)"
-              % (label, " ".join("%.3f" % v for v in values), statistics.median(values),
-                 TYPED_LENGTH / statistics.median(values)))
-    print("ratio with / without (time): %.3f"
-          % (statistics.median(typing["with"]) / statistics.median(typing["without"])))
+        whole = [row[0] for row in typing[key]]
+        flowing = [row[1] for row in typing[key]]
+        medians[key] = (statistics.median(whole), statistics.median(flowing))
+        print("%-24s runs (s) %s" % (label, " ".join("%.3f" % v for v in whole)))
+        print("%-24s median %.3f s (%.0f chars/s); first to last character: median %.3f s (%.0f chars/s)"
+              % ("", medians[key][0], TYPED_LENGTH / medians[key][0], medians[key][1],
+                 (TYPED_LENGTH - 1) / medians[key][1]))
+    print("ratio with / without (time): start to last %.3f, first to last %.3f"
+          % (medians["with"][0] / medians["without"][0], medians["with"][1] / medians["without"][1]))
 
 
 def main():
     presses = int(sys.argv[1]) if len(sys.argv) > 1 else 60
-    typing_runs = int(sys.argv[2]) if len(sys.argv) > 2 else 5
+    typing_runs = int(sys.argv[2]) if len(sys.argv) > 2 else 10
     load_before = os.getloadavg()[0]
+    began = time.monotonic()
     bench = HotKeyBench()
     try:
         bench.setUp()
@@ -201,8 +217,8 @@ def main():
     finally:
         bench.doCleanups()
     print_results(presses, latency, typing)
-    print("load average (1 min) before / after: %.2f / %.2f (2 cores; other work on the machine slows Wine)"
-          % (load_before, os.getloadavg()[0]))
+    print("whole run %.0f s; load average (1 min) before / after: %.2f / %.2f (2 cores)"
+          % (time.monotonic() - began, load_before, os.getloadavg()[0]))
 
 
 if __name__ == "__main__":

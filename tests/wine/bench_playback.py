@@ -6,15 +6,22 @@ plays a long plain text at speed 0, started by its hot key, against
 Each run is timed from the moment the hot key (or xdotool type) is started to
 the moment the receiver holds the whole text, in two receivers:
 - Wine's notepad, its edit text read through tpwprobe.exe `text`. One read
-  takes some 30 ms; the script reads rarely while the text is far from whole
+  takes 30 to 150 ms; the script reads rarely while the text is far from whole
   (it predicts the end from the length read so far) and back to back near the
   end, and takes the middle between the last short read and the first whole one
   as the end, so the error is about one read's time (printed as +-);
 - tpwtarget.exe, whose log gets a WM_CHAR line per character as its message
   loop takes it; the log is followed every 2 ms, so the end is known to a few ms
   and the arrival of the first character is seen too.
-The text holds lower-case letters, digits and spaces only (no Shift), the same
-for both senders. Medians over the runs; the senders alternate who goes first.
+xdotool runs in the background while the receiver is followed. The first
+character of a macro comes once the hot key is released, so "1st ms" holds
+xdotool's own chord; "after 1st" is the rate from the first character to the
+last. The text holds lower-case letters, digits and spaces only (no Shift),
+one line, the same for both senders. Medians over the runs; the senders
+alternate who goes first. Wine's notepad slows down as its one line grows, so
+its rates are lower than tpwtarget's (which wraps); the ratios are what
+compares. With the defaults (3 runs, 1500 characters) a run takes 2 to 4
+minutes, depending on the load of the machine.
 """
 
 import contextlib
@@ -266,9 +273,10 @@ def print_results(runs, text, receivers, senders, results):
 
 def main():
     runs = int(sys.argv[1]) if len(sys.argv) > 1 else 3
-    length = int(sys.argv[2]) if len(sys.argv) > 2 else 2000
+    length = int(sys.argv[2]) if len(sys.argv) > 2 else 1500
     text = plain_text(length)
     load_before = os.getloadavg()[0]
+    began = time.monotonic()
     bench = PlaybackBench()
     try:
         bench.setUp()
@@ -279,8 +287,8 @@ def main():
     finally:
         bench.doCleanups()
     print_results(runs, text, *measured)
-    print("load average (1 min) before / after: %.2f / %.2f (2 cores; other work on the machine slows Wine)"
-          % (load_before, os.getloadavg()[0]))
+    print("whole run %.0f s; load average (1 min) before / after: %.2f / %.2f (2 cores)"
+          % (time.monotonic() - began, load_before, os.getloadavg()[0]))
 
 
 if __name__ == "__main__":
