@@ -299,14 +299,16 @@ LRESULT HookService::OnKeyboard(int code, WPARAM wParam, LPARAM lParam) noexcept
 
 LRESULT HookService::OnMouse(int code, WPARAM wParam, LPARAM lParam) noexcept {
     const std::uint64_t start = timing_ ? Now() : 0;
+    const auto* event = reinterpret_cast<const MSLLHOOKSTRUCT*>(lParam);
+    const bool injected = event && (event->flags & LLMHF_INJECTED) != 0;
     FilterDecision decision;
     switch (wParam) {
-        case WM_LBUTTONDOWN: decision = filter_.OnMouseButton(MouseButton::Left, true); break;
-        case WM_LBUTTONUP: decision = filter_.OnMouseButton(MouseButton::Left, false); break;
-        case WM_RBUTTONDOWN: decision = filter_.OnMouseButton(MouseButton::Right, true); break;
-        case WM_RBUTTONUP: decision = filter_.OnMouseButton(MouseButton::Right, false); break;
-        case WM_MBUTTONDOWN: decision = filter_.OnMouseButton(MouseButton::Middle, true); break;
-        case WM_MBUTTONUP: decision = filter_.OnMouseButton(MouseButton::Middle, false); break;
+        case WM_LBUTTONDOWN: decision = filter_.OnMouseButton(MouseButton::Left, true, injected); break;
+        case WM_LBUTTONUP: decision = filter_.OnMouseButton(MouseButton::Left, false, injected); break;
+        case WM_RBUTTONDOWN: decision = filter_.OnMouseButton(MouseButton::Right, true, injected); break;
+        case WM_RBUTTONUP: decision = filter_.OnMouseButton(MouseButton::Right, false, injected); break;
+        case WM_MBUTTONDOWN: decision = filter_.OnMouseButton(MouseButton::Middle, true, injected); break;
+        case WM_MBUTTONUP: decision = filter_.OnMouseButton(MouseButton::Middle, false, injected); break;
         default: break;
     }
     Carry(decision);

@@ -34,7 +34,7 @@ void InputFilter::Reset(const ModifierState& modifiers, bool capsLockOn) noexcep
     capsLockOn_ = capsLockOn;
     capsLockDown_ = false;
     for (Origin& key : swallowedKeys_) key = Origin::None;
-    for (bool& button : swallowedButtons_) button = false;
+    for (Origin& button : swallowedButtons_) button = Origin::None;
 }
 
 FilterDecision InputFilter::OnKey(std::uint32_t virtualKey, bool down, bool injected) noexcept {
@@ -96,21 +96,23 @@ FilterDecision InputFilter::OnKey(std::uint32_t virtualKey, bool down, bool inje
     return decision;
 }
 
-FilterDecision InputFilter::OnMouseButton(MouseButton button, bool down) noexcept {
+FilterDecision InputFilter::OnMouseButton(MouseButton button, bool down, bool injected) noexcept {
     FilterDecision decision;
     const auto index = static_cast<std::size_t>(button);
+    const Origin origin = injected ? Origin::Injected : Origin::User;
     if (!down) {
-        decision.swallow = swallowedButtons_[index];
-        swallowedButtons_[index] = false;
+        decision.swallow = swallowedButtons_[index] == origin;
+        if (decision.swallow) swallowedButtons_[index] = Origin::None;
         return decision;
     }
-    if (table_.ReadByte(kMacroInUseOffset) != 0) return decision;
+    // As for keys: the macro's own clicks pass, the user's hot-key clicks stay the program's.
+    if (table_.ReadByte(kMacroInUseOffset) != 0 && injected) return decision;
 
     // Hot keys name the logical buttons; the hook reports the physical ones.
     const MouseButton logical = table_.ReadByte(kMouseSwappedOffset) != 0 ? Swapped(button) : button;
     DecipheredKey pressed;
     pressed.mouseButton = ClassOf(logical);
-    if (ClaimPressed(pressed, decision)) swallowedButtons_[index] = true;
+    if (ClaimPressed(pressed, decision)) swallowedButtons_[index] = origin;
     return decision;
 }
 

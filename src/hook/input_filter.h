@@ -72,7 +72,7 @@ public:
 
     FilterDecision OnKey(std::uint32_t virtualKey, bool down, bool injected) noexcept;
     // `button` is the physical button the hook reported.
-    FilterDecision OnMouseButton(MouseButton button, bool down) noexcept;
+    FilterDecision OnMouseButton(MouseButton button, bool down, bool injected = false) noexcept;
 
     bool CapsLockOn() const noexcept { return capsLockOn_; }
     const ModifierState& Modifiers() const noexcept { return modifiers_; }
@@ -92,5 +92,5 @@ private:
     // a macro typing the hot key's own letter must not lose it to the user's pending release.
     enum class Origin : std::uint8_t { None, User, Injected };
     Origin swallowedKeys_[256] = {};
-    bool swallowedButtons_[3] = {};
+    Origin swallowedButtons_[3] = {};
 };

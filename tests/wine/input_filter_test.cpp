@@ -230,13 +230,23 @@ TEST_F(InputFilterTest, MouseButtonsFollowTheSwappedSetting) {
     ExpectPassedSilently(filter_.OnMouseButton(MouseButton::Left, false));
 }
 
-TEST_F(InputFilterTest, MouseButtonsPassWithoutModifiersOrDuringAMacro) {
-    UseHotKey(699);  // plain left button
+TEST_F(InputFilterTest, TheMacrosClicksPassButTheUsersHotKeyClickIsReportedDuringAMacro) {
     UseHotKey(kCtrlLeftMouse);
     SetMacroInUse(1);
+    Down(vk::kLControl, true);
+    ExpectPassedSilently(filter_.OnMouseButton(MouseButton::Left, true, true));
+    ExpectPassedSilently(filter_.OnMouseButton(MouseButton::Left, false, true));
+    Up(vk::kLControl, true);
+
     Down(vk::kLControl);
-    ExpectPassedSilently(filter_.OnMouseButton(MouseButton::Left, true));
-    ExpectPassedSilently(filter_.OnMouseButton(MouseButton::Left, false));
+    const FilterDecision click = filter_.OnMouseButton(MouseButton::Left, true);
+    EXPECT_TRUE(click.swallow);
+    ASSERT_EQ(1, click.postCount);
+    EXPECT_EQ(UM_HOTKEY, click.posts[0].message);
+    // The macro's own click of that button passes while the user's release is pending.
+    ExpectPassedSilently(filter_.OnMouseButton(MouseButton::Left, true, true));
+    ExpectPassedSilently(filter_.OnMouseButton(MouseButton::Left, false, true));
+    EXPECT_TRUE(filter_.OnMouseButton(MouseButton::Left, false).swallow);
 }
 
 //--- the library's table copy
