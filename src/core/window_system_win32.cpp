@@ -118,13 +118,25 @@ void WindowSystemWin32::FocusHandOver(WindowId window, bool attachInput) {
     const HWND target = ToHwnd(window);
     if (!attachInput) {
         ::SetForegroundWindow(target);
-        return;
+    } else {
+        const DWORD own = ::GetCurrentThreadId();
+        const ScopedThreadAttach toForeground(own, ThreadOf(::GetForegroundWindow()));
+        const ScopedThreadAttach targetToOwn(ThreadOf(target), own);
+        ::SetFocus(target);
+        ::SetForegroundWindow(target);
     }
-    const DWORD own = ::GetCurrentThreadId();
-    const ScopedThreadAttach toForeground(own, ThreadOf(::GetForegroundWindow()));
-    const ScopedThreadAttach targetToOwn(ThreadOf(target), own);
-    ::SetFocus(target);
-    ::SetForegroundWindow(target);
+    WaitUntilForeground(target);
+}
+
+// The keystrokes that follow a hand-over go to whatever is in front when they arrive: give
+// the switch (asynchronous under Wine) a moment to complete. A window that never comes to
+// the front costs a quarter of a second, not the keystrokes.
+void WindowSystemWin32::WaitUntilForeground(HWND target) {
+    constexpr DWORD kLongestWaitMs = 250;
+    const DWORD start = ::GetTickCount();
+    while (::IsWindow(target) && ::GetForegroundWindow() != ::GetAncestor(target, GA_ROOT) &&
+           ::GetTickCount() - start < kLongestWaitMs)
+        ::Sleep(5);
 }
 
 //--- screen, cursor, caret

@@ -45,6 +45,7 @@ private:
     using CreateSnapshotFn = HANDLE(WINAPI*)(DWORD, DWORD);
     using Process32Fn = BOOL(WINAPI*)(HANDLE, PROCESSENTRY32*);
 
+    void WaitUntilForeground(HWND target);
     std::string NtProcessName(DWORD processId);
     std::vector<ProcessEntry> NtProcesses();
     std::vector<ProcessEntry> SnapshotProcesses();
