@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the native tree (portable core, unit tests, benchmarks) and the Windows
-# tree (TAPWRT.EXE, TPWHOOK.DLL, tools, test programs). Usage: build.sh [native|win|fuzz|all]
+# tree (TAPWRT.EXE, TPWHOOK.DLL, tools, test programs). Usage: build.sh [native|win|fuzz|tsan|all]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 what=${1:-all}
@@ -11,7 +11,8 @@ command -v ninja >/dev/null && gen=(-G Ninja)
 
 build_native() {
   cmake -S "$root" -B "$root/build/native" "${gen[@]}" -DCMAKE_BUILD_TYPE=Debug \
-    -DTPW_WIN_BUILD_DIR="$root/build/win" -DTPW_FUZZ_BUILD_DIR="$root/build/fuzz" >/dev/null
+    -DTPW_WIN_BUILD_DIR="$root/build/win" -DTPW_FUZZ_BUILD_DIR="$root/build/fuzz" \
+    -DTPW_TSAN_BUILD_DIR="$root/build/tsan" >/dev/null
   cmake --build "$root/build/native" -j "$jobs"
 }
 
@@ -19,6 +20,13 @@ build_win() {
   cmake -S "$root" -B "$root/build/win" "${gen[@]}" -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" >/dev/null
   cmake --build "$root/build/win" -j "$jobs"
+}
+
+# Only the tests of code shared between threads, under ThreadSanitizer.
+build_tsan() {
+  cmake -S "$root" -B "$root/build/tsan" "${gen[@]}" -DCMAKE_BUILD_TYPE=Debug \
+    -DTPW_SANITIZE=OFF -DTPW_TSAN=ON -DTPW_BENCH=OFF >/dev/null
+  cmake --build "$root/build/tsan" -j "$jobs" --target tpw_hook_tests
 }
 
 build_fuzz() {
@@ -31,6 +39,7 @@ case $what in
   native) build_native ;;
   win) build_win ;;
   fuzz) build_fuzz ;;
-  all) build_win; build_native; build_fuzz ;;
-  *) echo "usage: $0 [native|win|fuzz|all]" >&2; exit 2 ;;
+  tsan) build_tsan ;;
+  all) build_win; build_native; build_fuzz; build_tsan ;;
+  *) echo "usage: $0 [native|win|fuzz|tsan|all]" >&2; exit 2 ;;
 esac

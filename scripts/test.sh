@@ -7,6 +7,7 @@ cd "$root"
 scripts/install-deps.sh
 scripts/build.sh win
 scripts/build.sh fuzz
+scripts/build.sh tsan
 scripts/build.sh native
 
 # Each Windows-side test file makes its own Wine prefix and Xvfb display and removes them

@@ -48,7 +48,7 @@ public:
 
     //--- messages of the hook library (and UM_RUNNICKNAME from the program itself)
 
-    // Routes UM_HOTKEY .. UM_WAITDONE except UM_RUNNICKNAME; false for any other message.
+    // Routes UM_HOTKEY .. UM_MODIFIERSUP except UM_RUNNICKNAME; false for any other message.
     bool HandleMessage(std::uint32_t message, std::uint32_t wParam, std::int32_t lParam);
 
     void OnHotKey(std::uint32_t wParam, WindowId foreground);
@@ -65,6 +65,7 @@ public:
     void OnKeyPress(std::uint32_t key);
     void OnTextChar(std::uint32_t wParam, std::int32_t lParam);
     void OnWaitDone();
+    void OnModifiersUp();
 
     // A one-shot timer fired.
     void OnTimer(DispatchTimer timer);
@@ -108,6 +109,8 @@ public:
 
 private:
     bool RefusedByPopupOrCapture();
+    // Plays runRecord through the MacroInUse handshake, whatever started it.
+    void PlayWithHandshake();
     void HandlePauseKey(std::uint32_t wParam);
     int MacroCount() const;
     int ActiveSystemMacro(std::uint16_t code) const;
@@ -116,7 +119,6 @@ private:
     void PressAndRelease(std::uint8_t virtualKey);
     void KeyDown(std::uint8_t virtualKey);
     void KeyUp(std::uint8_t virtualKey);
-    void WaitMilliseconds(std::uint32_t ms);
     int OnTopMatch(std::uint16_t code);
     int RunningMatch(std::uint16_t code, int& candidate);
     bool InTrayOrHidden() const;

@@ -4,6 +4,7 @@
 
 #include "activation/dispatcher.h"
 #include "activation/text_compare.h"
+#include "core/timed_wait.h"
 #include "core/messages.h"
 #include "storage/hot_key_codes.h"
 #include "storage/macro_record.h"
@@ -31,6 +32,8 @@ constexpr std::uint16_t KindValue(MacroKind kind) { return static_cast<std::uint
 int Dispatcher::MacroCount() const { return std::clamp(table_.Count, 0, kMaxMacros); }
 
 void Dispatcher::OnHotKey(std::uint32_t wParam, WindowId foreground) {
+    // This key's modifiers are down now; the library tells when they are up again.
+    if (!(wParam & kHotKeyRecordBit)) flags_.hotKeyModifiersUp = false;
     if (RefusedByPopupOrCapture()) return;
 
     // The tray icons of popup menus pass their record number instead of a code.
@@ -124,25 +127,18 @@ void Dispatcher::ReplayHotKey(std::uint16_t code) {
     if (key.alt) KeyDown(kAltKey);
     if (key.ctrl) KeyDown(kCtrlKey);
     if (key.shift) KeyDown(kShiftKey);
-    switch (key.mouseButton) {
-        case MouseButtonClass::Left:
-            WaitMilliseconds(kReplayMouseDelayMs);
-            input_.MouseButton(MouseAction::LeftDown);
-            input_.MouseButton(MouseAction::LeftUp);
-            break;
-        case MouseButtonClass::Right:
-            WaitMilliseconds(kReplayMouseDelayMs);
-            input_.MouseButton(MouseAction::RightDown);
-            input_.MouseButton(MouseAction::RightUp);
-            break;
-        case MouseButtonClass::Middle:
-            WaitMilliseconds(kReplayMouseDelayMs);
-            input_.MouseButton(MouseAction::MiddleDown);
-            input_.MouseButton(MouseAction::MiddleUp);
-            break;
-        case MouseButtonClass::None:
-            PressAndRelease(static_cast<std::uint8_t>(key.virtualKey));
-            break;
+    // The key or button itself goes unmarked, so the library judges it as the user's.
+    if (key.mouseButton == MouseButtonClass::None) {
+        const auto vk = static_cast<std::uint8_t>(key.virtualKey);
+        input_.UserKeyEvent(vk, layout_.ScanCodeOf(vk), false);
+        input_.UserKeyEvent(vk, layout_.ScanCodeOf(vk), true);
+    } else {
+        WaitHandlingMessages(clock_, pump_, kReplayMouseDelayMs);
+        const MouseKey button = key.mouseButton == MouseButtonClass::Left    ? MouseKey::Left
+                                : key.mouseButton == MouseButtonClass::Right ? MouseKey::Right
+                                                                             : MouseKey::Middle;
+        input_.UserMouseButton(ButtonDown(button));
+        input_.UserMouseButton(ButtonUp(button));
     }
     if (key.shift) KeyUp(kShiftKey);
     if (key.ctrl) KeyUp(kCtrlKey);
@@ -218,7 +214,3 @@ void Dispatcher::KeyDown(std::uint8_t virtualKey) { input_.KeyEvent(virtualKey, 
 
 void Dispatcher::KeyUp(std::uint8_t virtualKey) { input_.KeyEvent(virtualKey, layout_.ScanCodeOf(virtualKey), true); }
 
-void Dispatcher::WaitMilliseconds(std::uint32_t ms) {
-    const std::uint32_t start = clock_.TickCount();
-    while (clock_.TickCount() - start < ms) pump_.PumpPending();
-}

@@ -21,6 +21,7 @@ bool Dispatcher::HandleMessage(std::uint32_t message, std::uint32_t wParam, std:
         case UM_KEYPRESS: OnKeyPress(wParam); return true;
         case UM_TEXTCHAR: OnTextChar(wParam, lParam); return true;
         case UM_WAITDONE: OnWaitDone(); return true;
+        case UM_MODIFIERSUP: OnModifiersUp(); return true;
         default: return false;
     }
 }
@@ -71,6 +72,8 @@ void Dispatcher::OnTextChar(std::uint32_t wParam, std::int32_t lParam) {
 }
 
 void Dispatcher::OnWaitDone() { table_.PlaybackWait = 0; }
+
+void Dispatcher::OnModifiersUp() { flags_.hotKeyModifiersUp = true; }
 
 void Dispatcher::OnTimer(DispatchTimer timer) {
     timers_.Stop(timer);

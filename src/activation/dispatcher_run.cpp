@@ -35,18 +35,24 @@ void Dispatcher::RunMacro() {
         // An unreadable file would leave runRecord holding the previous macro: play nothing.
         if (!records_.ReadRecord(macroInHand_, runRecord_)) return;
         if (!IsKind(runRecord_, MacroKind::PopupMenu)) {
-            table_.MacroInUse = 1;
-            hooks_.UpInUse(table_);
-            IntoProgram();
-            // Tells the library that the macro's input has ended.
-            PressAndRelease(kExecuteKey);
-            timers_.Start(DispatchTimer::Clear);
+            PlayWithHandshake();
             return;
         }
         const int chosen = ShowPopupMenu();
         if (chosen <= 0) return;
         macroInHand_ = chosen;
     }
+}
+
+void Dispatcher::PlayWithHandshake() {
+    // The previous macro's time-out must not end this macro's handshake half-way.
+    timers_.Stop(DispatchTimer::Clear);
+    table_.MacroInUse = 1;
+    hooks_.UpInUse(table_);
+    IntoProgram();
+    // Tells the library that the macro's input has ended.
+    PressAndRelease(kExecuteKey);
+    timers_.Start(DispatchTimer::Clear);
 }
 
 void Dispatcher::IntoProgram() {
@@ -124,6 +130,9 @@ void Dispatcher::CheckForWindowMacros(const std::string& title, WindowId window)
         targetWindow_ = window;
         // No Caps Lock bit came with a window change; a stale flag would turn Caps Lock
         // on at the end of the macro without turning it off first.
-        player_.IntoProgram({k, ScriptOf(runRecord_), window, false});
+        capsLockWasOn_ = false;
+        // Through the handshake like a hot key: the library must let the macro's keys pass
+        // and the user's Ctrl+Break must reach it.
+        PlayWithHandshake();
     }
 }

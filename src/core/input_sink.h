@@ -6,6 +6,10 @@ enum class CodePage : std::uint8_t { Ansi, Oem };
 
 enum class MouseAction : std::uint8_t { LeftDown, LeftUp, RightDown, RightUp, MiddleDown, MiddleUp };
 
+enum class MouseKey : std::uint8_t { Left, Right, Middle };
+constexpr MouseAction ButtonDown(MouseKey key) { return static_cast<MouseAction>(2 * static_cast<int>(key)); }
+constexpr MouseAction ButtonUp(MouseKey key) { return static_cast<MouseAction>(2 * static_cast<int>(key) + 1); }
+
 struct InputSink {
     virtual ~InputSink() = default;
     // One keyboard event: no extended-key flag, no extra information.
@@ -16,6 +20,13 @@ struct InputSink {
     virtual void MouseMoveAbsolute(std::int32_t x, std::int32_t y) = 0;
     // One character of the ANSI (or OEM) code page delivered as itself, without any key of the layout.
     virtual void CharacterPacket(char c, CodePage page = CodePage::Ansi) = 0;
+
+    // The events above carry the program's mark, so the hook library never takes them for
+    // a hot key. These do not: the library judges them as if the user pressed them.
+    virtual void UserKeyEvent(std::uint8_t virtualKey, std::uint8_t scanCode, bool up) {
+        KeyEvent(virtualKey, scanCode, up);
+    }
+    virtual void UserMouseButton(MouseAction action) { MouseButton(action); }
 };
 
 // The keyboard layout of the player's thread.

@@ -20,6 +20,9 @@ constexpr std::uint32_t UM_MOUSECLICK = kWmUser + 14;
 constexpr std::uint32_t UM_KEYPRESS = kWmUser + 15;
 constexpr std::uint32_t UM_TEXTCHAR = kWmUser + 16;
 constexpr std::uint32_t UM_WAITDONE = kWmUser + 17;
+// The library's own addition: the modifiers of the last hot key are all up again, so
+// playback waiting for their release can start at once instead of at its next poll.
+constexpr std::uint32_t UM_MODIFIERSUP = kWmUser + 18;
 
 // Bits of UM_HOTKEY's wParam.
 constexpr std::uint32_t kHotKeyCapsLockBit = 0x8000;
@@ -27,3 +30,7 @@ constexpr std::uint32_t kHotKeyRecordBit = 0x4000;
 
 // The key the program presses after a hot-key macro so the library knows playback input has ended.
 constexpr std::uint8_t kExecuteKey = 0x2B;
+
+// The extra information every keystroke and mouse event of the program carries, so that the
+// library lets the program's own input pass whatever started the macro ("TPW9").
+constexpr std::uint32_t kOwnInputTag = 0x54505739u;

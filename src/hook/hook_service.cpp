@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "core/messages.h"
+#include "hook/operation_journal.h"
 
 namespace {
 
@@ -14,7 +15,9 @@ constexpr UINT kTimingReadRequest = WM_APP + 5;  // lParam TpwHookTimings*
 constexpr UINT kMaskRequest = WM_APP + 6;
 constexpr UINT_PTR kProgramsTimer = 1;
 constexpr UINT_PTR kWatchTimer = 2;
+constexpr UINT_PTR kHookCheckTimer = 3;
 constexpr UINT kWatchIntervalMs = 150;
+constexpr UINT kHookCheckIntervalMs = 500;
 // Bursts of window creation (a program starting) become one report.
 constexpr UINT kProgramsDelayMs = 250;
 constexpr DWORD kThreadStartTimeoutMs = 10000;
@@ -25,12 +28,6 @@ constexpr WORD kMaskKey = 0xE8;
 constexpr char kControlClass[] = "TpwHookControl";
 
 constexpr std::size_t kMainWindowOffset = offsetof(ActivationTable, MainWindow);
-constexpr std::size_t kSecondWindowOffset = offsetof(ActivationTable, SecondWindow);
-
-struct ThreadStart {
-    HookService* service;
-    HANDLE ready;
-};
 
 HMODULE ThisModule() noexcept {
     static const char kAnchor = 0;
@@ -54,6 +51,11 @@ std::uint64_t Now() noexcept {
 }
 
 bool IsDown(int virtualKey) noexcept { return (GetAsyncKeyState(virtualKey) & 0x8000) != 0; }
+
+InputSource SourceOf(bool injected, ULONG_PTR extraInfo) noexcept {
+    if (!injected) return InputSource::User;
+    return extraInfo == kOwnInputTag ? InputSource::ThisProgram : InputSource::OtherProgram;
+}
 
 LRESULT CALLBACK KeyboardProc(int code, WPARAM wParam, LPARAM lParam) noexcept {
     if (code != HC_ACTION) return CallNextHookEx(nullptr, code, wParam, lParam);
@@ -129,34 +131,33 @@ std::uint32_t HookService::ReadTiming(TpwHookTimings& out) noexcept {
 }
 
 bool HookService::StartThread() noexcept {
-    UniqueKernelHandle ready(CreateEventA(nullptr, TRUE, FALSE, nullptr));
-    if (!ready) return false;
-    ThreadStart start{this, ready.get()};
-    UniqueKernelHandle thread(CreateThread(nullptr, 0, &HookService::ThreadMain, &start, 0, nullptr));
+    // A thread that did not end when last asked (or did not start in time) must be gone
+    // before another one may touch the same state.
+    if (thread_ && WaitForSingleObject(thread_.get(), kThreadStopTimeoutMs) != WAIT_OBJECT_0) return false;
+    thread_.reset();
+    if (!ready_) ready_.reset(CreateEventA(nullptr, FALSE, FALSE, nullptr));
+    if (!ready_) return false;
+    ResetEvent(ready_.get());
+    UniqueKernelHandle thread(CreateThread(nullptr, 0, &HookService::ThreadMain, this, 0, nullptr));
     if (!thread) return false;
-    const HANDLE waits[2] = {ready.get(), thread.get()};
+    const HANDLE waits[2] = {ready_.get(), thread.get()};
     const DWORD woke = WaitForMultipleObjects(2, waits, FALSE, kThreadStartTimeoutMs);
-    if (woke != WAIT_OBJECT_0 || !control_) {
-        // The thread failed to make its window and has ended (or is ending) by itself.
-        WaitForSingleObject(thread.get(), kThreadStopTimeoutMs);
-        return false;
-    }
+    // The thread only touches this object and the event, which both live as long as the
+    // process: when it is late, it is kept and waited for before the next start.
     thread_ = std::move(thread);
-    return true;
+    return woke == WAIT_OBJECT_0 && control_;
 }
 
 void HookService::StopThread() noexcept {
     SendMessageA(control_, kShutdownRequest, 0, 0);
-    WaitForSingleObject(thread_.get(), kThreadStopTimeoutMs);
-    thread_.reset();
     control_ = nullptr;
+    if (WaitForSingleObject(thread_.get(), kThreadStopTimeoutMs) == WAIT_OBJECT_0) thread_.reset();
 }
 
 //--- hook thread
 
 DWORD WINAPI HookService::ThreadMain(void* parameter) noexcept {
-    const ThreadStart start = *static_cast<ThreadStart*>(parameter);
-    HookService& self = *start.service;
+    HookService& self = *static_cast<HookService*>(parameter);
     PinThisModule();
     SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_HIGHEST);
 
@@ -167,7 +168,7 @@ DWORD WINAPI HookService::ThreadMain(void* parameter) noexcept {
     windowClass.lpszClassName = kControlClass;
     RegisterClassExA(&windowClass);  // already registered when the thread runs a second time
     self.control_ = CreateWindowExA(0, kControlClass, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, ThisModule(), nullptr);
-    SetEvent(start.ready);
+    SetEvent(self.ready_.get());
     if (!self.control_) return 1;
 
     MSG message;
@@ -187,6 +188,7 @@ LRESULT HookService::HandleControl(HWND window, UINT message, WPARAM wParam, LPA
             for (Slot& slot : slots_) slot = Slot{};
             KillTimer(window, kProgramsTimer);
             KillTimer(window, kWatchTimer);
+            KillTimer(window, kHookCheckTimer);
             programsPending_ = false;
             DestroyWindow(window);
             PostQuitMessage(0);
@@ -219,6 +221,8 @@ LRESULT HookService::HandleControl(HWND window, UINT message, WPARAM wParam, LPA
                 if (HWND main = MainWindow()) PostMessageA(main, UM_PROGRAMS, 0, 0);
             } else if (wParam == kWatchTimer) {
                 WatchWindows();
+            } else if (wParam == kHookCheckTimer) {
+                CheckInputHooks();
             }
             return 0;
         default: return DefWindowProcA(window, message, wParam, lParam);
@@ -231,17 +235,15 @@ std::uint32_t HookService::InstallOnThread(HookKind kind) noexcept {
     Slot slot;
     switch (kind) {
         case HookKind::Keyboard:
-            ResetFilterFromSystem();
-            slot.hook.reset(SetWindowsHookExA(WH_KEYBOARD_LL, &KeyboardProc, ThisModule(), 0));
-            slot.id = static_cast<std::uint32_t>(reinterpret_cast<UINT_PTR>(slot.hook.get()));
-            break;
         case HookKind::Mouse:
-            slot.hook.reset(SetWindowsHookExA(WH_MOUSE_LL, &MouseProc, ThisModule(), 0));
-            slot.id = static_cast<std::uint32_t>(reinterpret_cast<UINT_PTR>(slot.hook.get()));
-            break;
         case HookKind::Swap:
-            slot.hook.reset(SetWindowsHookExA(WH_KEYBOARD_LL, &SwapProc, ThisModule(), 0));
+            if (kind == HookKind::Keyboard) ResetFilterFromSystem();
+            slot.hook = SetInputHook(kind);
             slot.id = static_cast<std::uint32_t>(reinterpret_cast<UINT_PTR>(slot.hook.get()));
+            if (slot.id != 0 && kind != HookKind::Swap) {
+                watchdog_.Installed(GetTickCount());
+                SetTimer(control_, kHookCheckTimer, kHookCheckIntervalMs, nullptr);
+            }
             break;
         case HookKind::Window:
             slot.foregroundHook.reset(SetWinEventHook(EVENT_SYSTEM_FOREGROUND, EVENT_SYSTEM_FOREGROUND, nullptr,
@@ -259,6 +261,39 @@ std::uint32_t HookService::InstallOnThread(HookKind kind) noexcept {
     return slots_[index].id;
 }
 
+UniqueHhook HookService::SetInputHook(HookKind kind) noexcept {
+    switch (kind) {
+        case HookKind::Keyboard: return UniqueHhook(SetWindowsHookExA(WH_KEYBOARD_LL, &KeyboardProc, ThisModule(), 0));
+        case HookKind::Mouse: return UniqueHhook(SetWindowsHookExA(WH_MOUSE_LL, &MouseProc, ThisModule(), 0));
+        case HookKind::Swap: return UniqueHhook(SetWindowsHookExA(WH_KEYBOARD_LL, &SwapProc, ThisModule(), 0));
+        case HookKind::Window: break;
+    }
+    return UniqueHhook();
+}
+
+// The keyboard and mouse hooks are set again, first in the chain once more; the program
+// keeps the handles it was given, so its UnHook still finds them.
+void HookService::CheckInputHooks() noexcept {
+    LASTINPUTINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetLastInputInfo(&info)) return;
+    const DWORD now = GetTickCount();
+    if (!watchdog_.HooksMissedInput(info.dwTime, now)) return;
+
+    for (HookKind kind : {HookKind::Keyboard, HookKind::Mouse}) {
+        Slot& slot = slots_[static_cast<std::size_t>(kind)];
+        if (slot.id == 0) continue;
+        UniqueHhook fresh = SetInputHook(kind);
+        if (!fresh) continue;  // the old one stays: perhaps it still works
+        slot.hook = std::move(fresh);
+    }
+    // Keys pressed or released while the hooks were skipped: take the system's word for them.
+    ResetFilterFromSystem();
+    watchdog_.Reinstalled(now);
+    reinstalls_.store(watchdog_.Reinstalls(), std::memory_order_relaxed);
+    JournalHookOperation("Rehook", watchdog_.Reinstalls());
+}
+
 LRESULT HookService::RemoveOnThread(std::uint32_t id) noexcept {
     LRESULT left = 0;
     for (Slot& slot : slots_) {
@@ -266,6 +301,9 @@ LRESULT HookService::RemoveOnThread(std::uint32_t id) noexcept {
         if (slot.id != 0) ++left;
     }
     if (slots_[static_cast<std::size_t>(HookKind::Window)].id == 0) KillTimer(control_, kWatchTimer);
+    if (slots_[static_cast<std::size_t>(HookKind::Keyboard)].id == 0 &&
+        slots_[static_cast<std::size_t>(HookKind::Mouse)].id == 0)
+        KillTimer(control_, kHookCheckTimer);
     return left;
 }
 
@@ -286,7 +324,9 @@ LRESULT HookService::OnKeyboard(int code, WPARAM wParam, LPARAM lParam) noexcept
     const std::uint64_t start = timing_ ? Now() : 0;
     const auto& event = *reinterpret_cast<const KBDLLHOOKSTRUCT*>(lParam);
     const bool down = wParam == WM_KEYDOWN || wParam == WM_SYSKEYDOWN;
-    const FilterDecision decision = filter_.OnKey(event.vkCode, down, (event.flags & LLKHF_INJECTED) != 0);
+    watchdog_.SawEvent(GetTickCount());
+    const FilterDecision decision =
+        filter_.OnKey(event.vkCode, down, SourceOf((event.flags & LLKHF_INJECTED) != 0, event.dwExtraInfo));
     Carry(decision);
     if (timing_) {
         std::uint32_t ownEvents = 0;
@@ -300,15 +340,17 @@ LRESULT HookService::OnKeyboard(int code, WPARAM wParam, LPARAM lParam) noexcept
 LRESULT HookService::OnMouse(int code, WPARAM wParam, LPARAM lParam) noexcept {
     const std::uint64_t start = timing_ ? Now() : 0;
     const auto* event = reinterpret_cast<const MSLLHOOKSTRUCT*>(lParam);
-    const bool injected = event && (event->flags & LLMHF_INJECTED) != 0;
+    watchdog_.SawEvent(GetTickCount());
+    const InputSource source =
+        event ? SourceOf((event->flags & LLMHF_INJECTED) != 0, event->dwExtraInfo) : InputSource::User;
     FilterDecision decision;
     switch (wParam) {
-        case WM_LBUTTONDOWN: decision = filter_.OnMouseButton(MouseButton::Left, true, injected); break;
-        case WM_LBUTTONUP: decision = filter_.OnMouseButton(MouseButton::Left, false, injected); break;
-        case WM_RBUTTONDOWN: decision = filter_.OnMouseButton(MouseButton::Right, true, injected); break;
-        case WM_RBUTTONUP: decision = filter_.OnMouseButton(MouseButton::Right, false, injected); break;
-        case WM_MBUTTONDOWN: decision = filter_.OnMouseButton(MouseButton::Middle, true, injected); break;
-        case WM_MBUTTONUP: decision = filter_.OnMouseButton(MouseButton::Middle, false, injected); break;
+        case WM_LBUTTONDOWN: decision = filter_.OnMouseButton(MouseButton::Left, true, source); break;
+        case WM_LBUTTONUP: decision = filter_.OnMouseButton(MouseButton::Left, false, source); break;
+        case WM_RBUTTONDOWN: decision = filter_.OnMouseButton(MouseButton::Right, true, source); break;
+        case WM_RBUTTONUP: decision = filter_.OnMouseButton(MouseButton::Right, false, source); break;
+        case WM_MBUTTONDOWN: decision = filter_.OnMouseButton(MouseButton::Middle, true, source); break;
+        case WM_MBUTTONUP: decision = filter_.OnMouseButton(MouseButton::Middle, false, source); break;
         default: break;
     }
     Carry(decision);
@@ -320,7 +362,7 @@ LRESULT HookService::OnMouse(int code, WPARAM wParam, LPARAM lParam) noexcept {
 void HookService::Carry(const FilterDecision& decision) noexcept {
     for (int i = 0; i < decision.postCount; ++i) {
         const PostRequest& post = decision.posts[i];
-        HWND target = post.target == PostRequest::Target::SecondWindow ? SecondWindow() : MainWindow();
+        HWND target = static_cast<HWND>(ULongToHandle(post.window));
         if (!target) continue;
         const LPARAM lParam = post.lParamIsForeground ? reinterpret_cast<LPARAM>(GetForegroundWindow()) : 0;
         PostMessageA(target, post.message, post.wParam, lParam);
@@ -351,11 +393,5 @@ void HookService::SchedulePrograms() noexcept {
 }
 
 HWND HookService::MainWindow() noexcept {
-    table_.ReadUint32(kMainWindowOffset, lastMainWindow_);
-    return static_cast<HWND>(ULongToHandle(lastMainWindow_));
-}
-
-HWND HookService::SecondWindow() noexcept {
-    table_.ReadUint32(kSecondWindowOffset, lastSecondWindow_);
-    return static_cast<HWND>(ULongToHandle(lastSecondWindow_));
+    return static_cast<HWND>(ULongToHandle(table_.ReadUint32(kMainWindowOffset)));
 }

@@ -17,9 +17,11 @@
 #include <windows.h>
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 
+#include "hook/hook_watchdog.h"
 #include "hook/input_filter.h"
 #include "hook/library_table.h"
 #include "hook/tpwhook.h"
@@ -45,6 +47,8 @@ public:
     }
 
     std::uint32_t SetTiming(bool on) noexcept;
+    // How often the watchdog has set the keyboard and mouse hooks again.
+    std::uint32_t Reinstalls() const noexcept { return reinstalls_.load(std::memory_order_relaxed); }
     std::uint32_t ReadTiming(TpwHookTimings& out) noexcept;
 
     // Hook thread: the callbacks' bodies.
@@ -68,19 +72,22 @@ private:
 
     // Hook thread.
     std::uint32_t InstallOnThread(HookKind kind) noexcept;
+    UniqueHhook SetInputHook(HookKind kind) noexcept;
+    void CheckInputHooks() noexcept;
     LRESULT RemoveOnThread(std::uint32_t id) noexcept;
     void ResetFilterFromSystem() noexcept;
     void Carry(const FilterDecision& decision) noexcept;
     void SchedulePrograms() noexcept;
     void WatchWindows() noexcept;
     HWND MainWindow() noexcept;
-    HWND SecondWindow() noexcept;
 
     LibraryTable table_;
     InputFilter filter_;
 
     std::mutex apiLock_;  // program side: one request at a time
     UniqueKernelHandle thread_;
+    UniqueKernelHandle ready_;  // lives as long as the process: a late thread may still set it
+    std::atomic<std::uint32_t> reinstalls_{0};
     HWND control_ = nullptr;  // created and destroyed by the hook thread
 
     // Hook thread only.
@@ -88,8 +95,7 @@ private:
     bool programsPending_ = false;
     HWND lastForeground_ = nullptr;
     std::uint32_t windowsSignature_ = 0;
-    std::uint32_t lastMainWindow_ = 0;
-    std::uint32_t lastSecondWindow_ = 0;
+    HookWatchdog watchdog_;
     bool timing_ = false;
     TpwHookTimings timings_{};
 };

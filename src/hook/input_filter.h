@@ -4,6 +4,7 @@
 // read (and can be checked) apart from the hook plumbing. One instance lives on
 // the library's hook thread; nothing here allocates or throws.
 #include <cstdint>
+#include <optional>
 
 #include "hook/library_table.h"
 #include "storage/hot_key_codes.h"
@@ -28,12 +29,18 @@ constexpr std::uint32_t kRMenu = 0xA5;
 
 enum class MouseButton : std::uint8_t { Left = 0, Right = 1, Middle = 2 };
 
+// Where an event came from. The program's own input carries its tag and always passes:
+// whatever started the macro, its keystrokes must reach their target.
+enum class InputSource : std::uint8_t { User, OtherProgram, ThisProgram };
+
 struct PostRequest {
     enum class Target : std::uint8_t { MainWindow, SecondWindow };
     Target target = Target::MainWindow;
     std::uint32_t message = 0;
     std::uint32_t wParam = 0;
     bool lParamIsForeground = false;  // else lParam 0
+    // The target's handle, read in the same snapshot as the decision (0: nobody to tell).
+    std::uint32_t window = 0;
 };
 
 struct FilterDecision {
@@ -70,27 +77,42 @@ public:
     // State at the moment the hook is installed (keys already down, Caps Lock toggled).
     void Reset(const ModifierState& modifiers, bool capsLockOn) noexcept;
 
-    FilterDecision OnKey(std::uint32_t virtualKey, bool down, bool injected) noexcept;
+    FilterDecision OnKey(std::uint32_t virtualKey, bool down, InputSource source) noexcept;
     // `button` is the physical button the hook reported.
-    FilterDecision OnMouseButton(MouseButton button, bool down, bool injected = false) noexcept;
+    FilterDecision OnMouseButton(MouseButton button, bool down, InputSource source = InputSource::User) noexcept;
 
     bool CapsLockOn() const noexcept { return capsLockOn_; }
     const ModifierState& Modifiers() const noexcept { return modifiers_; }
 
 private:
+    // What one event's decision reads of the table, all from one publish.
+    struct TableFacts {
+        bool macroInUse = false;
+        bool useSecondWindow = false;
+        bool codeInUse = false;
+        std::uint32_t mainWindow = 0;
+        std::uint32_t secondWindow = 0;
+    };
+    TableFacts ReadFacts(std::optional<std::uint16_t> code) const noexcept;
+
     bool TrackModifier(std::uint32_t virtualKey, bool down) noexcept;
+    void WatchModifierRelease(FilterDecision& decision, std::uint32_t mainWindow) noexcept;
     // Shared by keys and buttons: posts for a pressed combination that has a code.
-    bool ClaimPressed(DecipheredKey pressed, FilterDecision& decision) noexcept;
-    bool ClaimCombination(std::uint16_t code, FilterDecision& decision) noexcept;
+    bool ClaimPressed(std::optional<std::uint16_t> code, const TableFacts& facts, FilterDecision& decision) noexcept;
+    // `key` with the modifiers held now.
+    DecipheredKey Pressed(DecipheredKey key) const noexcept;
+    std::uint32_t MainWindowHandle() const noexcept;
 
     LibraryTable& table_;
     ModifierState modifiers_;
     bool capsLockOn_ = false;
     bool capsLockDown_ = false;
-    // Keys and buttons whose press was swallowed: their repeats and release are swallowed too.
+    // A hot key was claimed with modifiers held: their release is reported once.
+    bool releaseWatched_ = false;
     // Whose press was swallowed, so that only the matching release (or auto-repeat) follows it:
     // a macro typing the hot key's own letter must not lose it to the user's pending release.
-    enum class Origin : std::uint8_t { None, User, Injected };
+    enum class Origin : std::uint8_t { None, User, OtherProgram, ThisProgram };
+    static Origin OriginOf(InputSource source) noexcept;
     Origin swallowedKeys_[256] = {};
     Origin swallowedButtons_[3] = {};
 };

@@ -4,6 +4,8 @@
 
 #include "player/input_sink_win32.h"
 
+#include "core/messages.h"
+
 namespace {
 
 DWORD MouseFlags(MouseAction action) {
@@ -20,20 +22,29 @@ DWORD MouseFlags(MouseAction action) {
 
 }  // namespace
 
+// Every event carries the program's tag: the hook library lets it pass whatever plays.
 void InputSinkWin32::KeyEvent(std::uint8_t virtualKey, std::uint8_t scanCode, bool up) {
+    keybd_event(virtualKey, scanCode, up ? KEYEVENTF_KEYUP : 0, kOwnInputTag);
+}
+
+// Without the tag the library judges the key as the user's own (a hot key replayed after a reload).
+void InputSinkWin32::UserKeyEvent(std::uint8_t virtualKey, std::uint8_t scanCode, bool up) {
     keybd_event(virtualKey, scanCode, up ? KEYEVENTF_KEYUP : 0, 0);
 }
 
-void InputSinkWin32::MouseButton(MouseAction action) { mouse_event(MouseFlags(action), 0, 0, 0, 0); }
+void InputSinkWin32::MouseButton(MouseAction action) { mouse_event(MouseFlags(action), 0, 0, 0, kOwnInputTag); }
+
+void InputSinkWin32::UserMouseButton(MouseAction action) { mouse_event(MouseFlags(action), 0, 0, 0, 0); }
 
 // The wheel amount travels in the data field as a signed value.
 void InputSinkWin32::MouseWheel(std::int32_t delta) {
-    mouse_event(MOUSEEVENTF_WHEEL, 0, 0, static_cast<DWORD>(delta), 0);
+    mouse_event(MOUSEEVENTF_WHEEL, 0, 0, static_cast<DWORD>(delta), kOwnInputTag);
 }
 
 // Absolute coordinates are signed on the wire too; mouse_event takes them as DWORD.
 void InputSinkWin32::MouseMoveAbsolute(std::int32_t x, std::int32_t y) {
-    mouse_event(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, static_cast<DWORD>(x), static_cast<DWORD>(y), 0, 0);
+    mouse_event(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, static_cast<DWORD>(x), static_cast<DWORD>(y), 0,
+                kOwnInputTag);
 }
 
 // A Unicode key packet: the receiving window gets the character with no key of its own.
@@ -45,6 +56,7 @@ void InputSinkWin32::CharacterPacket(char c, CodePage page) {
         inputs[i].type = INPUT_KEYBOARD;
         inputs[i].ki.wScan = static_cast<WORD>(wide);
         inputs[i].ki.dwFlags = KEYEVENTF_UNICODE | (i == 1 ? KEYEVENTF_KEYUP : 0);
+        inputs[i].ki.dwExtraInfo = kOwnInputTag;
     }
     SendInput(2, inputs, sizeof(INPUT));
 }

@@ -10,6 +10,8 @@ public:
     void MouseWheel(std::int32_t delta) override;
     void MouseMoveAbsolute(std::int32_t x, std::int32_t y) override;
     void CharacterPacket(char c, CodePage page) override;
+    void UserKeyEvent(std::uint8_t virtualKey, std::uint8_t scanCode, bool up) override;
+    void UserMouseButton(MouseAction action) override;
 };
 
 // Wine does not compose Alt + keypad digits into a character.

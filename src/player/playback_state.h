@@ -20,8 +20,6 @@ struct PlaybackState {
     bool wasIconic = false;        // the application was minimized before that
     std::int32_t screenWidth = 0;
     std::int32_t screenHeight = 0;
-    double horizontalScale = 0;  // 65535 / screen width
-    double verticalScale = 0;    // 65535 / screen height
 };
 
 // The macro being played, as the pause window names it.

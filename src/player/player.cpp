@@ -30,6 +30,10 @@ void Player::IntoProgram(std::string_view script, const MacroInHand& macro) {
     // A copy of its own: commands may reload the record the script came from.
     const std::string buffer(script);
     macro_ = macro;
+    // Running from here on: the wait below handles messages, and a second hot key
+    // pressed while this one is still held must find a macro playing.
+    state_.macroRunning = true;
+    if (services_.hotKeyRelease) services_.hotKeyRelease->WaitForRelease();
     if (state_.capsLockWasOn) PressAndRelease(kVkCapsLock);
     state_.pauseShown = false;
     state_.wasIconic = false;
@@ -37,7 +41,6 @@ void Player::IntoProgram(std::string_view script, const MacroInHand& macro) {
     state_.keyDelayOn = false;
     state_.playbackSpeed = 1.0;
     GetSystemSize();
-    state_.macroRunning = true;
     services_.tray.ShowRunningIcon(kRunningTrayTip);
     DoMacro(buffer, 1, 1, 1, true);
     state_.macroRunning = false;
@@ -70,6 +73,14 @@ void Player::DoMacro(std::string_view text, std::int32_t count, std::int32_t cou
         }
         level.pass = pass;
         level.shiftOn = level.ctrlOn = level.altOn = false;
+        // A one-shot modifier typed just before a repeat or counter belongs to the first
+        // character inside it; left with the outer level, it would stay down to the end.
+        if (pass == 1) {
+            level.shiftOn = handedOneShots_.shiftOn;
+            level.ctrlOn = handedOneShots_.ctrlOn;
+            level.altOn = handedOneShots_.altOn;
+            handedOneShots_ = {};
+        }
         level.position = 0;
         while (level.position < text.size()) {
             if (state_.abortRequested) {
@@ -174,7 +185,4 @@ void Player::GetSystemSize() {
     const Point size = services_.windows.ScreenSize();
     state_.screenWidth = size.x;
     state_.screenHeight = size.y;
-    // A screen that reports no size must not divide by zero.
-    state_.horizontalScale = 65535.0 / (size.x > 0 ? size.x : 1);
-    state_.verticalScale = 65535.0 / (size.y > 0 ? size.y : 1);
 }

@@ -16,6 +16,13 @@
 #include "player/token.h"
 #include "player/tray_indicator.h"
 
+// Waits, handling messages, until the keys of the hot key that started playback are up:
+// typed text would otherwise arrive as Ctrl or Alt shortcuts.
+struct HotKeyRelease {
+    virtual ~HotKeyRelease() = default;
+    virtual void WaitForRelease() = 0;
+};
+
 struct PlayerServices {
     InputSink& input;
     KeyboardLayout& layout;
@@ -29,6 +36,7 @@ struct PlayerServices {
     bool needsAttachInput = false;
     // Whether the system composes Alt + keypad digits into a character (Wine does not).
     bool altCodesCompose = true;
+    HotKeyRelease* hotKeyRelease = nullptr;
 };
 
 // One call of DoMacro: a text played `count` times.
@@ -101,6 +109,8 @@ public:
     // Waits milliseconds * playbackSpeed on the tick counter (nothing at speed 0).
     void WaitMilliseconds(std::uint32_t milliseconds);
     void GetSystemSize();
+    // Pixel → the normalised coordinate of an absolute mouse move that lands on it.
+    static std::int32_t NormalisedCoordinate(std::int32_t pixel, std::int32_t screenSize);
     // Gives `window` the foreground and the keyboard focus.
     void FocusHandOver(WindowId window);
 
@@ -131,5 +141,9 @@ private:
     MacroInHand macro_;
     bool abortReported_ = false;
     int depth_ = 0;
+    struct OneShots {
+        bool shiftOn = false, ctrlOn = false, altOn = false;
+    } handedOneShots_;  // from the level that starts a nested one, to its first pass
+    void HandOneShotsToNestedLevel(ScriptLevel& level);
     std::array<TokenFamilyHandler*, static_cast<std::size_t>(TokenFamily::Reserved) + 1> handlers_{};
 };

@@ -1,6 +1,8 @@
 // Speed, delays and the polling waits: every poll lets the application handle its messages.
 #include "player/player.h"
 
+#include "core/timed_wait.h"
+
 namespace {
 
 constexpr double kSecondsPerDay = 86400.0;
@@ -22,14 +24,7 @@ void Player::WaitMilliseconds(std::uint32_t milliseconds) {
     if (state_.playbackSpeed == 0) return;
     const double scaled = milliseconds * state_.playbackSpeed + kRoundingSlack;
     if (scaled < 1) return;
-    const auto duration = static_cast<std::uint32_t>(scaled);
-    const std::uint32_t start = services_.clock.TickCount();
-    for (;;) {
-        // Unsigned difference: right across the tick counter's wrap.
-        const std::uint32_t elapsed = services_.clock.TickCount() - start;
-        if (elapsed >= duration) return;
-        services_.pump.PumpPendingWithin(PollSpan(duration - elapsed));
-    }
+    WaitHandlingMessages(services_.clock, services_.pump, static_cast<std::uint32_t>(scaled));
 }
 
 void Player::PauseFor(double seconds) {

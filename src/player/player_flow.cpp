@@ -46,14 +46,21 @@ TokenOutcome Player::RunRepeatBody(ScriptLevel& level, const Token& token, std::
                          "No \"End Repeat\" that matches the initial repeat specified in the macro. Macro will abort.");
         return TokenOutcome::EndPass;
     }
+    HandOneShotsToNestedLevel(level);
     DoMacro(level.text.substr(token.End(), *match - token.End()), count, start, step, false);
     // The "<ENDREP>" is passed over like any other token.
     level.next = *match;
     return AfterNestedLevel();
 }
 
+void Player::HandOneShotsToNestedLevel(ScriptLevel& level) {
+    handedOneShots_ = {level.shiftOn, level.ctrlOn, level.altOn};
+    level.shiftOn = level.ctrlOn = level.altOn = false;
+}
+
 TokenOutcome Player::TypeCounter(ScriptLevel& level, std::size_t width) {
     const std::string digits = ZeroFilled(level.CounterValue(), width);
+    HandOneShotsToNestedLevel(level);
     DoMacro(digits, 1, 1, 1, false);
     return AfterNestedLevel();
 }

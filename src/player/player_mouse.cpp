@@ -7,43 +7,44 @@ constexpr std::int32_t kWheelNotch = 120;
 
 }  // namespace
 
+// The centre of the target pixel in the 0..65535 coordinates of an absolute move: the
+// system maps a coordinate n back to pixel floor(n * size / 65536) (or / 65535 elsewhere),
+// so the centre lands on the pixel itself in every screen size. A pixel's edge would land
+// one pixel short after truncation, and relative moves would drift.
+std::int32_t Player::NormalisedCoordinate(std::int32_t pixel, std::int32_t screenSize) {
+    if (screenSize <= 0) return 0;
+    const std::int64_t centre = (2 * static_cast<std::int64_t>(pixel) + 1) * 65536 / (2 * std::int64_t{screenSize});
+    return static_cast<std::int32_t>(centre);
+}
+
 void Player::MoveMouseTo(Point target) {
-    // Truncated toward zero into the 0..65535 coordinates of an absolute move.
-    const auto x = static_cast<std::int32_t>(target.x * state_.horizontalScale);
-    const auto y = static_cast<std::int32_t>(target.y * state_.verticalScale);
-    services_.input.MouseMoveAbsolute(x, y);
+    services_.input.MouseMoveAbsolute(NormalisedCoordinate(target.x, state_.screenWidth),
+                                      NormalisedCoordinate(target.y, state_.screenHeight));
 }
 
 void Player::ExecuteMouse(const Token& token) {
     if (state_.mouseDelayOn) WaitMilliseconds(state_.mouseDelay);
     InputSink& input = services_.input;
-    const auto click = [&input](MouseAction down, MouseAction up) {
-        input.MouseButton(down);
-        input.MouseButton(up);
+    const auto clicks = [&input](MouseKey button, int count) {
+        for (int i = 0; i < count; ++i) {
+            input.MouseButton(ButtonDown(button));
+            input.MouseButton(ButtonUp(button));
+        }
     };
     const Point offset{token.numbers[0], token.numbers[1]};
     switch (token.id) {
-        case TokenId::LeftDown: input.MouseButton(MouseAction::LeftDown); break;
-        case TokenId::LeftUp: input.MouseButton(MouseAction::LeftUp); break;
-        case TokenId::LeftClick: click(MouseAction::LeftDown, MouseAction::LeftUp); break;
-        case TokenId::LeftDoubleClick:
-            click(MouseAction::LeftDown, MouseAction::LeftUp);
-            click(MouseAction::LeftDown, MouseAction::LeftUp);
-            break;
-        case TokenId::RightDown: input.MouseButton(MouseAction::RightDown); break;
-        case TokenId::RightUp: input.MouseButton(MouseAction::RightUp); break;
-        case TokenId::RightClick: click(MouseAction::RightDown, MouseAction::RightUp); break;
-        case TokenId::RightDoubleClick:
-            click(MouseAction::RightDown, MouseAction::RightUp);
-            click(MouseAction::RightDown, MouseAction::RightUp);
-            break;
-        case TokenId::MiddleDown: input.MouseButton(MouseAction::MiddleDown); break;
-        case TokenId::MiddleUp: input.MouseButton(MouseAction::MiddleUp); break;
-        case TokenId::MiddleClick: click(MouseAction::MiddleDown, MouseAction::MiddleUp); break;
-        case TokenId::MiddleDoubleClick:
-            click(MouseAction::MiddleDown, MouseAction::MiddleUp);
-            click(MouseAction::MiddleDown, MouseAction::MiddleUp);
-            break;
+        case TokenId::LeftDown: input.MouseButton(ButtonDown(MouseKey::Left)); break;
+        case TokenId::LeftUp: input.MouseButton(ButtonUp(MouseKey::Left)); break;
+        case TokenId::LeftClick: clicks(MouseKey::Left, 1); break;
+        case TokenId::LeftDoubleClick: clicks(MouseKey::Left, 2); break;
+        case TokenId::RightDown: input.MouseButton(ButtonDown(MouseKey::Right)); break;
+        case TokenId::RightUp: input.MouseButton(ButtonUp(MouseKey::Right)); break;
+        case TokenId::RightClick: clicks(MouseKey::Right, 1); break;
+        case TokenId::RightDoubleClick: clicks(MouseKey::Right, 2); break;
+        case TokenId::MiddleDown: input.MouseButton(ButtonDown(MouseKey::Middle)); break;
+        case TokenId::MiddleUp: input.MouseButton(ButtonUp(MouseKey::Middle)); break;
+        case TokenId::MiddleClick: clicks(MouseKey::Middle, 1); break;
+        case TokenId::MiddleDoubleClick: clicks(MouseKey::Middle, 2); break;
         case TokenId::WheelForward: input.MouseWheel(token.numbers[0] * kWheelNotch); break;
         case TokenId::WheelBackward: input.MouseWheel(-(token.numbers[0] * kWheelNotch)); break;
         case TokenId::MoveScreen: MoveMouseTo(offset); break;

@@ -1,6 +1,7 @@
 // The tokens whose shape is not "fixed fields, then one text".
 #include <cctype>
 
+#include "player/password_transform.h"
 #include "player/recogniser_detail.h"
 
 namespace recogniser_detail {
@@ -65,15 +66,18 @@ bool IsDriveStart(std::string_view rest, std::size_t at) {
     return at + 1 < rest.size() && std::isalpha(static_cast<unsigned char>(rest[at])) && rest[at + 1] == ':';
 }
 
-// The password transform turns "W" into ">", so a stored password may hold ">". The ">" that
-// ends it is the first one followed by a drive letter and ":"; without one, the first ">".
-std::size_t PasswordEnd(std::string_view rest, std::size_t from) {
+// The password field ends at its first single ">" (a doubled one is a ">" of the scrambled
+// password). Network tokens written before passwords were escaped hold a lone ">" for each
+// "W": where the field is not followed by a drive letter and ":", the ">" that ends it is
+// the first one followed by them, as those tokens were always read.
+std::size_t PasswordEnd(std::string_view rest, std::size_t from, bool driveFollows) {
+    const std::size_t end = PasswordFieldEnd(rest, from);
+    if (!driveFollows || end == npos || IsDriveStart(rest, end + 1)) return end;
     constexpr int kCandidates = 8;
-    const std::size_t first = rest.find('>', from);
-    std::size_t gt = first;
+    std::size_t gt = rest.find('>', from);
     for (int n = 0; n < kCandidates && gt != npos; ++n, gt = rest.find('>', gt + 1))
         if (IsDriveStart(rest, gt + 1)) return gt;
-    return first;
+    return end;
 }
 
 // "<NAME:" user "><PASS:" password ">" then the last text; `i` is just after the "<NAME:".
@@ -83,7 +87,7 @@ bool ReadCredentials(std::string_view rest, std::size_t i, bool driveFollows, To
     t.texts[0] = rest.substr(i, userEnd - i);
     i = userEnd + 1;
     if (!Expect(rest, i, "<PASS:")) return false;
-    const std::size_t passEnd = driveFollows ? PasswordEnd(rest, i) : rest.find('>', i);
+    const std::size_t passEnd = PasswordEnd(rest, i, driveFollows);
     if (passEnd == npos) return false;
     t.texts[1] = rest.substr(i, passEnd - i);
     const std::size_t lastEnd = TextEnd(rest, passEnd + 1);

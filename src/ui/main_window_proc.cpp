@@ -39,7 +39,7 @@ LRESULT CALLBACK MainWindow::ForwardReceiverProc(HWND hwnd, UINT msg, WPARAM wPa
 }
 
 LRESULT MainWindow::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
-    if (msg >= UM_HOTKEYENTRY && msg <= UM_WAITDONE) {
+    if (msg >= UM_HOTKEYENTRY && msg <= UM_MODIFIERSUP) {
         if (closing_ && (msg == UM_FOREGROUND || msg == UM_PROGRAMS)) return 0;
         if (msg == UM_RUNNICKNAME) {
             services_->RunNickname(forwardBuffer_.Text());

@@ -16,9 +16,11 @@ bool ModifierHeld() {
 
 }  // namespace
 
-void WaitForModifierRelease() {
+void WaitForModifierRelease(const bool& releasedByLibrary) {
     constexpr DWORD kLongestWaitMs = 1500;
     const DWORD start = GetTickCount();
     ThreadMessagePump pump;
-    while (ModifierHeld() && GetTickCount() - start < kLongestWaitMs) pump.PumpPendingWithin(10);
+    // The library's word comes first: the system's key state may lag behind its report.
+    while (!releasedByLibrary && ModifierHeld() && GetTickCount() - start < kLongestWaitMs)
+        pump.PumpPendingWithin(10);
 }

@@ -1,14 +1,13 @@
 #include "ui/playback_views_win32.h"
 
-#include "ui/modifier_release_win32.h"
-
 #include "ui/playback_message_window.h"
 #include "ui/playback_pause_window.h"
 #include "ui/playback_repeat_prompt.h"
 #include "ui/playback_text_window.h"
 
-PlaybackViewsWin32::PlaybackViewsWin32(HWND mainWindow, WindowSystem& windows, bool needsAttachInput)
-    : mainWindow_(mainWindow), windows_(windows), needsAttachInput_(needsAttachInput) {}
+PlaybackViewsWin32::PlaybackViewsWin32(HWND mainWindow, WindowSystem& windows, bool needsAttachInput,
+                                       HotKeyRelease& release)
+    : mainWindow_(mainWindow), windows_(windows), needsAttachInput_(needsAttachInput), release_(release) {}
 
 // Each window is created for one use and freed when it closes.
 void PlaybackViewsWin32::ShowMessage(const MessageWindowModel& model) {
@@ -31,7 +30,7 @@ bool PlaybackViewsWin32::ShowPause(const PauseWindowModel& model) {
     openPause_ = &window;
     const bool resumed = window.Show(model, windows_, needsAttachInput_);
     openPause_ = nullptr;
-    if (resumed) WaitForModifierRelease();
+    if (resumed) release_.WaitForRelease();
     return resumed;
 }
 

@@ -28,14 +28,15 @@ ProgramServices::ProgramServices(AppState& app, MainWindow& mainWindow, const Os
       windows_(os.isNT),
       input_(std::make_unique<InputSinkWin32>()),
       layout_(std::make_unique<KeyboardLayoutWin32>()),
-      views_(std::make_unique<PlaybackViewsWin32>(mainWindow.Hwnd(), windows_, os.needsAttachInput)) {
+      views_(std::make_unique<PlaybackViewsWin32>(mainWindow.Hwnd(), windows_, os.needsAttachInput,
+                                                  static_cast<HotKeyRelease&>(*this))) {
     macroFile_ = std::make_unique<MacroFile>(*app.table, *app.settings, hooks_, boxes_, clock_, icons_, files_);
     presenter_ = std::make_unique<PlaybackPresenter>(*views_, static_cast<ApplicationWindows&>(*this), windows_, *app.settings, os.needsAttachInput,
                                                      flags_.inPause);
     player_ = std::make_unique<Player>(PlayerServices{*input_, *layout_, clock_, pump_, windows_, *app.settings,
                                                       *presenter_, *this, static_cast<ApplicationWindows&>(*this),
-                                                      os.needsAttachInput,
-                                                      AltCodesCompose()});
+                                                      os.needsAttachInput, AltCodesCompose(),
+                                                      static_cast<HotKeyRelease*>(this)});
     DispatcherParts parts{*app.table, *app.settings, hooks_, windows_, *input_, *layout_, clock_, pump_, *this,
                           *this,      *this,         *this,  *this,    *this,   *this,   flags_};
     DispatcherOptions options;
@@ -88,7 +89,6 @@ bool ProgramServices::ReadRecord(int k, MacroRecord& record) { return macroFile_
 
 void ProgramServices::IntoProgram(const PlaybackRequest& request) {
     if (player_->MacroRunning()) return;
-    WaitForModifierRelease();
     PlaybackState& state = player_->State();
     state.targetWindow = request.targetWindow;
     state.capsLockWasOn = request.capsLockWasOn;
@@ -101,6 +101,8 @@ void ProgramServices::IntoProgram(const PlaybackRequest& request) {
 }
 
 void ProgramServices::ActivateMe() { main_.ActivateMe(); }
+
+void ProgramServices::WaitForRelease() { WaitForModifierRelease(flags_.hotKeyModifiersUp); }
 
 void ProgramServices::ResumePause() { presenter_->ResumePause(); }
 

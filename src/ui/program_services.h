@@ -34,7 +34,8 @@ class ProgramServices : public MacroReader,
                         public DispatchTimers,
                         public SchedulerHook,
                         public NetworkSync,
-                        public TrayIndicator {
+                        public TrayIndicator,
+                        public HotKeyRelease {
 public:
     ProgramServices(AppState& app, MainWindow& mainWindow, const OsFlags& os);
     ~ProgramServices() override;
@@ -84,6 +85,8 @@ private:
     void MinimizeApplication() override;
     void ShowMainWindow() override;
     void HideMainWindow() override;
+    //--- HotKeyRelease
+    void WaitForRelease() override;
     //--- TrayIndicator
     void ShowRunningIcon(std::string_view tooltip) override;
     void ShowIdleIcon(std::string_view tooltip) override;

@@ -85,8 +85,12 @@ protected:
     WindowId notepad = 0;
 };
 
-TEST_F(WindowTitleTest, MatchingMacrosRunInRecordOrderWithoutHandshake) {
+// Window Title macros go through the same handshake as hot keys: while one plays the
+// library lets its keystrokes pass and reports the user's Ctrl+Break.
+TEST_F(WindowTitleTest, MatchingMacrosRunInRecordOrderThroughTheHandshake) {
     dispatcher->SetCapsLockWasOn(true);
+    std::vector<int> inUseAtPlay;
+    player.duringPlay = [&](const PlaybackRequest&) { inUseAtPlay.push_back(table->MacroInUse); };
     dispatcher->OnForeground(notepad);
 
     EXPECT_EQ(player.PlayedRecords(), (std::vector<int>{first, second}));
@@ -94,10 +98,19 @@ TEST_F(WindowTitleTest, MatchingMacrosRunInRecordOrderWithoutHandshake) {
         EXPECT_EQ(p.targetWindow, notepad);
         EXPECT_FALSE(p.capsLockWasOn);
     }
-    EXPECT_EQ(table->MacroInUse, 0);
-    EXPECT_TRUE(input.events.empty());
-    EXPECT_TRUE(timers.log.empty());
+    EXPECT_EQ(inUseAtPlay, (std::vector<int>{1, 1}));
+    EXPECT_EQ(input.events, (std::vector<std::string>{"v2B down", "v2B up", "v2B down", "v2B up"}));
+    EXPECT_EQ(timers.log, (std::vector<std::string>{"stop Clear", "start Clear", "stop Clear", "start Clear"}));
     EXPECT_EQ(dispatcher->MacroInHand(), second);
+}
+
+TEST_F(WindowTitleTest, AUserAbortReachesAWindowTitleMacro) {
+    player.duringPlay = [&](const PlaybackRequest&) {
+        // The library reports Ctrl+Break only while MacroInUse is published.
+        if (table->MacroInUse == 1) dispatcher->OnAbort();
+    };
+    dispatcher->CheckForWindowMacros("Untitled - Notepad", notepad);
+    EXPECT_TRUE(player.abortRequested);
 }
 
 TEST_F(WindowTitleTest, NextMacroStillRunsAfterAnAbort) {

@@ -135,7 +135,8 @@ TEST_F(DispatchTest, HotKeyRunsTheMacroThroughTheHandshake) {
     EXPECT_EQ(inUseAtPlay, 1);
     EXPECT_EQ(callsAtPlay, std::vector<std::string>{"UpInUse:1"});
     EXPECT_EQ(input.events, (std::vector<std::string>{"v2B down", "v2B up"}));
-    EXPECT_EQ(timers.log, std::vector<std::string>{"start Clear"});
+    // The previous macro's time-out is stopped first: it must not end this handshake half-way.
+    EXPECT_EQ(timers.log, (std::vector<std::string>{"stop Clear", "start Clear"}));
     EXPECT_EQ(dispatcher->MacroInHand(), k);
 }
 

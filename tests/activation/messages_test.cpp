@@ -90,7 +90,7 @@ TEST_F(DispatchTest, AbortCapsLockAndActivityReachTheirOwners) {
 }
 
 TEST_F(DispatchTest, MessagesOfOtherHandlersAreNotTaken) {
-    for (std::uint32_t m : {UM_HOTKEYENTRY, UM_CAPTURECHAR, UM_CAPTUREEND, UM_TYPEKEYCHAR, UM_RUNNICKNAME, 0x412u})
+    for (std::uint32_t m : {UM_HOTKEYENTRY, UM_CAPTURECHAR, UM_CAPTUREEND, UM_TYPEKEYCHAR, UM_RUNNICKNAME, 0x413u})
         EXPECT_FALSE(dispatcher->HandleMessage(m, 0, 0)) << m;
 }
 

@@ -150,7 +150,10 @@ const RepeatCase kRepeatCases[] = {
      "<REP:0002:000001:000001><REP:0002:000005:000001><I><ENDREP><ENDREP>", "35 36 35 36"},
     // The remark's text holds "<ENDREP>": matching is textual, so the repeat closes there.
     {"EndRepeatInsideARemarkClosesTheRepeat", "<REPEAT:0002>a<REM:<ENDREP>>b<ENDREP>", "41 41 +10 BE -10 42"},
-    {"OneShotShiftOutsideAppliesToTheFirstBodyCharacterOnly", "<SHIFT><REPEAT:0002>a<ENDREP>", "+10 41 41"},
+    // Shift is released after the first character inside, not left down for the rest of the macro.
+    {"OneShotShiftOutsideAppliesToTheFirstBodyCharacterOnly", "<SHIFT><REPEAT:0002>a<ENDREP>", "+10 41 -10 41"},
+    {"OneShotCtrlBeforeACounterAppliesToItsFirstDigit", "<REP:0001:000012:000001><CTRL><II><ENDREP>",
+     "+11 31 -11 32"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Scripts, RepeatTest, ::testing::ValuesIn(kRepeatCases),

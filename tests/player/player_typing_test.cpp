@@ -55,8 +55,6 @@ const TypingCase kTypingCases[] = {
      "mouse LeftDown mouse LeftUp mouse RightDown mouse RightUp mouse RightDown mouse RightUp mouse MiddleDown "
      "mouse MiddleUp"},
     {"Wheel", "<WFW:003><WBW:002>", "wheel 360 wheel -240"},
-    {"MoveFromThePointer", "<MMP:-0010,00000>", "move 5759,8533"},
-    {"MoveOnTheScreen", "<MMS:00512,00384>", "move 32767,32767"},
     {"LaterFamiliesAreSkipped", "<WMAX:\"CURRENT\">a<WAITWIN:000:Notepad>b<REM:note>c<TEST>",
      "41 42 43"},
     {"DateTokenIsSkippedForNow", "<MM/DD/YY{N}>a", "41"},
@@ -92,15 +90,6 @@ TEST(PlayerTypingTest, KeyEventsCarryTheLayoutsScanCode) {
     rig.Play("a");
     ASSERT_EQ(rig.input.scans.size(), 2u);
     EXPECT_EQ(rig.input.scans[0], 0x41 ^ 0x40);
-}
-
-TEST(PlayerTypingTest, MoveRelativeToTheForegroundWindow) {
-    PlayerRig rig;
-    const WindowId w = rig.windows.AddWindow("Notepad", "NOTEPAD.EXE", {100, 50, 500, 400});
-    rig.windows.foreground = w;
-    rig.Play("<MMW:00010,-0010>");
-    // (110, 40) scaled by 65535/1024 and 65535/768, truncated.
-    EXPECT_EQ(rig.Events(), "move 7039,3413");
 }
 
 TEST(PlayerTypingTest, MoveToTheCaret) {

@@ -263,6 +263,38 @@ TEST(NetworkTokenTest, PasswordHoldingAGreaterThanFromTheTransformStillParses) {
     EXPECT_EQ(t.length, script.size());
 }
 
+// One rule for the password field of all three tokens: written through EncodePasswordField,
+// every password reads back whole, and the rest of the token is not typed as text.
+TEST(NetworkTokenTest, EveryPasswordRoundTripsThroughTheFieldInAllThreeTokens) {
+    for (const char* password : {"", "pw", "W", "aWb", "WW", "xWWy", "W>W", ">", "end W", "a>>b", "WHS"}) {
+        const std::string field = EncodePasswordField(password);
+        const std::string scripts[] = {
+            "<NWC:<NAME:bob><PASS:" + field + ">Q:\\\\SRV\\SHARE>",
+            "<NWTPS:<NAME:bob><PASS:" + field + ">a:\\\\SRV\\SHARE>",
+            "<DIAL:<NAME:bob><PASS:" + field + ">My ISP>",
+        };
+        for (const std::string& script : scripts) {
+            const std::string followed = script + "<ENTER>";
+            const Token t = Recognise(followed, 0);
+            EXPECT_NE(t.id, TokenId::Literal) << script;
+            EXPECT_EQ(DecodePasswordField(t.texts[1]), password) << script;
+            EXPECT_EQ(t.length, script.size()) << script;
+        }
+    }
+}
+
+// Scripts written before the field was escaped still read as they always did.
+TEST(NetworkTokenTest, OlderTokensWithALoneGreaterThanReadAsBefore) {
+    const std::string old = "<NWC:<NAME:bob><PASS:" + TransformPassword("aWbWc") + ">Q:\\\\SRV\\SHARE>";
+    const Token t = Recognise(old, 0);
+    EXPECT_EQ(TransformPassword(t.texts[1]), "aWbWc");
+    EXPECT_EQ(DecodePasswordField(t.texts[1]), "aWbWc");
+    EXPECT_EQ(t.length, old.size());
+    const Token dial = Recognise("<DIAL:<NAME:bob><PASS:secret>My ISP>", 0);
+    EXPECT_EQ(dial.texts[1], "secret");
+    EXPECT_EQ(dial.texts[2], "My ISP");
+}
+
 TEST(NetworkTokenTest, FlagsInOrder) {
     const Token t = Recognise("<NWDPF:Q:>", 0);
     EXPECT_TRUE(t.persistent);

@@ -165,6 +165,30 @@ class HookLibraryTest(WineTestCase):
         self.desktop.key("ctrl+alt+shift+r")
         self.assertEqual([(CTRL_ALT_SHIFT_R, self.target.hwnd)] * 2, self.host.wait_message("UM_HOTKEY", 2))
 
+    def test_the_programs_own_keys_pass_whatever_started_the_macro(self):
+        """Without the handshake (a Window Title macro, a handshake a time-out ended) the program's
+        tagged keys still pass; another program's injected hot key is the program's to judge."""
+        self.use_hot_key(CTRL_ALT_SHIFT_R)
+        for command in ("injectdown 0x11", "injectdown 0x12", "injectdown 0x10", "inject 0x52",
+                        "injectup 0x10", "injectup 0x12", "injectup 0x11"):
+            self.host.command(command)
+        self.settle()
+        self.assertEqual(["WM_KEYDOWN", "WM_KEYUP"], self.target.key_events(VK_R))
+        self.assertEqual([], self.host.messages("UM_HOTKEY"))
+
+        for command in ("foreigndown 0x11", "foreigndown 0x12", "foreigndown 0x10", "foreign 0x52",
+                        "foreignup 0x10", "foreignup 0x12", "foreignup 0x11"):
+            self.host.command(command)
+        self.assertEqual([(CTRL_ALT_SHIFT_R, self.target.hwnd)], self.host.wait_message("UM_HOTKEY"))
+        self.settle()
+        self.assertEqual(["WM_KEYDOWN", "WM_KEYUP"], self.target.key_events(VK_R))
+
+    def test_the_hot_keys_modifiers_going_up_are_reported(self):
+        self.use_hot_key(CTRL_ALT_SHIFT_R)
+        self.desktop.key("ctrl+alt+shift+r")
+        self.assertEqual(1, len(self.host.wait_message("UM_HOTKEY")))
+        self.assertEqual(1, len(self.host.wait_message("UM_MODIFIERSUP")))
+
     def test_ctrl_break_aborts_only_while_a_macro_is_in_use(self):
         self.desktop.key("ctrl+Break")
         self.settle()

@@ -31,8 +31,8 @@ const char* MessageName(UINT message) noexcept {
                                          "UM_ABORT",       "UM_TYPEKEYCHAR", "UM_FOREGROUND", "UM_TRACE",
                                          "UM_CAPSLOCK",    "UM_RUNNICKNAME", "UM_ACTIVITY",   "UM_NOTINUSE",
                                          "UM_PROGRAMS",    "UM_MOUSECLICK",  "UM_KEYPRESS",   "UM_TEXTCHAR",
-                                         "UM_WAITDONE"};
-    if (message < UM_HOTKEYENTRY || message > UM_WAITDONE) return nullptr;
+                                         "UM_WAITDONE",    "UM_MODIFIERSUP"};
+    if (message < UM_HOTKEYENTRY || message > UM_MODIFIERSUP) return nullptr;
     return kNames[message - UM_HOTKEYENTRY];
 }
 
@@ -67,7 +67,8 @@ private:
     void RunCommand(const std::string& line) noexcept;
     bool Publish(const char* what, unsigned long k) noexcept;
     HookId* HandleSlot(const char* kind) noexcept;
-    void InjectKey(WORD virtualKey, bool up) noexcept;
+    // `asProgram`: with the program's tag, as its playback sends keys; without, as another program's.
+    void InjectKey(WORD virtualKey, bool up, bool asProgram = true) noexcept;
     void BenchInject(unsigned long count, WORD virtualKey) noexcept;
 
     LineLog log_;
@@ -175,11 +176,12 @@ bool Host::Publish(const char* what, unsigned long k) noexcept {
     return true;
 }
 
-void Host::InjectKey(WORD virtualKey, bool up) noexcept {
+void Host::InjectKey(WORD virtualKey, bool up, bool asProgram) noexcept {
     INPUT input{};
     input.type = INPUT_KEYBOARD;
     input.ki.wVk = virtualKey;
     input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    input.ki.dwExtraInfo = asProgram ? kOwnInputTag : 0;
     SendInput(1, &input, sizeof(INPUT));
 }
 
@@ -205,7 +207,8 @@ void Host::BenchInject(unsigned long count, WORD virtualKey) noexcept {
 //   up <init|keys|numkeys|item k|window|window2|prog|progs|inuse|capture|captureon|idle|waits|keyhook|mousehook>
 //   hook <keyboard|mouse|cbt|swap>   unhook <keyboard|mouse|cbt|swap>
 //   sleep <ms>          blocks this, the program's, thread
-//   inject <vk>         presses and releases a key through SendInput
+//   inject <vk>         presses and releases a key through SendInput, tagged as the program's own
+//   foreign <vk>        the same without the tag, as another program would inject it
 //   timing <on|off|read>            the library's own timing of its callbacks
 //   emptyhook <on|off>              the baseline hook of the benchmark; off logs its timing
 //   bench-inject <count> <vk>       times SendInput of count presses and releases
@@ -255,6 +258,13 @@ void Host::RunCommand(const std::string& line) noexcept {
         InjectKey(static_cast<WORD>(x), false);
     } else if (!std::strcmp(verb, "injectup")) {
         InjectKey(static_cast<WORD>(x), true);
+    } else if (!std::strcmp(verb, "foreign")) {
+        InjectKey(static_cast<WORD>(x), false, false);
+        InjectKey(static_cast<WORD>(x), true, false);
+    } else if (!std::strcmp(verb, "foreigndown")) {
+        InjectKey(static_cast<WORD>(x), false, false);
+    } else if (!std::strcmp(verb, "foreignup")) {
+        InjectKey(static_cast<WORD>(x), true, false);
     } else if (!std::strcmp(verb, "timing")) {
         if (!std::strcmp(a, "read")) {
             TpwHookTimings timings{};

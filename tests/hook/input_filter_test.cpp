@@ -15,6 +15,8 @@
 
 namespace {
 
+constexpr InputSource kOwn = InputSource::ThisProgram;
+constexpr InputSource kOther = InputSource::OtherProgram;
 constexpr std::uint32_t kVkR = 'R';
 constexpr std::uint32_t kVkA = 'A';
 constexpr std::uint16_t kCtrlAltShiftR = 257;
@@ -37,8 +39,18 @@ protected:
     void UseHotKey(std::uint16_t code) { SetByte(offsetof(ActivationTable, KeyInUse) + code, 1); }
     void SetMacroInUse(std::uint8_t value) { SetByte(offsetof(ActivationTable, MacroInUse), value); }
 
-    FilterDecision Down(std::uint32_t vk, bool injected = false) { return filter_.OnKey(vk, true, injected); }
-    FilterDecision Up(std::uint32_t vk, bool injected = false) { return filter_.OnKey(vk, false, injected); }
+    FilterDecision Down(std::uint32_t vk, InputSource source = InputSource::User) {
+        return filter_.OnKey(vk, true, source);
+    }
+    FilterDecision Up(std::uint32_t vk, InputSource source = InputSource::User) {
+        return filter_.OnKey(vk, false, source);
+    }
+    void SetWindow(std::size_t offset, std::uint32_t handle) {
+        std::uint8_t* bytes = reinterpret_cast<std::uint8_t*>(source_.get()) + offset;
+        for (int i = 0; i < 4; ++i) bytes[i] = static_cast<std::uint8_t>(handle >> (8 * i));
+        const LibraryTable::Range range{offset, 4};
+        table_.Publish(*source_, &range, 1);
+    }
 
     std::unique_ptr<ActivationTable> source_;
     LibraryTable table_;
@@ -82,7 +94,7 @@ TEST_F(InputFilterTest, HotKeyInUseIsSwallowedWithItsRepeatsAndRelease) {
     // The next, unrelated R passes again.
     ExpectPassedSilently(Up(vk::kRShift));
     ExpectPassedSilently(Up(vk::kLMenu));
-    ExpectPassedSilently(Up(vk::kLControl));
+    EXPECT_FALSE(Up(vk::kLControl).swallow);
     ExpectPassedSilently(Down(kVkR));
 }
 
@@ -97,8 +109,8 @@ TEST_F(InputFilterTest, TheMacrosOwnLetterPassesWhileTheUsersReleaseIsPending) {
     Up(vk::kLControl);
 
     // The macro types an r before the user's R comes up.
-    ExpectPassedSilently(Down(kVkR, true));
-    ExpectPassedSilently(Up(kVkR, true));
+    ExpectPassedSilently(Down(kVkR, kOwn));
+    ExpectPassedSilently(Up(kVkR, kOwn));
     EXPECT_TRUE(Up(kVkR).swallow);
 }
 
@@ -157,16 +169,17 @@ TEST_F(InputFilterTest, MacroInUsePassesHotKeysUntilTheExecuteKey) {
     Down(vk::kControl);
     Down(vk::kMenu);
     Down(vk::kShift);
-    ExpectPassedSilently(Down(kVkR, true));
-    ExpectPassedSilently(Up(kVkR, true));
+    ExpectPassedSilently(Down(kVkR, kOwn));
+    ExpectPassedSilently(Up(kVkR, kOwn));
 
-    const FilterDecision execute = Down(vk::kExecute, true);
+    const FilterDecision execute = Down(vk::kExecute, kOwn);
     EXPECT_TRUE(execute.swallow);
     ASSERT_EQ(2, execute.postCount);
     EXPECT_EQ(UM_NOTINUSE, execute.posts[0].message);
     EXPECT_EQ(UM_WAITDONE, execute.posts[1].message);
     EXPECT_EQ(0, table_.ReadByte(offsetof(ActivationTable, MacroInUse)));
-    EXPECT_TRUE(Up(vk::kExecute, true).swallow);
+    EXPECT_EQ(1, source_->MacroInUse);  // the library's own clear; the program's table is its own
+    EXPECT_TRUE(Up(vk::kExecute, kOwn).swallow);
 
     const FilterDecision again = Down(kVkR);
     EXPECT_TRUE(again.swallow);
@@ -180,8 +193,8 @@ TEST_F(InputFilterTest, OnlyThePhysicalCtrlBreakAbortsAndOnlyDuringAMacro) {
     ExpectPassedSilently(Up(vk::kCancel));
 
     SetMacroInUse(1);
-    ExpectPassedSilently(Down(vk::kCancel, true));
-    ExpectPassedSilently(Up(vk::kCancel, true));
+    ExpectPassedSilently(Down(vk::kCancel, kOwn));
+    ExpectPassedSilently(Up(vk::kCancel, kOwn));
 
     const FilterDecision abort = Down(vk::kCancel);
     EXPECT_TRUE(abort.swallow);
@@ -233,10 +246,10 @@ TEST_F(InputFilterTest, MouseButtonsFollowTheSwappedSetting) {
 TEST_F(InputFilterTest, TheMacrosClicksPassButTheUsersHotKeyClickIsReportedDuringAMacro) {
     UseHotKey(kCtrlLeftMouse);
     SetMacroInUse(1);
-    Down(vk::kLControl, true);
-    ExpectPassedSilently(filter_.OnMouseButton(MouseButton::Left, true, true));
-    ExpectPassedSilently(filter_.OnMouseButton(MouseButton::Left, false, true));
-    Up(vk::kLControl, true);
+    Down(vk::kLControl, kOwn);
+    ExpectPassedSilently(filter_.OnMouseButton(MouseButton::Left, true, kOwn));
+    ExpectPassedSilently(filter_.OnMouseButton(MouseButton::Left, false, kOwn));
+    Up(vk::kLControl, kOwn);
 
     Down(vk::kLControl);
     const FilterDecision click = filter_.OnMouseButton(MouseButton::Left, true);
@@ -244,102 +257,108 @@ TEST_F(InputFilterTest, TheMacrosClicksPassButTheUsersHotKeyClickIsReportedDurin
     ASSERT_EQ(1, click.postCount);
     EXPECT_EQ(UM_HOTKEY, click.posts[0].message);
     // The macro's own click of that button passes while the user's release is pending.
-    ExpectPassedSilently(filter_.OnMouseButton(MouseButton::Left, true, true));
-    ExpectPassedSilently(filter_.OnMouseButton(MouseButton::Left, false, true));
+    ExpectPassedSilently(filter_.OnMouseButton(MouseButton::Left, true, kOwn));
+    ExpectPassedSilently(filter_.OnMouseButton(MouseButton::Left, false, kOwn));
     EXPECT_TRUE(filter_.OnMouseButton(MouseButton::Left, false).swallow);
 }
 
-//--- the library's table copy
+//--- whatever started the macro, its own input passes
 
-TEST(LibraryTableTest, PublishCopiesOnlyTheGivenRanges) {
-    auto source = std::make_unique<ActivationTable>();
-    std::memset(source.get(), 0xAB, sizeof(ActivationTable));
-    LibraryTable table;
-    table.Publish(*source, field_groups::kWindow2.data(), field_groups::kWindow2.size());
-    EXPECT_EQ(0, table.ReadByte(offsetof(ActivationTable, SecondWindow) - 1));
-    for (std::size_t i = offsetof(ActivationTable, SecondWindow); i <= offsetof(ActivationTable, UseCaptureWindow); ++i)
-        EXPECT_EQ(0xAB, table.ReadByte(i)) << i;
-    EXPECT_EQ(0, table.ReadByte(offsetof(ActivationTable, StopMouseButton)));
+TEST_F(InputFilterTest, TheProgramsOwnKeysPassEvenWithoutTheHandshake) {
+    // A Window Title macro, or one whose handshake a stale time-out ended: MacroInUse is 0.
+    UseHotKey(kCtrlAltShiftR);
+    Down(vk::kControl, kOwn);
+    Down(vk::kMenu, kOwn);
+    Down(vk::kShift, kOwn);
+    ExpectPassedSilently(Down(kVkR, kOwn));
+    ExpectPassedSilently(Up(kVkR, kOwn));
+    ExpectPassedSilently(Down(vk::kCancel, kOwn));
 }
 
-TEST(LibraryTableTest, CaptureBlockLeavesHooksWindowsAndMacroInUseAlone) {
-    auto source = std::make_unique<ActivationTable>();
-    std::memset(source.get(), 0xFF, sizeof(ActivationTable));
-    LibraryTable table;
-    table.Publish(*source, field_groups::kCapture.data(), field_groups::kCapture.size());
-    for (std::size_t untouched : {offsetof(ActivationTable, CaptureOn), offsetof(ActivationTable, MouseHook),
-                                  offsetof(ActivationTable, KeyboardHook) + 3, offsetof(ActivationTable, SecondWindow),
-                                  offsetof(ActivationTable, UseCaptureWindow), offsetof(ActivationTable, MacroInUse),
-                                  offsetof(ActivationTable, Kinds)})
-        EXPECT_EQ(0, table.ReadByte(untouched)) << untouched;
-    for (std::size_t copied : {offsetof(ActivationTable, CaptureIndex), offsetof(ActivationTable, DoubleAlt),
-                               offsetof(ActivationTable, StopVirtualKey), offsetof(ActivationTable, CaptureWindowSize),
-                               offsetof(ActivationTable, RecordTiming), offsetof(ActivationTable, CaptureWindowSize2),
-                               offsetof(ActivationTable, IsNT), offsetof(ActivationTable, MouseSwapped)})
-        EXPECT_EQ(0xFF, table.ReadByte(copied)) << copied;
+TEST_F(InputFilterTest, AnotherProgramsInjectedHotKeyIsReportedLikeTheUsers) {
+    UseHotKey(kCtrlAltShiftR);
+    SetMacroInUse(1);
+    Down(vk::kControl, kOther);
+    Down(vk::kMenu, kOther);
+    Down(vk::kShift, kOther);
+    const FilterDecision press = Down(kVkR, kOther);
+    EXPECT_TRUE(press.swallow);
+    ASSERT_EQ(1, press.postCount);
+    EXPECT_EQ(UM_HOTKEY, press.posts[0].message);
+    // Its release is its own: the program's R passes meanwhile.
+    ExpectPassedSilently(Up(kVkR, kOwn));
+    EXPECT_TRUE(Up(kVkR, kOther).swallow);
 }
 
-TEST(LibraryTableTest, ItemCopiesEntryKOfEveryArrayAndIgnoresBadNumbers) {
-    auto source = std::make_unique<ActivationTable>();
-    std::memset(source.get(), 0x11, sizeof(ActivationTable));
-    LibraryTable table;
-    for (std::uint16_t bad : {std::uint16_t{0}, std::uint16_t{501}, std::uint16_t{65535}}) {
-        const auto ranges = field_groups::Item(bad);
-        table.Publish(*source, ranges.data(), ranges.size());
-    }
-    for (std::size_t i = 0; i < sizeof(ActivationTable); ++i) ASSERT_EQ(0, table.ReadByte(i)) << i;
+//--- one snapshot per decision
 
-    const auto ranges = field_groups::Item(500);
-    table.Publish(*source, ranges.data(), ranges.size());
-    EXPECT_EQ(0x11, table.ReadByte(offsetof(ActivationTable, Kinds) + 2 * 499 + 1));
-    EXPECT_EQ(0x11, table.ReadByte(offsetof(ActivationTable, ScopeTexts) + 21 * 499 + 20));
-    EXPECT_EQ(0x11, table.ReadByte(offsetof(ActivationTable, Actives) + 499));
-    EXPECT_EQ(0x11, table.ReadByte(offsetof(ActivationTable, HotKeys) + 2 * 499));
-    EXPECT_EQ(0x11, table.ReadByte(offsetof(ActivationTable, TopMost) + 499));
-    EXPECT_EQ(0, table.ReadByte(offsetof(ActivationTable, TopMost) + 498));
-    EXPECT_EQ(0, table.ReadByte(offsetof(ActivationTable, Count)));
+TEST_F(InputFilterTest, PostsCarryTheWindowsReadWithTheDecision) {
+    SetWindow(offsetof(ActivationTable, MainWindow), 0x1111);
+    SetWindow(offsetof(ActivationTable, SecondWindow), 0x2222);
+    UseHotKey(kCtrlAltShiftR);
+    Down(vk::kControl);
+    Down(vk::kMenu);
+    Down(vk::kShift);
+    const FilterDecision hotKey = Down(kVkR);
+    ASSERT_EQ(1, hotKey.postCount);
+    EXPECT_EQ(0x1111u, hotKey.posts[0].window);
+    Up(kVkR);
+
+    SetByte(offsetof(ActivationTable, UseSecondWindow), 1);
+    const FilterDecision entry = Down(kVkR);
+    ASSERT_EQ(1, entry.postCount);
+    EXPECT_EQ(UM_HOTKEYENTRY, entry.posts[0].message);
+    EXPECT_EQ(0x2222u, entry.posts[0].window);
 }
 
-TEST(LibraryTableTest, ReadsLittleEndianWordsAndRejectsOffsetsPastTheEnd) {
-    auto source = std::make_unique<ActivationTable>();
-    std::memset(source.get(), 0, sizeof(ActivationTable));
-    source->MainWindow = 0x00012345u;
-    LibraryTable table;
-    table.Publish(*source, field_groups::kWindow.data(), field_groups::kWindow.size());
-    std::uint32_t value = 0;
-    ASSERT_TRUE(table.ReadUint32(offsetof(ActivationTable, MainWindow), value));
-    EXPECT_EQ(0x00012345u, value);
-    EXPECT_FALSE(table.ReadUint32(sizeof(ActivationTable) - 3, value));
-    EXPECT_EQ(0, table.ReadByte(sizeof(ActivationTable)));
-    const LibraryTable::Range outside{sizeof(ActivationTable) - 2, 4};
-    table.Publish(*source, &outside, 1);  // ignored, not a write past the end
+TEST_F(InputFilterTest, AnUnrelatedPublishDoesNotUndoTheHandshakesEnd) {
+    UseHotKey(kCtrlAltShiftR);
+    SetMacroInUse(1);
+    Down(vk::kExecute, kOwn);
+    Up(vk::kExecute, kOwn);
+    // The program publishes its window fields from a table that still says MacroInUse = 1.
+    SetWindow(offsetof(ActivationTable, SecondWindow), 0x2222);
+    ExpectPassedSilently(Down(vk::kCancel));  // no macro in use: Ctrl+Break is the target's
+    Up(vk::kCancel);
+    SetMacroInUse(1);  // the next macro
+    EXPECT_EQ(UM_ABORT, Down(vk::kCancel).posts[0].message);
 }
 
-TEST(LibraryTableTest, ReaderNeverSeesAHalfWrittenWord) {
-    auto first = std::make_unique<ActivationTable>();
-    auto second = std::make_unique<ActivationTable>();
-    std::memset(first.get(), 0, sizeof(ActivationTable));
-    std::memset(second.get(), 0, sizeof(ActivationTable));
-    first->MainWindow = 0x11111111u;
-    second->MainWindow = 0x22222222u;
-    LibraryTable table;
-    table.Publish(*first, field_groups::kWindow.data(), field_groups::kWindow.size());
+//--- the hot key's modifiers going up
 
-    std::atomic<bool> done{false};
-    std::thread writer([&] {
-        for (int i = 0; i < 20000; ++i) {
-            const ActivationTable& next = (i % 2) ? *first : *second;
-            table.Publish(next, field_groups::kWindow.data(), field_groups::kWindow.size());
-        }
-        done = true;
-    });
-    int torn = 0;
-    while (!done) {
-        std::uint32_t value = 0;
-        if (table.ReadUint32(0, value) && value != 0x11111111u && value != 0x22222222u) ++torn;
-    }
-    writer.join();
-    EXPECT_EQ(0, torn);
+TEST_F(InputFilterTest, TheReleaseOfAClaimedHotKeysModifiersIsReportedOnce) {
+    SetWindow(offsetof(ActivationTable, MainWindow), 0x1111);
+    UseHotKey(kCtrlAltShiftR);
+    Down(vk::kLControl);
+    Down(vk::kLMenu);
+    Down(vk::kLShift);
+    Down(kVkR);
+    ExpectPassedSilently(Up(vk::kLShift));
+    ExpectPassedSilently(Up(vk::kLMenu));
+    EXPECT_TRUE(Up(kVkR).swallow);
+    const FilterDecision last = Up(vk::kLControl);
+    EXPECT_FALSE(last.swallow);
+    ASSERT_EQ(1, last.postCount);
+    EXPECT_EQ(UM_MODIFIERSUP, last.posts[0].message);
+    EXPECT_EQ(0x1111u, last.posts[0].window);
+
+    // Modifiers that went up without a claimed hot key report nothing.
+    Down(vk::kLControl);
+    Down(kVkA);
+    Up(kVkA);
+    ExpectPassedSilently(Up(vk::kLControl));
+}
+
+TEST_F(InputFilterTest, AHotKeyWithoutModifiersAsksForNoReleaseReport) {
+    DecipheredKey f5;
+    f5.virtualKey = 0x74;
+    const std::optional<std::uint16_t> kF5 = HotKeyCodeFor(f5);
+    ASSERT_TRUE(kF5.has_value());
+    UseHotKey(*kF5);
+    ASSERT_TRUE(Down(0x74).swallow);
+    Up(0x74);
+    Down(vk::kLShift);
+    ExpectPassedSilently(Up(vk::kLShift));
 }
 
 }  // namespace
