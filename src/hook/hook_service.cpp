@@ -170,6 +170,9 @@ DWORD WINAPI HookService::ThreadMain(void* parameter) noexcept {
     self.control_ = CreateWindowExA(0, kControlClass, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, ThisModule(), nullptr);
     SetEvent(self.ready_.get());
     if (!self.control_) return 1;
+    // Every key, whether or not the hooks are called, for the watchdog (nothing is read from it).
+    RAWINPUTDEVICE keyboard{0x01, 0x06, RIDEV_INPUTSINK, self.control_};
+    RegisterRawInputDevices(&keyboard, 1, sizeof keyboard);
 
     MSG message;
     while (GetMessageA(&message, nullptr, 0, 0) > 0) DispatchMessageA(&message);
@@ -209,11 +212,15 @@ LRESULT HookService::HandleControl(HWND window, UINT message, WPARAM wParam, LPA
             INPUT inputs[2]{};
             inputs[0].type = INPUT_KEYBOARD;
             inputs[0].ki.wVk = kMaskKey;
+            inputs[0].ki.dwExtraInfo = kOwnInputTag;
             inputs[1] = inputs[0];
             inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
             SendInput(2, inputs, sizeof(INPUT));
             return 0;
         }
+        case WM_INPUT:
+            lastRawKey_ = GetTickCount();
+            return DefWindowProcA(window, message, wParam, lParam);
         case WM_TIMER:
             if (wParam == kProgramsTimer) {
                 KillTimer(window, kProgramsTimer);
@@ -276,16 +283,20 @@ UniqueHhook HookService::SetInputHook(HookKind kind) noexcept {
 void HookService::CheckInputHooks() noexcept {
     LASTINPUTINFO info{};
     info.cbSize = sizeof info;
-    if (!GetLastInputInfo(&info)) return;
+    if (!GetLastInputInfo(&info)) info.dwTime = lastRawKey_;
+    // Whichever is later: the system's input time can stand still while the hooks are skipped
+    // (seen under Wine); raw keyboard input reaches this thread outside the hook chain.
+    const DWORD lastInput = static_cast<LONG>(lastRawKey_ - info.dwTime) > 0 ? lastRawKey_ : info.dwTime;
     const DWORD now = GetTickCount();
-    if (!watchdog_.HooksMissedInput(info.dwTime, now)) return;
+    if (!watchdog_.HooksMissedInput(lastInput, now)) return;
 
     for (HookKind kind : {HookKind::Keyboard, HookKind::Mouse}) {
         Slot& slot = slots_[static_cast<std::size_t>(kind)];
         if (slot.id == 0) continue;
-        UniqueHhook fresh = SetInputHook(kind);
-        if (!fresh) continue;  // the old one stays: perhaps it still works
-        slot.hook = std::move(fresh);
+        // Removed first, then set: Wine calls a hook set again this way as before, not one set
+        // beside the old. A failed set leaves the slot empty and the next check tries again.
+        slot.hook.reset();
+        slot.hook = SetInputHook(kind);
     }
     // Keys pressed or released while the hooks were skipped: take the system's word for them.
     ResetFilterFromSystem();

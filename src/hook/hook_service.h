@@ -96,6 +96,7 @@ private:
     HWND lastForeground_ = nullptr;
     std::uint32_t windowsSignature_ = 0;
     HookWatchdog watchdog_;
+    DWORD lastRawKey_ = 0;
     bool timing_ = false;
     TpwHookTimings timings_{};
 };

@@ -21,6 +21,13 @@ constexpr std::size_t kActiveOffset = offsetof(MacroRecord, Active);
 constexpr const char* kErrorTitle = "Error";
 constexpr const char* kSaveFailed = "Saving of keystrokes failed.";
 constexpr const char* kCreateFailed = "New file could not be created.";
+
+// An empty list without a word would look like every macro was lost.
+std::string ReadFailedText(const std::string& path) {
+    return "The macro file " + path +
+           " could not be read. It has been left as it is and no macros are shown; close the program that "
+           "holds it, or check its permissions, and open it again.";
+}
 constexpr const char* kMainIconName = "MAIN";
 constexpr const char* kMenuIconName = "MENU";
 
@@ -62,6 +69,7 @@ LoadStatus MacroFile::LoadMacroFile(const std::string& path) {
     if (status != FileStatus::Ok) {
         // Whatever keeps us from reading it, the file is left exactly as it is.
         TpwUpNumKeys(hooks_, table_);
+        boxes_.Show(kErrorTitle, ReadFailedText(path));
         return LoadStatus::Unreadable;
     }
 
@@ -92,6 +100,7 @@ LoadStatus MacroFile::CreateMacroFile(const std::string& path) {
     if (created == FileStatus::Unavailable) {
         // It appeared after all: someone else's file, which we must not touch.
         TpwUpNumKeys(hooks_, table_);
+        boxes_.Show(kErrorTitle, ReadFailedText(path));
         return LoadStatus::Unreadable;
     }
     if (created != FileStatus::Ok) {
@@ -203,7 +212,8 @@ FileStatus MacroFile::SetActiveFlag(int k, std::uint8_t value) {
     const std::string path = CurrentFile();
     std::uint64_t records = 0;
     const FileStatus status = RecordCountOnDisk(path, records);
-    if (status != FileStatus::Ok || records == 0) return status;
+    if (status != FileStatus::Ok) return status;
+    // Record k must be there to change: an empty or shorter file is a failure, not a success.
     if (k < 1 || static_cast<std::uint64_t>(k) > records) return FileStatus::IoError;
     const std::uint8_t active = value != 0 ? 1 : 0;
     const std::uint64_t at = (static_cast<std::uint64_t>(k) - 1) * kRecordSize + kActiveOffset;

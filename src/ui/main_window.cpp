@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr char kMainWindowClass[] = "TMainWin";
 
 void StoreLe32At(void* area, std::size_t offset, std::uint32_t value) {
     std::uint8_t bytes[4];
@@ -66,16 +65,23 @@ bool MainWindow::Create() {
     wc.hIconSm = wc.hIcon;
     wc.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
     wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    wc.lpszClassName = kMainWindowClass;
+    wc.lpszClassName = kMainWindowClassName;
     RegisterClassExA(&wc);
 
     INITCOMMONCONTROLSEX icc{sizeof icc, ICC_LISTVIEW_CLASSES};
     InitCommonControlsEx(&icc);
 
     const Settings& s = *app_.settings;
-    HWND hwnd = CreateWindowExA(WS_EX_APPWINDOW, kMainWindowClass, kProgramTitle, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+    HWND hwnd = CreateWindowExA(WS_EX_APPWINDOW, kMainWindowClassName, kProgramTitle, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
                                 s.MainLeft, s.MainTop, s.MainWidth, s.MainHeight, nullptr, nullptr, wc.hInstance, this);
     if (!hwnd) return false;
+    // The place was saved from GetWindowPlacement, in workspace coordinates: give it back
+    // the same way, or the window creeps when the taskbar is at the top or the left.
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof placement;
+    placement.showCmd = SW_HIDE;
+    placement.rcNormalPosition = RECT{s.MainLeft, s.MainTop, s.MainLeft + s.MainWidth, s.MainTop + s.MainHeight};
+    SetWindowPlacement(hwnd, &placement);
 
     if (!InTrayOrHiddenMode()) ShowWindow(hwnd_, initialShowCmd_);
     return true;
@@ -99,11 +105,13 @@ bool MainWindow::FormCreate() {
     os_ = QueryOsFlags();
     services_ = std::make_unique<ProgramServices>(app_, *this, os_);
 
-    LoadCurrentMacroFile();
-
+    // Before anything below can handle messages: a second start may already be talking.
     forwardMessage_ = RegisterWindowMessageA(kForwardMessageName);
     taskbarCreatedMessage_ = RegisterWindowMessageA("TaskbarCreated");
-    SetWindowSubclass(hwnd_, ForwardReceiverProc, 1, reinterpret_cast<DWORD_PTR>(this));
+    if (!SetWindowSubclass(hwnd_, ForwardReceiverProc, 1, reinterpret_cast<DWORD_PTR>(this)))
+        FailStartup(kForwardingFailed);
+
+    LoadCurrentMacroFile();
 
     if (!os_.hooksSupported) settings.UseTray = 0;
     CreateMainMenu();
@@ -140,8 +148,14 @@ bool MainWindow::FormCreate() {
     // Hidden in the tray, the window is still found by its caption.
     DoCaption();
     // Process enumeration was bound when the window system was built.
-    OleInitialize(nullptr);
+    oleInitialized_ = SUCCEEDED(OleInitialize(nullptr));
+    if (!oleInitialized_)
+        MessageBoxA(hwnd_, "OLE could not be initialised: commands that use the shell's objects will not work.",
+                    "Error", MB_OK | MB_ICONWARNING);
     modernBrowser_ = BrowserIsModern();
+    created_ = true;
+    // A second start that spoke while this window was still being made is answered now.
+    if (forwardPending_) PostMessageA(hwnd_, kForwardDoneMessage, 0, 0);
     return true;
 }
 
@@ -164,7 +178,9 @@ bool MainWindow::CreateHookAreas() {
     StoreLe32At(hookWindowArea_.get(), 0, self);
     StoreLe32At(hookWindowArea_.get(), 8, self);
     StoreLe32At(hookWindowArea_.get(), 12, self);
-    StoreLe32At(hookWindowArea_.get(), 4, services_->Hooks().HookCBT());
+    const HookId windowHook = services_->Hooks().HookCBT();
+    if (windowHook == 0) FailStartup(kWindowHookFailed);
+    StoreLe32At(hookWindowArea_.get(), 4, windowHook);
     static_cast<std::uint8_t*>(hookWindowArea_.get())[16] = os_.isNT ? 1 : 0;
     return true;
 }
@@ -197,8 +213,12 @@ void MainWindow::PublishInitialTable() {
     SetRunningCount(t, 0);
     hooks.UpProgs(t);
     services_->SetHotKeys();
-    SetKeyboardHook(t, hooks.HookKeyboard());
-    SetMouseHook(t, hooks.HookMouse());
+    const HookId keyboard = hooks.HookKeyboard();
+    if (keyboard == 0) FailStartup(kKeyboardHookFailed);
+    const HookId mouse = hooks.HookMouse();
+    if (mouse == 0) FailStartup(kMouseHookFailed);
+    SetKeyboardHook(t, keyboard);
+    SetMouseHook(t, mouse);
     hooks.UpKeyHook(t);
     hooks.UpMouseHook(t);
 }
@@ -283,6 +303,9 @@ void MainWindow::FormShow() {
 
 // Shutdown, in the order the hook library and the shared areas need.
 void MainWindow::FormClose() {
+    // Logging off sends WM_ENDSESSION and may still send WM_CLOSE: the second call finds
+    // everything already released.
+    if (closing_) return;
     closing_ = true;
     services_->Dispatch().MarkClosing();
 
@@ -311,5 +334,6 @@ void MainWindow::FormClose() {
 
     trayIcon_.reset();
     services_->ReleaseIcons();
-    OleUninitialize();
+    if (oleInitialized_) OleUninitialize();
+    oleInitialized_ = false;
 }

@@ -58,6 +58,7 @@ private:
     void ShowTrayMenu();
     bool RefuseScreenSaver() const;
     void OnForwardedChar(LPARAM value);
+    void FinishForward();
 
     //--- main_window_menu.cpp
     void CreateMainMenu();
@@ -91,6 +92,9 @@ private:
 
     DialogFlags dialogOpen_;
     bool closing_ = false;
+    bool created_ = false;         // FormCreate has finished
+    bool forwardPending_ = false;  // a forwarded command line ended before that
+    bool oleInitialized_ = false;
     bool terminating_ = false;
     bool closeRequested_ = false;
     bool skipDeactivateOnce_ = false;

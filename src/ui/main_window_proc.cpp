@@ -55,6 +55,9 @@ LRESULT MainWindow::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
     }
     switch (msg) {
         case WM_CREATE: return FormCreate() ? 0 : -1;
+        case kForwardDoneMessage:
+            if (forwardPending_) FinishForward();
+            return 0;
         case WM_SHOWWINDOW:
             if (wParam) FormShow();
             break;

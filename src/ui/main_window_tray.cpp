@@ -116,6 +116,15 @@ void MainWindow::OnForwardedChar(LPARAM value) {
         forwardBuffer_.Append(static_cast<char>(value & 0xFF));
         return;
     }
+    if (!created_) {
+        forwardPending_ = true;
+        return;
+    }
+    FinishForward();
+}
+
+void MainWindow::FinishForward() {
+    forwardPending_ = false;
     const bool runsMacro = forwardBuffer_.Finish();
     if (!runsMacro) {
         if (InTrayOrHiddenMode())

@@ -15,3 +15,12 @@ constexpr char kSettingsFileName[] = "TAPWR.INI";
 constexpr char kMapCreateFailed[] = "Memory Mapped File could not be created.  Tapwright will terminate.";
 constexpr char kMapViewFailed[] = "Memory Mapped File could not be mapped.  Tapwright will terminate.";
 constexpr char kMutexFailed[] = "Mutex could not be created.  Tapwright will terminate.";
+// Without its hooks the program would sit there deaf to every hot key; without its
+// forwarding receiver a second start's command line would be lost.
+constexpr char kKeyboardHookFailed[] = "The keyboard hook could not be installed.  Tapwright will terminate.";
+constexpr char kMouseHookFailed[] = "The mouse hook could not be installed.  Tapwright will terminate.";
+constexpr char kWindowHookFailed[] = "The window hook could not be installed.  Tapwright will terminate.";
+constexpr char kForwardingFailed[] = "The command line receiver could not be installed.  Tapwright will terminate.";
+
+// The main window's class: a second start finds the first instance's window by it.
+constexpr char kMainWindowClassName[] = "TMainWin";

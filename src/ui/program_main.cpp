@@ -33,20 +33,22 @@ bool FileExists(const std::string& path) {
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-// Another instance holds the marker: hand it our command line and stop.
-bool ForwardToRunningInstance() {
-    UniqueKernelHandle existing(OpenFileMappingA(FILE_MAP_WRITE, FALSE, kInstanceMarkerName));
-    if (!existing) return false;
-    ForwardCommandLine(GetCommandLineA());
-    return true;
-}
-
-UniqueKernelHandle CreateInstanceMarker() {
+// The marker is created once and its "already exists" answer decides: two starts in quick
+// succession cannot both find it missing and both become the first instance.
+UniqueKernelHandle CreateInstanceMarker(bool& alreadyRunning) {
     UniqueKernelHandle marker = CreatePageFileMapping(kInstanceMarkerName, kInstanceMarkerSize);
-    if (marker) {
+    alreadyRunning = marker && GetLastError() == ERROR_ALREADY_EXISTS;
+    if (marker && !alreadyRunning) {
         UniqueMapView view(MapViewOfFile(marker.get(), FILE_MAP_WRITE, 0, 0, 0));
     }
     return marker;
+}
+
+// The first instance may still be starting: its main window must exist to hear us.
+void WaitForFirstInstanceWindow() {
+    constexpr DWORD kLongestWaitMs = 15000;
+    const DWORD start = GetTickCount();
+    while (!FindWindowA(kMainWindowClassName, nullptr) && GetTickCount() - start < kLongestWaitMs) Sleep(50);
 }
 
 int RunProgram(int showCmd) {
@@ -80,7 +82,12 @@ int RunProgram(int showCmd) {
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int showCmd) {
-    if (ForwardToRunningInstance()) return 0;
-    UniqueKernelHandle instanceMarker = CreateInstanceMarker();
+    bool alreadyRunning = false;
+    UniqueKernelHandle instanceMarker = CreateInstanceMarker(alreadyRunning);
+    if (alreadyRunning) {
+        WaitForFirstInstanceWindow();
+        ForwardCommandLine(GetCommandLineA());
+        return 0;
+    }
     return RunProgram(showCmd);
 }

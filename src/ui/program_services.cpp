@@ -71,7 +71,8 @@ void ProgramServices::RunNickname(const std::string& upperCaseNickname) {
 
 void ProgramServices::StartStartupTimer(std::string startNickname) {
     startNickname_ = std::move(startNickname);
-    SetTimer(hwnd_, kStartupTimerId, kStartupDelayMs, nullptr);
+    if (!SetTimer(hwnd_, kStartupTimerId, kStartupDelayMs, nullptr))
+        boxes_.Show("Error", "The start-up timer could not be started: the start-up macros will not run.");
 }
 
 void ProgramServices::OnTimer(UINT_PTR id) {
@@ -106,7 +107,11 @@ void ProgramServices::WaitForRelease() { WaitForModifierRelease(flags_.hotKeyMod
 
 void ProgramServices::ResumePause() { presenter_->ResumePause(); }
 
-void ProgramServices::Start(DispatchTimer timer) { SetTimer(hwnd_, TimerId(timer), IntervalMs(timer), nullptr); }
+// Without its timer the in-use or wait flag ends only with its own message from the library.
+void ProgramServices::Start(DispatchTimer timer) {
+    if (!SetTimer(hwnd_, TimerId(timer), IntervalMs(timer), nullptr))
+        boxes_.Show("Error", "A timer of Tapwright could not be started. If hot keys stop working, restart Tapwright.");
+}
 
 void ProgramServices::Stop(DispatchTimer timer) { KillTimer(hwnd_, TimerId(timer)); }
 

@@ -11,3 +11,5 @@
 
 #define kIdleTrayIconId 1
 #define kTrayCallbackMessage (WM_APP + 1)
+// A second start's command line that arrived while the main window was being made.
+#define kForwardDoneMessage (WM_APP + 2)

@@ -105,6 +105,9 @@ TEST_F(MacroFileTest, UnreadableExistingFileIsNeverEmptiedOrRecreated) {
     EXPECT_EQ(hooks.countsPublished, std::vector<std::int32_t>{0});
     EXPECT_EQ(files.createCalls, 0);
     EXPECT_EQ(files.replaceCalls, 0);
+    // The user is told, instead of seeing an empty list.
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].starts_with("Error: The macro file " + path + " could not be read."));
 }
 
 TEST_F(MacroFileTest, AFolderInThePlaceOfTheFileIsLeftAlone) {
@@ -112,7 +115,8 @@ TEST_F(MacroFileTest, AFolderInThePlaceOfTheFileIsLeftAlone) {
     EXPECT_EQ(macros.LoadMacroFile(path), LoadStatus::Unreadable);
     EXPECT_TRUE(std::filesystem::is_directory(path));
     EXPECT_EQ(files.createCalls, 0);
-    EXPECT_TRUE(boxes.shown.empty());
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].starts_with("Error: The macro file "));
 }
 
 TEST_F(MacroFileTest, FileThatCannotBeCreatedIsReported) {

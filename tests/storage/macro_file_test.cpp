@@ -334,9 +334,9 @@ TEST_F(MacroFileTest, SetActiveFlagChangesOnlyThatByte) {
     EXPECT_EQ(ReadFileBytes(path)[5 * kMacroRecordSize + 97], 1);
 }
 
-TEST_F(MacroFileTest, SetActiveFlagOnAnEmptyFileDoesNothing) {
+TEST_F(MacroFileTest, SetActiveFlagOnAnEmptyFileFailsAndWritesNothing) {
     WriteFileBytes(path, {});
-    EXPECT_EQ(macros.SetActiveFlag(1, 0), FileStatus::Ok);
+    EXPECT_EQ(macros.SetActiveFlag(1, 0), FileStatus::IoError);
     EXPECT_TRUE(ReadFileBytes(path).empty());
     EXPECT_EQ(files.replaceCalls, 0);
 }

@@ -155,6 +155,17 @@ class Probe:
         code, out = self.run("send", title, message, wparam, lparam)
         return int(out.strip()) if code == 0 else None
 
+    def rect(self, title):
+        """(left, top, right, bottom) of the window on the screen, or None."""
+        code, out = self.run("rect", title)
+        return tuple(int(v) for v in out.split()) if code == 0 else None
+
+    def move(self, title, x, y, width, height):
+        return self.run("move", title, x, y, width, height)[0] == 0
+
+    def work_area(self, left, top, right, bottom):
+        return self.run("workarea", left, top, right, bottom)[0] == 0
+
     def close(self, title):
         return self.run("close", title)[0] == 0
 
@@ -349,7 +360,7 @@ class WineTestCase(unittest.TestCase):
 
     def programs_folder(self):
         """Copies the test programs and TPWHOOK.DLL into this test's folder."""
-        names = ("tpwhost.exe", "tpwtarget.exe", "tpwprobe.exe")
+        names = ("tpwhost.exe", "tpwtarget.exe", "tpwprobe.exe", "tpwhooker.exe")
         for name in names:
             source = os.path.join(TEST_PROGRAMS, name)
             if not os.path.exists(source):

@@ -7,6 +7,9 @@
 //   tpwprobe.exe post <title> <msg> <wp> <lp>   post a message
 //   tpwprobe.exe send <title> <msg> <wp> <lp>   send a message and print its result
 //   tpwprobe.exe close <title>                  post WM_CLOSE
+//   tpwprobe.exe rect <title>                   print the window's screen rectangle: left top right bottom
+//   tpwprobe.exe move <title> <x> <y> <w> <h>   move and size the window (screen coordinates)
+//   tpwprobe.exe workarea <l> <t> <r> <b>       set the desktop's work area, as a taskbar would
 // <title> is a window title, or '#' and a decimal window handle. Numbers may be
 // decimal or 0x hexadecimal. Exit code 0 on success, 1 on failure, 2 on misuse.
 #include <windows.h>
@@ -88,6 +91,27 @@ int Message(bool send, const char* title, const char* msg, const char* wp, const
     return 0;
 }
 
+int Rectangle(const char* title) {
+    HWND window = FindByTitle(title);
+    RECT r{};
+    if (!window || !GetWindowRect(window, &r)) return 1;
+    std::printf("%ld %ld %ld %ld\n", r.left, r.top, r.right, r.bottom);
+    return 0;
+}
+
+int Move(char** argv) {
+    HWND window = FindByTitle(argv[2]);
+    if (!window) return 1;
+    const auto n = [&](int i) { return static_cast<int>(std::strtol(argv[i], nullptr, 0)); };
+    return MoveWindow(window, n(3), n(4), n(5), n(6), TRUE) ? 0 : 1;
+}
+
+int WorkArea(char** argv) {
+    const auto n = [&](int i) { return static_cast<LONG>(std::strtol(argv[i], nullptr, 0)); };
+    RECT area{n(2), n(3), n(4), n(5)};
+    return SystemParametersInfoA(SPI_SETWORKAREA, 0, &area, SPIF_SENDCHANGE) ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -108,6 +132,12 @@ int main(int argc, char** argv) {
         result = Message(false, argv[2], argv[3], argv[4], argv[5]);
     else if (!std::strcmp(command, "send") && argc == 6)
         result = Message(true, argv[2], argv[3], argv[4], argv[5]);
+    else if (!std::strcmp(command, "rect") && argc == 3)
+        result = Rectangle(argv[2]);
+    else if (!std::strcmp(command, "move") && argc == 7)
+        result = Move(argv);
+    else if (!std::strcmp(command, "workarea") && argc == 6)
+        result = WorkArea(argv);
     else if (!std::strcmp(command, "close") && argc == 3)
         result = FindByTitle(argv[2]) && PostMessageA(FindByTitle(argv[2]), WM_CLOSE, 0, 0) ? 0 : 1;
     std::fflush(stdout);
