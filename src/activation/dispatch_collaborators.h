@@ -97,7 +97,7 @@ struct NetworkSync {
 struct RunFlags {
     bool popupShowing = false;  // a popup menu macro's menu is on screen
     bool inPause = false;       // a running macro shows its PAUSE window
-    // The library reported the last hot key's modifiers up again (before the system's key
-    // state may show it): playback waiting for their release goes on at once.
+    // The library reported the last hot key's modifiers up again (a moment before the system's
+    // key state shows it): playback waiting for their release watches closely from then on.
     bool hotKeyModifiersUp = false;
 };

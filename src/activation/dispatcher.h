@@ -121,7 +121,6 @@ private:
     void KeyUp(std::uint8_t virtualKey);
     int OnTopMatch(std::uint16_t code);
     int RunningMatch(std::uint16_t code, int& candidate);
-    bool InTrayOrHidden() const;
     int ShowPopupMenu();
     void TakeCapsLockFromLastReport();
 

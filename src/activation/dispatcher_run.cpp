@@ -61,31 +61,16 @@ void Dispatcher::IntoProgram() {
 }
 
 int Dispatcher::ShowPopupMenu() {
-    const bool trayOrHidden = InTrayOrHidden();
-    bool wasMinimized = false;
-    if (trayOrHidden) {
-        ui_.ShowTaskbarWindow();
-    } else {
-        wasMinimized = ui_.RestoreApplication();
-        ui_.HideMainWindow();
-    }
-
+    const SteppedAside aside = StepAside(ui_, InTrayOrHidden(settings_));
     flags_.popupShowing = true;
     const int chosen = ui_.ShowPopupMenu(runRecord_, fromTrayIcon_);
     flags_.popupShowing = false;
-
-    if (trayOrHidden) {
-        ui_.HideTaskbarWindow();
-        return chosen;
-    }
-    ui_.ShowMainWindow();
-    if (wasMinimized) ui_.MinimizeApplication();
+    StepBack(ui_, aside, true);
+    if (aside.trayOrHidden) return chosen;
     targetWindow_ = windows_.TopLevelOf(targetWindow_);
     if (targetWindow_ != 0) windows_.FocusHandOver(targetWindow_, options_.needsAttachInput);
     return chosen;
 }
-
-bool Dispatcher::InTrayOrHidden() const { return settings_.UseTray != 0 || settings_.UseHide != 0; }
 
 // Runs by nickname and from tray icons carry no Caps Lock bit: take the state the
 // library last reported, under the same rule as a hot key.

@@ -4,5 +4,6 @@
 #include <string>
 #include <string_view>
 
-std::string UpperCase(std::string_view text);
+#include "core/text_case.h"
+
 bool Contains(std::string_view text, std::string_view part);

@@ -3,13 +3,11 @@
 #include <cctype>
 
 #include "core/short_string.h"
+#include "core/text_case.h"
 
 namespace {
 
-std::string Upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
+std::string Upper(const std::string& text) { return UpperCase(text); }
 
 std::string Trim(const std::string& text) {
     const auto first = text.find_first_not_of(' ');

@@ -140,6 +140,9 @@ void StoreLe32(std::uint8_t* p, std::uint32_t v);
 std::uint16_t LoadLe16(const std::uint8_t* p);
 void StoreLe16(std::uint8_t* p, std::uint16_t v);
 
+// In tray or hidden mode the taskbar window, not the main window, carries the program's windows.
+inline bool InTrayOrHidden(const Settings& s) { return s.UseTray != 0 || s.UseHide != 0; }
+
 inline std::uint16_t TimerSeconds(const Settings& s) { return LoadLe16(s.TimerSecondsBytes); }
 inline void SetTimerSeconds(Settings& s, std::uint16_t v) { StoreLe16(s.TimerSecondsBytes, v); }
 inline std::int32_t SystemMenu(const Settings& s) { return static_cast<std::int32_t>(LoadLe32(s.SystemMenu)); }

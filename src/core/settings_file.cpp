@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/short_string.h"
+#include "core/text_case.h"
 
 namespace {
 
@@ -178,10 +179,7 @@ const FontSpec& FontOf(const SettingsFonts& fonts, FontSlot slot) {
     return FontOf(const_cast<SettingsFonts&>(fonts), slot);
 }
 
-std::string Upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
+std::string Upper(const std::string& text) { return UpperCase(text); }
 
 std::string DefaultMacroFile(const std::string& appDir) { return appDir + "\\TAPWR.TPW"; }
 

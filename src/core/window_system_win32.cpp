@@ -3,6 +3,8 @@
 #include <cstring>
 #include <new>
 
+#include "core/text_case.h"
+
 namespace {
 
 // The process-id list of the NT path holds at most this many ids.
@@ -18,10 +20,7 @@ Fn BindProc(HMODULE module, const char* name) {
     return fn;
 }
 
-std::string Upper(std::string text) {
-    if (!text.empty()) ::CharUpperBuffA(text.data(), static_cast<DWORD>(text.size()));
-    return text;
-}
+std::string Upper(const std::string& text) { return UpperCase(text); }
 
 std::string FilePart(const char* path) {
     const char* slash = std::strrchr(path, '\\');

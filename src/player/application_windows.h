@@ -12,3 +12,15 @@ struct ApplicationWindows {
     virtual void ShowMainWindow() = 0;
     virtual void HideMainWindow() = 0;
 };
+
+// One of the program's windows (a message, the pause window, a popup menu) is about to be
+// shown: in tray or hidden mode the taskbar window carries it, otherwise the main window
+// is restored and steps out of the way.
+struct SteppedAside {
+    bool trayOrHidden = false;
+    bool wasMinimized = false;
+};
+SteppedAside StepAside(ApplicationWindows& application, bool trayOrHidden);
+// And back: the taskbar window hidden again, or the main window shown (and minimised again
+// when it was and `minimizeAgain`).
+void StepBack(ApplicationWindows& application, const SteppedAside& aside, bool minimizeAgain);

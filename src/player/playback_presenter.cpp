@@ -29,21 +29,11 @@ PlaybackPresenter::PlaybackPresenter(PlaybackViews& views, ApplicationWindows& a
 // steps aside and the window that had the foreground gets it back afterwards.
 template <typename Show>
 void PlaybackPresenter::ShowAroundMainWindow(Show show) {
-    const bool trayOrHidden = settings_.UseTray != 0 || settings_.UseHide != 0;
-    WindowId previous = 0;
-    if (trayOrHidden) {
-        application_.ShowTaskbarWindow();
-    } else {
-        previous = windows_.Foreground();
-        application_.RestoreApplication();
-        application_.HideMainWindow();
-    }
+    const bool trayOrHidden = InTrayOrHidden(settings_);
+    const WindowId previous = trayOrHidden ? 0 : windows_.Foreground();
+    const SteppedAside aside = StepAside(application_, trayOrHidden);
     show();
-    if (trayOrHidden) {
-        application_.HideTaskbarWindow();
-        return;
-    }
-    application_.ShowMainWindow();
+    StepBack(application_, aside, false);
     if (previous != 0) windows_.FocusHandOver(previous, needsAttachInput_);
 }
 

@@ -165,11 +165,9 @@ void Player::NoteAbort() {
     services_.playbackWindows.DoAMessage("Macro Abort", "Tapwright 99 macro has been aborted.");
 }
 
-bool Player::TrayOrHidden() const { return services_.settings.UseTray != 0 || services_.settings.UseHide != 0; }
-
 void Player::EndSteps() {
     if (state_.capsLockWasOn) PressAndRelease(kVkCapsLock);
-    if (!state_.pauseShown || TrayOrHidden()) return;
+    if (!state_.pauseShown || InTrayOrHidden(services_.settings)) return;
     services_.application.ShowMainWindow();
     if (state_.wasIconic) services_.application.MinimizeApplication();
     state_.targetWindow = services_.windows.TopLevelOf(state_.targetWindow);

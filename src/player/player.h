@@ -134,7 +134,6 @@ private:
     // Shows "Macro Abort" the first time an abort is noticed in a playback.
     void NoteAbort();
     void EndSteps();
-    bool TrayOrHidden() const;
 
     PlayerServices services_;
     PlaybackState state_;

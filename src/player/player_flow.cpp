@@ -80,16 +80,13 @@ TokenOutcome Player::ExecutePause(const Token& token) {
 
     state_.pauseShown = true;
     ApplicationWindows& application = services_.application;
-    const bool trayOrHidden = TrayOrHidden();
-    if (trayOrHidden) {
-        application.ShowTaskbarWindow();
-    } else {
-        if (application.RestoreApplication()) state_.wasIconic = true;
-        application.HideMainWindow();
-    }
+    const SteppedAside aside = StepAside(application, InTrayOrHidden(services_.settings));
+    const bool trayOrHidden = aside.trayOrHidden;
+    if (aside.wasMinimized) state_.wasIconic = true;
     const bool resumed = services_.playbackWindows.ShowPause(model);
+    // The main window stays out of the way until the macro ends.
     if (trayOrHidden)
-        application.HideTaskbarWindow();
+        StepBack(application, aside, false);
     else
         FocusHandOver(state_.targetWindow);
     if (resumed) return TokenOutcome::Continue;

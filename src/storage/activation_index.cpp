@@ -12,8 +12,6 @@ namespace {
 
 constexpr std::size_t kTableScopeLength = 20;
 
-bool IsIndexEntry(int k) { return k >= 1 && k <= kMaxMacros; }
-
 }  // namespace
 
 void SetHotKeys(ActivationTable& table, HookLibrary& hooks) {

@@ -6,6 +6,9 @@
 #include "storage/activation_table.h"
 #include "storage/macro_record.h"
 
+// Record numbers that have an entry in the per-macro arrays: 1..500.
+constexpr bool IsIndexEntry(int k) { return k >= 1 && k <= kMaxMacros; }
+
 // KeyInUse from the active hot-key macros, HasTypeKeys from every TypeKey macro; then TpwUpKeys.
 void SetHotKeys(ActivationTable& table, HookLibrary& hooks);
 

@@ -31,7 +31,6 @@ std::string ReadFailedText(const std::string& path) {
 constexpr const char* kMainIconName = "MAIN";
 constexpr const char* kMenuIconName = "MENU";
 
-bool IsIndexEntry(int k) { return k >= 1 && k <= kMaxMacros; }
 
 MacroRecord RecordAt(std::span<const std::uint8_t> bytes, std::size_t index) {
     MacroRecord record;

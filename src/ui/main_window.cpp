@@ -8,6 +8,7 @@
 #include "core/hook_library.h"
 #include "core/settings_file.h"
 #include "core/short_string.h"
+#include "core/text_case.h"
 #include "ui/named_objects_win32.h"
 #include "ui/program_services.h"
 #include "ui/resource_ids.h"
@@ -96,7 +97,7 @@ int MainWindow::RunMessageLoop() {
     return 0;
 }
 
-bool MainWindow::InTrayOrHiddenMode() const { return app_.settings->UseTray || app_.settings->UseHide; }
+bool MainWindow::InTrayOrHiddenMode() const { return InTrayOrHidden(*app_.settings); }
 
 // Window creation, in the order the shared objects and the hook library expect.
 bool MainWindow::FormCreate() {
@@ -241,8 +242,8 @@ void MainWindow::ProcessArguments() {
     }
     // The whole line, so that a nickname with blanks survives the splitting into arguments.
     if (startNicknameGiven_) {
-        std::string upper = app_.commandLine;
-        if (!upper.empty()) CharUpperBuffA(upper.data(), static_cast<DWORD>(upper.size()));
+        // The same upper case as a forwarded command line gets, so both find the same macro.
+        const std::string upper = UpperCase(app_.commandLine);
         startNickname_ = NicknameAfterRunSwitch(upper).value_or("");
         if (startNickname_.size() > 50) startNickname_.resize(50);
     }

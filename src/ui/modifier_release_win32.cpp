@@ -20,7 +20,10 @@ void WaitForModifierRelease(const bool& releasedByLibrary) {
     constexpr DWORD kLongestWaitMs = 1500;
     const DWORD start = GetTickCount();
     ThreadMessagePump pump;
-    // The library's word comes first: the system's key state may lag behind its report.
-    while (!releasedByLibrary && ModifierHeld() && GetTickCount() - start < kLongestWaitMs)
-        pump.PumpPendingWithin(10);
+    // The system's key state decides: a key typed while it still holds Alt arrives as Alt+key
+    // (a menu accelerator, no character). The library's report of the release comes a moment
+    // before the system applies it, so from then on the wait looks again every millisecond
+    // instead of at its next 10 ms poll.
+    while (ModifierHeld() && GetTickCount() - start < kLongestWaitMs)
+        pump.PumpPendingWithin(releasedByLibrary ? 1 : 10);
 }

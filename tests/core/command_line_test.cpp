@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/command_line.h"
+#include "core/text_case.h"
 
 namespace {
 
@@ -95,6 +96,18 @@ TEST(ForwardBuffer, CollectsUpperCasesAndExtractsTheNickname) {
     for (char c : std::string("c:\\tpw\\tapwrt.exe /s")) plain.Append(c);
     EXPECT_FALSE(plain.Finish());
     EXPECT_EQ(plain.Text(), "C:\\TPW\\TAPWRT.EXE /S");
+}
+
+// A nickname with accented letters must find its macro whether it came on a first start's
+// command line or was forwarded by a second start: both take the same upper case.
+TEST(ForwardBuffer, AccentedNicknamesUpperCaseAsOnAFirstStart) {
+    const std::string line = "tapwrt.exe /A caf\xE9 cr\xE8me \xFF";
+    ForwardBuffer buffer;
+    for (char c : line) buffer.Append(c);
+    EXPECT_TRUE(buffer.Finish());
+    EXPECT_EQ(buffer.Text(), "CAF\xC9 CR\xC8ME \x9F");
+    EXPECT_EQ(buffer.Text(), NicknameAfterRunSwitch(UpperCase(line)));
+    EXPECT_EQ(buffer.Text(), UpperCase("caf\xE9 cr\xE8me \xFF"));
 }
 
 TEST(ForwardBuffer, StopsCollectingAt255Characters) {

@@ -130,6 +130,8 @@ class Hardening(ProductTestCase):
     # --- hot keys between clicks and focus changes
 
     def test_every_hot_key_press_plays_between_clicks_and_focus_changes(self):
+        """A macro that typed while the system still held the hot key's Alt lost its first
+        character to a menu accelerator: every press must type its letter."""
         self.macros("Are|Global|Ctrl+Alt+Shift+R||1|r", "Queue|Global|Ctrl+Alt+Shift+Q||1|q")
         app = self.start()
         left = self.target("TPW Left")
@@ -138,7 +140,7 @@ class Hardening(ProductTestCase):
         self.assertTrue(app.probe.move(right.title, 560, 300, 400, 250))
 
         expected = {left.title: "", right.title: ""}
-        for press in range(16):
+        for press in range(30):
             window = left if press % 2 == 0 else right
             key, letter = (HOT_KEY, "r") if press % 4 < 2 else (OTHER_KEY, "q")
             if press % 3 == 0:
@@ -152,7 +154,8 @@ class Hardening(ProductTestCase):
             expected[window.title] += letter
             self.assertTrue(
                 wait_until(lambda: window.chars() == expected[window.title], 10.0),
-                "press %d (%s into %s) was lost: %r" % (press, key, window.title, window.chars()))
+                "press %d (%s into %s) was lost: %r\n%s" % (press, key, window.title, window.chars(),
+                                                           "\n".join(window.log.lines()[-12:])))
         self.assertEqual(left.chars(), expected[left.title])
         self.assertEqual(right.chars(), expected[right.title])
 
