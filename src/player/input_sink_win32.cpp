@@ -66,9 +66,31 @@ bool AltCodesCompose() {
     return !(ntdll && GetProcAddress(ntdll, "wine_get_version"));
 }
 
-std::int16_t KeyboardLayoutWin32::VkKeyScan(char c) { return static_cast<std::int16_t>(::VkKeyScanA(c)); }
+// The user may switch the input language while a macro plays: the answers follow the layout.
+void KeyboardLayoutWin32::FollowLayout() {
+    void* const current = GetKeyboardLayout(0);
+    if (current == layout_) return;
+    layout_ = current;
+    for (bool& known : keyKnown_) known = false;
+    for (bool& known : scanKnown_) known = false;
+}
+
+std::int16_t KeyboardLayoutWin32::VkKeyScan(char c) {
+    FollowLayout();
+    const auto i = static_cast<unsigned char>(c);
+    if (!keyKnown_[i]) {
+        keys_[i] = static_cast<std::int16_t>(::VkKeyScanA(c));
+        keyKnown_[i] = true;
+    }
+    return keys_[i];
+}
 
 std::uint8_t KeyboardLayoutWin32::ScanCodeOf(std::uint8_t virtualKey) {
-    // Virtual key to scan code (MAPVK_VK_TO_VSC); scan codes of the key events fit a byte.
-    return static_cast<std::uint8_t>(MapVirtualKeyA(virtualKey, 0));
+    FollowLayout();
+    if (!scanKnown_[virtualKey]) {
+        // Virtual key to scan code (MAPVK_VK_TO_VSC); scan codes of the key events fit a byte.
+        scans_[virtualKey] = static_cast<std::uint8_t>(MapVirtualKeyA(virtualKey, 0));
+        scanKnown_[virtualKey] = true;
+    }
+    return scans_[virtualKey];
 }

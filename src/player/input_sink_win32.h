@@ -17,8 +17,19 @@ public:
 // Wine does not compose Alt + keypad digits into a character.
 bool AltCodesCompose();
 
+// The layout's answers are kept per layout: under Wine each lookup costs more than the
+// keystroke it serves, and a macro asks the same few hundred questions over and over.
 class KeyboardLayoutWin32 : public KeyboardLayout {
 public:
     std::int16_t VkKeyScan(char c) override;
     std::uint8_t ScanCodeOf(std::uint8_t virtualKey) override;
+
+private:
+    void FollowLayout();
+
+    void* layout_ = nullptr;  // the HKL the answers belong to
+    std::int16_t keys_[256] = {};
+    std::uint8_t scans_[256] = {};
+    bool keyKnown_[256] = {};
+    bool scanKnown_[256] = {};
 };

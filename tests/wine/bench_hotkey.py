@@ -50,19 +50,27 @@ def percentile(values, fraction):
 def first_char(tail, sender, timeout=5.0):
     """Follows the log to its next WM_CHAR line while the sender process runs:
     (time seen, character, time the last key-up line before it was seen or None,
-    time the sender was seen to end or None)."""
+    time the sender was seen to end or None, inside the target: seconds from the last
+    key-up before the character to it or None, and from the last key-down to it)."""
     deadline = time.monotonic() + timeout
     last_up = None
     ended = None
+    up_t = down_t = None
     while True:
         for stamp, line in tail.read():
             match = TargetProgram.KEY_LINE.match(line)
             if not match:
                 continue
+            taken = int(match.group(5)) / 1e6 if match.group(5) else None
             if match.group(1) == "WM_CHAR":
-                return stamp, chr(int(match.group(3), 16)), last_up, ended
+                inside = (None if up_t is None or taken is None else taken - up_t,
+                          None if down_t is None or taken is None else taken - down_t)
+                return stamp, chr(int(match.group(3), 16)), last_up, ended, inside
             if match.group(1) in KEY_UP:
                 last_up = stamp
+                up_t = taken
+            elif match.group(1) in ("WM_KEYDOWN", "WM_SYSKEYDOWN"):
+                down_t = taken
         if ended is None and sender.poll() is not None:
             ended = time.monotonic()
         if time.monotonic() >= deadline:
@@ -130,7 +138,7 @@ class HotKeyBench(ProductTestCase):
         self.tail.skip()
         start = time.monotonic()
         with background_xdotool("key", keys) as sender:
-            arrived, char, last_up, ended = first_char(self.tail, sender)
+            arrived, char, last_up, ended, inside = first_char(self.tail, sender)
         if ended is None:
             ended = time.monotonic()
         ran = ended - start
@@ -140,7 +148,7 @@ class HotKeyBench(ProductTestCase):
         stray = stray_chars(self.tail)
         if stray:
             raise RuntimeError("%s typed %r more" % (keys, stray))
-        return arrived - start, ran, None if last_up is None else arrived - last_up
+        return arrived - start, ran, None if last_up is None else arrived - last_up, inside
 
     def latencies(self, presses):
         senders = [("TAPWRT.EXE hot key " + HOT_KEY, HOT_KEY), ("xdotool key " + MACRO_CHAR, MACRO_CHAR)]
@@ -186,6 +194,16 @@ def print_results(presses, latency, typing):
     if released:
         print("hot key: its last key-up reaching the target -> the macro's character: median %.1f ms, p90 %.1f ms"
               % (ms(statistics.median(released)), ms(percentile(released, 0.9))))
+    # Inside the target, on its own clock: the chord's last key-up taken from the queue -> the
+    # macro's WM_CHAR, against a plain key's WM_KEYDOWN -> its WM_CHAR (the raw input path).
+    rows = list(latency.values())
+    chord = [row[3][0] for row in rows[0] if row[3][0] is not None]
+    raw = [row[3][1] for row in rows[1] if row[3][1] is not None]
+    if chord and raw:
+        print("in the target: chord released -> first character median %.2f ms (p90 %.2f); "
+              "raw key -> its character median %.2f ms (p90 %.2f); ratio %.1f"
+              % (ms(statistics.median(chord)), ms(percentile(chord, 0.9)), ms(statistics.median(raw)),
+                 ms(percentile(raw, 0.9)), statistics.median(chord) / max(statistics.median(raw), 1e-6)))
     print()
     print("typing: xdotool type --delay 0 of %d characters into tpwtarget, start -> last character, "
           "%d runs each (alternating)" % (TYPED_LENGTH, len(typing["with"])))

@@ -105,6 +105,21 @@ class LogTail:
 
 
 @contextlib.contextmanager
+def background_process(command):
+    """Runs a sender while the caller follows the receiver; always waited for or killed."""
+    process = subprocess.Popen(command, stdin=subprocess.DEVNULL)
+    try:
+        yield process
+        process.wait(timeout=120)
+    finally:
+        if process.poll() is None:
+            process.kill()
+            process.wait()
+    if process.returncode != 0:
+        raise RuntimeError("%s failed" % command[0])
+
+
+@contextlib.contextmanager
 def background_xdotool(*args):
     """Runs one xdotool command while the caller follows the receiver: characters
     arrive while xdotool still runs. The command is always waited for or killed."""
@@ -220,19 +235,29 @@ class PlaybackBench(ProductTestCase):
         app = self.start()
         self.probe = app.probe
         receivers = [NotepadReceiver(self), TargetReceiver(self)]
-        senders = [("TAPWRT.EXE macro", ("key", HOT_KEY)),
-                   ("xdotool type --delay 0", ("type", "--delay", "0", text))]
+        text_file = os.path.join(self.folder, "sendtext.txt")
+        with open(text_file, "w", encoding="latin-1") as f:
+            f.write(text)
+        # The system's own rate into the same window, with TAPWRT.EXE's hook in place as for the
+        # macro: one SendInput batch of the whole text (its start includes the sender's own start,
+        # so its "after 1st" rate is the figure that compares).
+        raw = ["wine", os.path.join(self.tools, "tpwprobe.exe"), "sendtext", self.win_path(text_file)]
+        senders = [("TAPWRT.EXE macro", ["xdotool", "key", HOT_KEY]),
+                   ("xdotool type --delay 0", ["xdotool", "type", "--delay", "0", text]),
+                   ("SendInput batch", raw)]
         results = {(receiver.name, name): [] for receiver in receivers for name, _ in senders}
         timeout = 30 + len(text) / 20.0
         for run in range(runs):
             order = senders if run % 2 == 0 else list(reversed(senders))
             for receiver in receivers:
-                for name, xdotool_args in order:
+                for name, command in order:
+                    if name == "SendInput batch" and not isinstance(receiver, TargetReceiver):
+                        continue
                     receiver.clear()
                     time.sleep(SETTLE)
                     receiver.prepare()
                     start = time.monotonic()
-                    with background_xdotool(*xdotool_args):
+                    with background_process(command):
                         end, error, first, got = receiver.wait_whole(text, start, timeout)
                     if got != text:
                         raise RuntimeError("%s into %s: the text arrived changed" % (name, receiver.name))
@@ -251,9 +276,11 @@ def print_results(runs, text, receivers, senders, results):
     print("%-24s %-24s %-23s %8s %6s %8s %8s %9s" % ("receiver", "sender", "runs (s)", "median s", "+- ms",
                                                      "chars/s", "1st ms", "after 1st"))
     for receiver in receivers:
-        rates = {}
+        rates, steadies = {}, {}
         for name, _ in senders:
             rows = results[(receiver.name, name)]
+            if not rows:
+                continue
             seconds = [row[0] for row in rows]
             median = statistics.median(seconds)
             error = statistics.median(row[1] for row in rows)
@@ -262,13 +289,17 @@ def print_results(runs, text, receivers, senders, results):
             if firsts:
                 first = "%.1f" % (1000 * statistics.median(firsts))
                 # The rate once characters flow: (n - 1) characters from the first to the last.
-                steady = "%.1f" % statistics.median((len(text) - 1) / (row[0] - row[2]) for row in rows)
+                steadies[name] = statistics.median((len(text) - 1) / (row[0] - row[2]) for row in rows)
+                steady = "%.1f" % steadies[name]
             rates[name] = len(text) / median
             print("%-24s %-24s %-23s %8.3f %6.1f %8.1f %8s %9s"
                   % (receiver.name, name, " ".join("%.3f" % s for s in seconds), median, 1000 * error,
                      rates[name], first, steady))
-        macro, typed = (rates[name] for name, _ in senders)
-        print("%-24s ratio macro / xdotool (chars per second): %.3f" % (receiver.name, macro / typed))
+        print("%-24s ratio macro / xdotool (chars per second): %.3f"
+              % (receiver.name, rates["TAPWRT.EXE macro"] / rates["xdotool type --delay 0"]))
+        if "SendInput batch" in steadies and "TAPWRT.EXE macro" in steadies:
+            print("%-24s ratio macro / SendInput batch (first to last character): %.3f"
+                  % (receiver.name, steadies["TAPWRT.EXE macro"] / steadies["SendInput batch"]))
 
 
 def main():

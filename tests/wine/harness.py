@@ -308,7 +308,8 @@ class HostProgram(WineProgram):
 class TargetProgram(WineProgram):
     """tpwtarget.exe: a window with an edit control that logs every key message it receives."""
 
-    KEY_LINE = re.compile(r"^(WM_\w+) (vk|char)=0x([0-9a-f]+) scan=0x([0-9a-f]+)$")
+    # The last field: when the target's message loop took the message, in microseconds.
+    KEY_LINE = re.compile(r"^(WM_\w+) (vk|char)=0x([0-9a-f]+) scan=0x([0-9a-f]+)(?: t=(\d+))?$")
 
     def __init__(self, folder, title="TPW Target"):
         self.title = title

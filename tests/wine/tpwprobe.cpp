@@ -10,6 +10,7 @@
 //   tpwprobe.exe rect <title>                   print the window's screen rectangle: left top right bottom
 //   tpwprobe.exe move <title> <x> <y> <w> <h>   move and size the window (screen coordinates)
 //   tpwprobe.exe workarea <l> <t> <r> <b>       set the desktop's work area, as a taskbar would
+//   tpwprobe.exe sendtext <file>                type the file's characters as one SendInput batch
 // <title> is a window title, or '#' and a decimal window handle. Numbers may be
 // decimal or 0x hexadecimal. Exit code 0 on success, 1 on failure, 2 on misuse.
 #include <windows.h>
@@ -17,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 
 namespace {
 
@@ -106,6 +108,31 @@ int Move(char** argv) {
     return MoveWindow(window, n(3), n(4), n(5), n(6), TRUE) ? 0 : 1;
 }
 
+// The system's own rate: every key of the text in a single SendInput call.
+int SendText(const char* path) {
+    HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return 1;
+    static char text[65536];
+    DWORD length = 0;
+    const BOOL read = ReadFile(file, text, sizeof text, &length, nullptr);
+    CloseHandle(file);
+    if (!read) return 1;
+    static INPUT inputs[2 * sizeof text];
+    UINT count = 0;
+    for (DWORD i = 0; i < length; ++i) {
+        const SHORT key = VkKeyScanA(text[i]);
+        if (key == -1) continue;
+        for (const bool up : {false, true}) {
+            INPUT& input = inputs[count++];
+            input = INPUT{};
+            input.type = INPUT_KEYBOARD;
+            input.ki.wVk = static_cast<WORD>(key & 0xFF);
+            input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+        }
+    }
+    return SendInput(count, inputs, sizeof(INPUT)) == count ? 0 : 1;
+}
+
 int WorkArea(char** argv) {
     const auto n = [&](int i) { return static_cast<LONG>(std::strtol(argv[i], nullptr, 0)); };
     RECT area{n(2), n(3), n(4), n(5)};
@@ -136,6 +163,8 @@ int main(int argc, char** argv) {
         result = Rectangle(argv[2]);
     else if (!std::strcmp(command, "move") && argc == 7)
         result = Move(argv);
+    else if (!std::strcmp(command, "sendtext") && argc == 3)
+        result = SendText(argv[2]);
     else if (!std::strcmp(command, "workarea") && argc == 6)
         result = WorkArea(argv);
     else if (!std::strcmp(command, "close") && argc == 3)

@@ -59,14 +59,25 @@ const char* KeyMessageName(UINT message) noexcept {
     }
 }
 
+// Microseconds on the performance counter when the message loop took the message: the
+// benchmarks compare times inside this process, free of the log's polling.
+unsigned long long NowMicroseconds() noexcept {
+    LARGE_INTEGER counter, frequency;
+    QueryPerformanceCounter(&counter);
+    QueryPerformanceFrequency(&frequency);
+    return static_cast<unsigned long long>(counter.QuadPart) * 1000000ull /
+           static_cast<unsigned long long>(frequency.QuadPart);
+}
+
 void LogKeyMessage(LineLog& log, const MSG& message) noexcept {
     const char* name = KeyMessageName(message.message);
     if (!name) return;
+    const unsigned long long taken = NowMicroseconds();
     const unsigned scan = static_cast<unsigned>((message.lParam >> 16) & 0xFF);
     if (message.message == WM_CHAR || message.message == WM_SYSCHAR)
-        log.Line("%s char=0x%02x scan=0x%02x", name, static_cast<unsigned>(message.wParam), scan);
+        log.Line("%s char=0x%02x scan=0x%02x t=%llu", name, static_cast<unsigned>(message.wParam), scan, taken);
     else
-        log.Line("%s vk=0x%02x scan=0x%02x", name, static_cast<unsigned>(message.wParam), scan);
+        log.Line("%s vk=0x%02x scan=0x%02x t=%llu", name, static_cast<unsigned>(message.wParam), scan, taken);
 }
 
 }  // namespace
