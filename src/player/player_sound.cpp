@@ -205,7 +205,8 @@ void SoundCommands::Video(PlaybackWindows& windows, const Token& token) {
     const VideoMode mode = token.id == TokenId::VideoPlay        ? VideoMode::PlayAtOnce
                            : token.id == TokenId::VideoPlayClose ? VideoMode::PlayAndClose
                                                                  : VideoMode::WaitForTheUser;
-    platform_.video.Show(std::string(PlayerText(token.texts[0])), mode);
+    std::string error;
+    if (!platform_.video.Show(std::string(PlayerText(token.texts[0])), mode, error)) windows.DoAMessage("Error", error);
 }
 
 TokenOutcome SoundCommands::Execute(Player& player, ScriptLevel&, const Token& token) {

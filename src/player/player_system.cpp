@@ -63,12 +63,12 @@ std::string_view ShellCallName(TokenId id) {
     return row ? row->name : std::string_view();
 }
 
-void SystemCommands::ExitWindows(ExitMode mode) {
+void SystemCommands::EndSession(ExitMode mode) {
     // Logging off needs no privilege; the other three do on the NT family, and must not be
     // attempted when it was not granted.
     const bool needsPrivilege = platform_.isNT && mode != ExitMode::LogOff;
     if (needsPrivilege && !platform_.power.EnableShutdownPrivilege()) return;
-    platform_.power.ExitWindows(mode);
+    platform_.power.EndSession(mode);
     if (needsPrivilege) platform_.power.DisableShutdownPrivilege();
 }
 
@@ -138,10 +138,10 @@ TokenOutcome SystemCommands::Execute(Player& player, ScriptLevel&, const Token& 
     SystemSettings& settings = platform_.settings;
     const auto number = [&](std::size_t i) { return static_cast<std::uint32_t>(token.numbers[i]); };
     switch (token.id) {
-        case TokenId::LogOff: ExitWindows(ExitMode::LogOff); break;
-        case TokenId::Reboot: ExitWindows(ExitMode::Reboot); break;
-        case TokenId::ShutDown: ExitWindows(ExitMode::ShutDown); break;
-        case TokenId::PowerOff: ExitWindows(ExitMode::PowerOff); break;
+        case TokenId::LogOff: EndSession(ExitMode::LogOff); break;
+        case TokenId::Reboot: EndSession(ExitMode::Reboot); break;
+        case TokenId::ShutDown: EndSession(ExitMode::ShutDown); break;
+        case TokenId::PowerOff: EndSession(ExitMode::PowerOff); break;
         case TokenId::ScreenSaverOn:
             if (settings.ScreenSaverActive()) settings.StartScreenSaver();
             break;

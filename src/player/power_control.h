@@ -10,5 +10,5 @@ struct PowerControl {
     // True only when the privilege is really held afterwards (not merely asked for).
     virtual bool EnableShutdownPrivilege() = 0;
     virtual void DisableShutdownPrivilege() = 0;
-    virtual bool ExitWindows(ExitMode mode) = 0;
+    virtual bool EndSession(ExitMode mode) = 0;
 };

@@ -28,7 +28,7 @@ public:
     explicit SystemCommands(const SystemPlatform& platform) : platform_(platform) {}
     TokenOutcome Execute(Player& player, ScriptLevel& level, const Token& token) override;
 
-    void ExitWindows(ExitMode mode);
+    void EndSession(ExitMode mode);
     // Chooses the mode by its index in the system's list; every failure is shown.
     void SwitchDisplayMode(PlaybackWindows& windows, std::uint32_t index);
     void SetDefaultPrinter(PlaybackWindows& windows, const std::string& name);

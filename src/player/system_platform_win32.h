@@ -13,7 +13,7 @@ class PowerControlWin32 : public PowerControl {
 public:
     bool EnableShutdownPrivilege() override;
     void DisableShutdownPrivilege() override;
-    bool ExitWindows(ExitMode mode) override;
+    bool EndSession(ExitMode mode) override;
 };
 
 class SystemSettingsWin32 : public SystemSettings {

@@ -12,6 +12,7 @@ enum class VideoMode : std::uint8_t {
 struct VideoPlayer {
     virtual ~VideoPlayer() = default;
     virtual bool InUse() const = 0;
-    // Returns when the window has closed.
-    virtual void Show(const std::string& file, VideoMode mode) = 0;
+    // Returns when the window has closed; false with the media interface's text when the file
+    // could not be opened.
+    virtual bool Show(const std::string& file, VideoMode mode, std::string& error) = 0;
 };

@@ -21,6 +21,7 @@ public:
     std::vector<CdLength> tracks;  // lengths of tracks 1..n
     // video
     bool videoInUse = false;
+    std::string videoError;  // the file cannot be opened
 
     void Beep() override { log.push_back("beep"); }
     void PlayWave(const std::string& file, bool wait) override {
@@ -68,8 +69,10 @@ public:
     }
 
     bool InUse() const override { return videoInUse; }
-    void Show(const std::string& file, VideoMode mode) override {
+    bool Show(const std::string& file, VideoMode mode, std::string& error) override {
         log.push_back("video " + file + " mode " + std::to_string(static_cast<int>(mode)));
+        error = videoError;
+        return videoError.empty();
     }
 
     static std::string Text(const CdPosition& p) {

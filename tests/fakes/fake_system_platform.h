@@ -33,7 +33,7 @@ public:
         return privilegeGranted;
     }
     void DisableShutdownPrivilege() override { log.push_back("disable privilege"); }
-    bool ExitWindows(ExitMode mode) override {
+    bool EndSession(ExitMode mode) override {
         log.push_back("exit " + std::to_string(static_cast<std::uint32_t>(mode)));
         return true;
     }

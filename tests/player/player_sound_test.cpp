@@ -240,6 +240,14 @@ TEST(SoundCommandsTest, VideoTokensChooseTheirMode) {
     EXPECT_EQ(rig.platform.log, (Log{"video C:\\A.AVI mode 3", "video C:\\B.AVI mode 1", "video C:\\C.AVI mode 2"}));
 }
 
+TEST(SoundCommandsTest, AVideoThatCannotBeOpenedIsReportedAndTheMacroGoesOn) {
+    SoundRig rig;
+    rig.platform.videoError = "Cannot find the specified file.";
+    rig.Play("<AVII:C:\\NONE.AVI>x");
+    EXPECT_EQ(rig.playbackWindows.shown, Log{"message Error: Cannot find the specified file."});
+    EXPECT_EQ(rig.Events(), "58");
+}
+
 TEST(SoundCommandsTest, ASecondVideoWindowIsRefused) {
     SoundRig rig;
     rig.platform.videoInUse = true;
