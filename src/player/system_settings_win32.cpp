@@ -1,6 +1,9 @@
 #include <windows.h>
 
+#include <vector>
+
 #include "player/system_platform_win32.h"
+#include "player/window_arrangement.h"
 
 namespace {
 
@@ -19,6 +22,40 @@ public:
 private:
     HKEY key_ = nullptr;
 };
+
+BOOL CALLBACK CollectArrangeable(HWND window, LPARAM list) noexcept {
+    const auto style = static_cast<DWORD>(GetWindowLongPtrA(window, GWL_STYLE));
+    const auto exStyle = static_cast<DWORD>(GetWindowLongPtrA(window, GWL_EXSTYLE));
+    if (!IsWindowVisible(window) || IsIconic(window) || GetWindow(window, GW_OWNER) != nullptr) return TRUE;
+    if ((style & WS_CAPTION) != WS_CAPTION || (exStyle & (WS_EX_TOOLWINDOW | WS_EX_TOPMOST)) != 0) return TRUE;
+    char className[32] = "";
+    GetClassNameA(window, className, sizeof className);
+    if (lstrcmpA(className, "Shell_TrayWnd") == 0 || lstrcmpA(className, "Progman") == 0) return TRUE;
+    reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+    return TRUE;
+}
+
+// The desktop's arrangeable windows, front first.
+std::vector<HWND> ArrangeableWindows() {
+    std::vector<HWND> windows;
+    EnumWindows(&CollectArrangeable, reinterpret_cast<LPARAM>(&windows));
+    return windows;
+}
+
+Rect WorkArea() {
+    RECT r{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &r, 0);
+    return Rect{r.left, r.top, r.right, r.bottom};
+}
+
+void PlaceWindows(const std::vector<HWND>& windows, const std::vector<Rect>& rects) {
+    for (std::size_t i = 0; i < windows.size() && i < rects.size(); ++i) {
+        if (IsZoomed(windows[i])) ShowWindow(windows[i], SW_RESTORE);
+        const Rect& r = rects[i];
+        SetWindowPos(windows[i], nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
 
 }  // namespace
 
@@ -63,11 +100,22 @@ void DesktopArrangementWin32::ShowTaskbar() {
     SHAppBarMessage(ABM_SETPOS, &bar);
 }
 
-void DesktopArrangementWin32::CascadeWindows() { ::CascadeWindows(nullptr, 0, nullptr, 0, nullptr); }
+// Where the system arranges nothing (Wine answers 0 without moving a window), the program
+// arranges the desktop's windows itself.
+void DesktopArrangementWin32::CascadeWindows() {
+    if (::CascadeWindows(nullptr, 0, nullptr, 0, nullptr) != 0) return;
+    std::vector<HWND> windows = ArrangeableWindows();
+    // The front window comes last, so that it lies on top of the pile where it can be seen whole.
+    std::vector<HWND> backFirst(windows.rbegin(), windows.rend());
+    const int step = GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYSIZEFRAME);
+    PlaceWindows(backFirst, CascadeRects(WorkArea(), backFirst.size(), step));
+}
 
 void DesktopArrangementWin32::TileWindows(TileMode mode) {
-    ::TileWindows(nullptr, mode == TileMode::Horizontal ? MDITILE_HORIZONTAL : MDITILE_VERTICAL, nullptr, 0,
-                  nullptr);
+    const UINT how = mode == TileMode::Horizontal ? MDITILE_HORIZONTAL : MDITILE_VERTICAL;
+    if (::TileWindows(nullptr, how, nullptr, 0, nullptr) != 0) return;
+    const std::vector<HWND> windows = ArrangeableWindows();
+    PlaceWindows(windows, TileRects(WorkArea(), windows.size(), mode));
 }
 
 std::optional<std::string> ReadBrowserVersion() {

@@ -1,0 +1,146 @@
+"""The commands that reach beyond keystrokes, in the real program under Wine: files
+and folders checked on disk, wallpaper values in the registry, system parameters read
+back, the display-mode message, the desktop's windows cascaded and tiled, the mixer's
+"not supported" messages, a missing wave file, and the dial-up hang-up."""
+
+import os
+import shutil
+import subprocess
+import unittest
+
+from harness import TEST_PROGRAMS, TargetProgram, wait_until, windows_path
+from product import ProductTestCase, make_macro_file
+
+SPI_GETBORDER = 0x0005
+SPI_GETKEYBOARDSPEED = 0x000A
+
+
+class SystemCommands(ProductTestCase):
+    def setUp(self):
+        super().setUp()
+        shutil.copy2(os.path.join(TEST_PROGRAMS, "tpwsysprobe.exe"), self.program)
+        self.sysprobe = os.path.join(self.program, "tpwsysprobe.exe")
+
+    def sys(self, *args):
+        result = subprocess.run(["wine", self.sysprobe] + [str(a) for a in args], stdin=subprocess.DEVNULL,
+                                capture_output=True, timeout=60)
+        return result.returncode, result.stdout.decode("latin-1").replace("\r", "")
+
+    def rect(self, title):
+        code, out = self.sys("rect", title)
+        self.assertEqual(code, 0, "no window " + title)
+        return tuple(int(v) for v in out.split())
+
+    def play(self, script, target_title="TPW Target"):
+        """Starts the program with one hot-key macro and plays it into a target window."""
+        stored = script.replace("\\", "\\\\")  # the description's escape character
+        make_macro_file(self.program_file("TAPWR.TPW"), ["System|Global|Ctrl+Alt+Shift+R||1|" + stored])
+        app = self.start()
+        target = self.keep(TargetProgram(self.tools, target_title))
+        self.assertTrue(app.probe.front(target.title))
+        self.desktop.focus(target.title)
+        self.desktop.key("ctrl+alt+shift+r")
+        return app, target
+
+    def message(self, app, title):
+        """The text of the message window `title` once it shows; the window is closed afterwards
+        (the next message may show at once under the same title, in a window of its own)."""
+        handle = app.probe.wait_window(title, 15000)
+        self.assertIsNotNone(handle, "no message window " + title)
+        code, out = self.sys("statics", "#%d" % handle)
+        app.probe.close("#%d" % handle)
+        self.assertTrue(wait_until(lambda: app.probe.wait_window(title, 0) != handle, 10.0), title + " stays open")
+        return out.strip()
+
+    def test_files_and_folders_on_disk(self):
+        work = os.path.join(self.folder, "work")
+        os.makedirs(work)
+        with open(os.path.join(work, "source.txt"), "w") as f:
+            f.write("new contents")
+        with open(os.path.join(work, "target.txt"), "w") as f:
+            f.write("old")
+        with open(os.path.join(work, "old.txt"), "w") as f:
+            f.write("renamed")
+        with open(os.path.join(work, "gone.txt"), "w") as f:
+            f.write("deleted")
+        with open(os.path.join(work, "bystander.txt"), "w") as f:
+            f.write("untouched")
+        w = windows_path(work)
+        script = ("<MKDIR:%s\\made\\deeper><COPYFILE:%s\\source.txt;%s\\target.txt>"
+                  "<RENFILE:%s\\old.txt;%s\\new.txt><DELFILE:%s\\gone.txt><DELFILE:%s\\missing.txt>done"
+                  % (w, w, w, w, w, w, w))
+        app, target = self.play(script)
+
+        self.assertEqual(self.wait_text(target, "done"), "done")
+        self.assertTrue(os.path.isdir(os.path.join(work, "made", "deeper")))
+        with open(os.path.join(work, "target.txt")) as f:
+            self.assertEqual(f.read(), "new contents")
+        self.assertFalse(os.path.exists(os.path.join(work, "old.txt")))
+        with open(os.path.join(work, "new.txt")) as f:
+            self.assertEqual(f.read(), "renamed")
+        self.assertFalse(os.path.exists(os.path.join(work, "gone.txt")))
+        self.assertEqual(sorted(os.listdir(work)),
+                         ["bystander.txt", "made", "new.txt", "source.txt", "target.txt"])
+
+    def test_wallpaper_in_the_registry_and_parameters_read_back(self):
+        app, target = self.play("<WBSIZE:07><KEYSPD:17><WALLP:0120,0045C:\\PAPER.BMP>done")
+        self.assertEqual(self.wait_text(target, "done"), "done")
+
+        self.assertEqual(self.sys("spi", SPI_GETBORDER), (0, "7\n"))
+        self.assertEqual(self.sys("spi", SPI_GETKEYBOARDSPEED), (0, "17\n"))
+        expected = {"Wallpaper": "C:\\PAPER.BMP", "TileWallpaper": "0", "WallpaperStyle": "0",
+                    "WallpaperOriginX": "120", "WallpaperOriginY": "45"}
+        for name, value in expected.items():
+            out = subprocess.run(["wine", "reg", "query", "HKCU\\Control Panel\\Desktop", "/v", name],
+                                 capture_output=True, timeout=60).stdout.decode("latin-1")
+            self.assertRegex(out, r"%s\s+REG_SZ\s+%s\r?\n" % (name, value.replace("\\", "\\\\")), name)
+
+    def test_a_display_mode_that_does_not_exist_is_reported(self):
+        app, target = self.play("<SCREEN:999>done")
+        self.assertEqual(self.message(app, "Macro Execution Error"),
+                         "The specified Screen Display Settings does not exist on this computer.")
+        self.assertEqual(self.wait_text(target, "done"), "done")
+
+    def test_cascade_and_tile_move_the_desktops_windows(self):
+        other = self.keep(TargetProgram(self.tools, "TPW Other"))
+        app, target = self.play("<TILVDESK><DELAY:01.00>tiled<CASCDESK>done")
+        before_other = self.rect(other.title)
+
+        self.assertEqual(self.wait_text(target, "tiled"), "tiled")
+        a, b = self.rect(target.title), self.rect(other.title)
+        overlap = min(a[2], b[2]) > max(a[0], b[0]) and min(a[3], b[3]) > max(a[1], b[1])
+        self.assertFalse(overlap, "tiled windows overlap: %s %s" % (a, b))
+
+        self.assertEqual(self.wait_text(target, "done"), "tileddone")
+        self.settle(0.5)
+        a2, b2 = self.rect(target.title), self.rect(other.title)
+        self.assertNotEqual((a2[0], a2[1]), (b2[0], b2[1]), "cascaded windows share a corner")
+        self.assertNotEqual((a2, b2), (a, b), "cascade moved nothing")
+        self.assertNotEqual(before_other, b2)
+
+    def test_mixer_tokens_say_not_supported_without_a_mixer(self):
+        script = "<AUDUP><AUDCENTER><TREBUP><BASSDOWN><MIDIUP><AUDMUTE>done"
+        app, target = self.play(script)
+        texts = [self.message(app, "Macro Error") for _ in range(6)]
+        if texts[0] != "Audio volume control is not supported by your Audio Device.":
+            self.skipTest("this Wine has a mixer: " + texts[0])
+        self.assertEqual(texts, [
+            "Audio volume control is not supported by your Audio Device.",
+            "Audio volume control is not supported by your Audio Device.",
+            "Treble volume control is not supported by your Audio Device.",
+            "Bass volume control is not supported by your Audio Device.",
+            "MIDI volume control is not supported by your Audio Device.",
+            "Audio mute control is not supported by your Audio Device.",
+        ])
+        self.assertEqual(self.wait_text(target, "done"), "done")
+
+    def test_missing_wave_file_and_hang_up_without_connections(self):
+        app, target = self.play("<WAV1:C:\\NO\\SUCH.WAV>wave<HANG>done")
+        self.assertEqual(self.wait_text(target, "wave"), "wave")
+        self.assertEqual(self.message(app, "Dial-Up Error"),
+                         "There are no Dial-Up Networking connections to hang up.")
+        self.assertEqual(self.wait_text(target, "wavedone"), "wavedone")
+
+
+if __name__ == "__main__":
+    unittest.main()
