@@ -31,16 +31,24 @@ class SystemCommands(ProductTestCase):
         self.assertEqual(code, 0, "no window " + title)
         return tuple(int(v) for v in out.split())
 
-    def play(self, script, target_title="TPW Target"):
-        """Starts the program with one hot-key macro and plays it into a target window."""
-        stored = script.replace("\\", "\\\\")  # the description's escape character
-        make_macro_file(self.program_file("TAPWR.TPW"), ["System|Global|Ctrl+Alt+Shift+R||1|" + stored])
+    def play(self, script, second_script=None):
+        """Starts the program with a hot-key macro (Ctrl+Alt+Shift+R; a second one on
+        Ctrl+Alt+Shift+T) and plays the first into a target window."""
+        def line(name, key, text):
+            return name + "|Global|" + key + "||1|" + text.replace("\\", "\\\\")  # the escape character
+        lines = [line("System", "Ctrl+Alt+Shift+R", script)]
+        if second_script is not None:
+            lines.append(line("Second", "Ctrl+Alt+Shift+T", second_script))
+        make_macro_file(self.program_file("TAPWR.TPW"), lines)
         app = self.start()
-        target = self.keep(TargetProgram(self.tools, target_title))
+        target = self.keep(TargetProgram(self.tools))
+        self.press(app, target, "ctrl+alt+shift+r")
+        return app, target
+
+    def press(self, app, target, key):
         self.assertTrue(app.probe.front(target.title))
         self.desktop.focus(target.title)
-        self.desktop.key("ctrl+alt+shift+r")
-        return app, target
+        self.desktop.key(key)
 
     def message(self, app, title):
         """The text of the message window `title` once it shows; the window is closed afterwards
@@ -103,14 +111,16 @@ class SystemCommands(ProductTestCase):
 
     def test_cascade_and_tile_move_the_desktops_windows(self):
         other = self.keep(TargetProgram(self.tools, "TPW Other"))
-        app, target = self.play("<TILVDESK><DELAY:01.00>tiled<CASCDESK>done")
         before_other = self.rect(other.title)
+        app, target = self.play("<TILVDESK>tiled", "<CASCDESK>done")
 
         self.assertEqual(self.wait_text(target, "tiled"), "tiled")
+        self.settle(0.5)
         a, b = self.rect(target.title), self.rect(other.title)
         overlap = min(a[2], b[2]) > max(a[0], b[0]) and min(a[3], b[3]) > max(a[1], b[1])
         self.assertFalse(overlap, "tiled windows overlap: %s %s" % (a, b))
 
+        self.press(app, target, "ctrl+alt+shift+t")
         self.assertEqual(self.wait_text(target, "done"), "tileddone")
         self.settle(0.5)
         a2, b2 = self.rect(target.title), self.rect(other.title)
@@ -135,7 +145,7 @@ class SystemCommands(ProductTestCase):
         self.assertEqual(self.wait_text(target, "done"), "done")
 
     def test_missing_wave_file_and_hang_up_without_connections(self):
-        app, target = self.play("<WAV1:C:\\NO\\SUCH.WAV>wave<HANG>done")
+        app, target = self.play("<WAV1:C:\\NO\\SUCH.WAV>wave<DELAY:01.00><HANG>done")
         self.assertEqual(self.wait_text(target, "wave"), "wave")
         self.assertEqual(self.message(app, "Dial-Up Error"),
                          "There are no Dial-Up Networking connections to hang up.")
