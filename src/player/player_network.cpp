@@ -44,6 +44,9 @@ constexpr std::string_view kMissingLibrary =
     "Dial-Up Connections cannot be performed on this computer. The necessary Windows files have not been "
     "installed.  Missing RASAPI32.DLL";
 
+// Passwords are stored through the transform; applying it once more gives the one to use.
+std::string DecodedPassword(const Token& token) { return TransformPassword(PlayerText(token.texts[1])); }
+
 }  // namespace
 
 std::string MapResultText(std::uint32_t result) { return Lookup(kMapTexts, result, "Map Failed.  Unknown Error #"); }
@@ -62,7 +65,7 @@ void NetworkCommands::Connect(PlaybackWindows& windows, const Token& token) {
     const std::string_view driveAndPath = PlayerText(token.texts[2]);
     const std::string local(driveAndPath.substr(0, 2));
     const std::string remote(driveAndPath.substr(std::min<std::size_t>(2, driveAndPath.size())));
-    const std::uint32_t result = drives_.Connect(local, remote, TransformPassword(PlayerText(token.texts[1])),
+    const std::uint32_t result = drives_.Connect(local, remote, DecodedPassword(token),
                                                  std::string(PlayerText(token.texts[0])), token.persistent);
     if (token.showResult) windows.DoAMessage("Map " + local + " to " + remote, MapResultText(result));
 }
@@ -92,7 +95,7 @@ void NetworkCommands::DialEntry(PlaybackWindows& windows, const Token& token) {
     dialUp_.ShowBusyCursor(true);
     DialConnection connection = 0;
     const std::uint32_t result = dialUp_.Dial(entry, std::string(PlayerText(token.texts[0])),
-                                              TransformPassword(PlayerText(token.texts[1])), connection);
+                                              DecodedPassword(token), connection);
     if (result != 0) {
         if (connection != 0) dialUp_.HangUp(connection);
         dialUp_.ShowBusyCursor(false);

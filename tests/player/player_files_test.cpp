@@ -1,6 +1,8 @@
 // Files and folders: folders made level by level, copies over existing files, renames, deletes.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "fakes/fake_file_operations.h"
 #include "player/file_commands.h"
 #include "player_rig.h"
@@ -17,6 +19,8 @@ struct LevelsCase {
     std::string path;
     std::vector<std::string> levels;
 };
+
+[[maybe_unused]] void PrintTo(const LevelsCase& c, std::ostream* os) { *os << "\"" << c.path << "\""; }
 
 class FolderLevelsTest : public testing::TestWithParam<LevelsCase> {};
 
@@ -77,6 +81,8 @@ struct FileTokenCase {
     std::string script;
     std::vector<std::string> log;
 };
+
+[[maybe_unused]] void PrintTo(const FileTokenCase& c, std::ostream* os) { *os << c.script; }
 
 class FileTokenTest : public testing::TestWithParam<FileTokenCase> {};
 

@@ -1,6 +1,8 @@
 // Network drives and dial-up: the calls made, the result texts, the toggle's drive match.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "fakes/fake_network_platform.h"
 #include "player/network_commands.h"
 #include "player/password_transform.h"
@@ -26,6 +28,8 @@ struct ResultCase {
     std::uint32_t result;
     std::string text;
 };
+
+[[maybe_unused]] void PrintTo(const ResultCase& c, std::ostream* os) { *os << c.result; }
 
 class MapResultTest : public testing::TestWithParam<ResultCase> {};
 
@@ -72,6 +76,8 @@ struct CallCase {
     Log connected;
     Log log;
 };
+
+[[maybe_unused]] void PrintTo(const CallCase& c, std::ostream* os) { *os << c.script; }
 
 class NetworkCallTest : public testing::TestWithParam<CallCase> {};
 
@@ -142,6 +148,8 @@ struct HangCase {
     Log log;
     Log shown;
 };
+
+[[maybe_unused]] void PrintTo(const HangCase& c, std::ostream* os) { *os << (c.connections ? std::to_string(c.connections->size()) + " connections" : std::string("listing fails")) << " hang up " << c.hangUpResult; }
 
 class HangUpTest : public testing::TestWithParam<HangCase> {};
 

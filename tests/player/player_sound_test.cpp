@@ -1,6 +1,8 @@
 // Sound and media: wave files, the mixer arithmetic and its messages, CD positions, the video window.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "fakes/fake_sound_platform.h"
 #include "player/sound_commands.h"
 #include "player_rig.h"
@@ -39,6 +41,8 @@ struct MixerCase {
     std::optional<ChannelValues> result;
 };
 
+[[maybe_unused]] void PrintTo(const MixerCase& c, std::ostream* os) { *os << static_cast<int>(c.operation) << " " << c.left << "," << c.right; }
+
 class MixerOperationTest : public testing::TestWithParam<MixerCase> {};
 
 TEST_P(MixerOperationTest, OnARangeOf0To200) {
@@ -71,6 +75,8 @@ struct ToneCase {
     std::int64_t value;
     std::optional<std::int64_t> result;
 };
+
+[[maybe_unused]] void PrintTo(const ToneCase& c, std::ostream* os) { *os << (c.up ? "up " : "down ") << c.value; }
 
 class ToneStepTest : public testing::TestWithParam<ToneCase> {};
 
@@ -118,6 +124,8 @@ struct MissingCase {
     std::string token;
     std::string text;
 };
+
+[[maybe_unused]] void PrintTo(const MissingCase& c, std::ostream* os) { *os << c.token; }
 
 class MissingControlTest : public testing::TestWithParam<MissingCase> {};
 
@@ -171,6 +179,8 @@ struct CdMoveCase {
     std::string to;
 };
 
+[[maybe_unused]] void PrintTo(const CdMoveCase& c, std::ostream* os) { *os << FakeSoundPlatform::Text(c.from) << " by " << c.seconds; }
+
 class CdMoveTest : public testing::TestWithParam<CdMoveCase> {};
 
 // Tracks of 3:10, 0:45 and 2:00.
@@ -194,6 +204,8 @@ struct CdTokenCase {
     bool playing;
     Log log;
 };
+
+[[maybe_unused]] void PrintTo(const CdTokenCase& c, std::ostream* os) { *os << c.token << " at " << FakeSoundPlatform::Text(c.at); }
 
 class CdTokenTest : public testing::TestWithParam<CdTokenCase> {};
 

@@ -2,6 +2,8 @@
 // default printer, wallpaper, desktop, and the shell object's version rule.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "fakes/fake_system_platform.h"
 #include "player/system_commands.h"
 #include "player_rig.h"
@@ -27,6 +29,8 @@ struct PowerCase {
     bool granted;
     Log log;
 };
+
+[[maybe_unused]] void PrintTo(const PowerCase& c, std::ostream* os) { *os << c.token << (c.isNT ? " NT" : " 9x") << (c.granted ? " granted" : " refused"); }
 
 class PowerTest : public testing::TestWithParam<PowerCase> {};
 
@@ -58,6 +62,8 @@ struct ParameterCase {
     std::string script;
     Log log;
 };
+
+[[maybe_unused]] void PrintTo(const ParameterCase& c, std::ostream* os) { *os << c.script; }
 
 class ParameterTest : public testing::TestWithParam<ParameterCase> {};
 
@@ -94,6 +100,8 @@ struct ModeCase {
     Log log;
     Log shown;
 };
+
+[[maybe_unused]] void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.token << " test " << c.test << " apply " << c.apply; }
 
 class DisplayModeTest : public testing::TestWithParam<ModeCase> {};
 
@@ -157,6 +165,8 @@ struct WallpaperCase {
     Log log;
 };
 
+[[maybe_unused]] void PrintTo(const WallpaperCase& c, std::ostream* os) { *os << c.token; }
+
 class WallpaperTest : public testing::TestWithParam<WallpaperCase> {};
 
 TEST_P(WallpaperTest, RegistryValuesThenTheDesktopTakesThemOver) {
@@ -188,6 +198,8 @@ struct VersionCase {
     bool usable;
 };
 
+[[maybe_unused]] void PrintTo(const VersionCase& c, std::ostream* os) { *os << (c.version ? "\"" + *c.version + "\"" : std::string("none")); }
+
 class ShellVersionTest : public testing::TestWithParam<VersionCase> {};
 
 TEST_P(ShellVersionTest, NumberBeforeTheFirstDotMustExceedThree) {
@@ -206,6 +218,8 @@ struct ShellCase {
     std::string call;   // "shell <call> <folder>"
     std::string title;  // of the failure message
 };
+
+[[maybe_unused]] void PrintTo(const ShellCase& c, std::ostream* os) { *os << c.token; }
 
 class ShellCallTest : public testing::TestWithParam<ShellCase> {};
 

@@ -1,6 +1,8 @@
 // Cascaded and tiled window rectangles.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <sstream>
 
 #include "player/window_arrangement.h"
@@ -18,6 +20,8 @@ struct TileCase {
     TileMode mode;
     std::string rects;
 };
+
+[[maybe_unused]] void PrintTo(const TileCase& c, std::ostream* os) { *os << c.count << (c.mode == TileMode::Vertical ? " vertical" : " horizontal"); }
 
 class TileRectsTest : public testing::TestWithParam<TileCase> {};
 
