@@ -10,6 +10,8 @@ namespace {
 
 constexpr UINT_PTR kCloseTimerId = 1;
 constexpr UINT kCloseDelayMs = 1000;
+constexpr UINT_PTR kWatchTimerId = 2;
+constexpr UINT kWatchIntervalMs = 200;
 constexpr int kControlBarHeight = 31;
 constexpr int kMinimumWidth = 240;  // room for the control bar's buttons and track
 
@@ -26,8 +28,8 @@ public:
             error = "The video window could not be created.";
             return false;
         }
-        constexpr DWORD kStyle = WS_CHILD | WS_VISIBLE | MCIWNDF_NOMENU | MCIWNDF_NOERRORDLG | MCIWNDF_NOTIFYMODE |
-                                 MCIWNDF_NOAUTOSIZEWINDOW;
+        constexpr DWORD kStyle =
+            WS_CHILD | WS_VISIBLE | MCIWNDF_NOMENU | MCIWNDF_NOERRORDLG | MCIWNDF_NOAUTOSIZEWINDOW;
         player_ = MCIWndCreateA(hwnd_, GetModuleHandleA(nullptr), kStyle, nullptr);
         if (!player_ || MCIWndOpen(player_, file.c_str(), 0) != 0) {
             char text[256] = "The video window could not be created.";
@@ -63,14 +65,26 @@ private:
         started_ = true;
         if (mode_ == VideoMode::WaitForTheUser) return;
         MCIWndPlay(player_);
+        // The media window's own mode notices are not sent everywhere (Wine): the end is watched.
+        if (mode_ == VideoMode::PlayAndClose) SetTimer(hwnd_, kWatchTimerId, kWatchIntervalMs, nullptr);
+    }
+
+    // The clip has ended once the player stands at its end, or has stopped after playing.
+    bool ClipEnded() {
+        const LONG mode = MCIWndGetMode(player_, nullptr, 0);
+        if (mode == MCI_MODE_PLAY) {
+            playing_ = true;
+            return false;
+        }
+        return playing_ || MCIWndGetPosition(player_) >= MCIWndGetEnd(player_);
     }
 
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == MCIWNDM_NOTIFYMODE) {
-            // The clip has ended when the player falls back to "stopped" after playing.
-            if (lParam == MCI_MODE_PLAY) playing_ = true;
-            if (lParam == MCI_MODE_STOP && playing_ && mode_ == VideoMode::PlayAndClose)
+        if (message == WM_TIMER && wParam == kWatchTimerId) {
+            if (ClipEnded()) {
+                KillTimer(hwnd_, kWatchTimerId);
                 SetTimer(hwnd_, kCloseTimerId, kCloseDelayMs, nullptr);
+            }
             return 0;
         }
         if (message == WM_TIMER && wParam == kCloseTimerId) {
@@ -84,6 +98,8 @@ private:
     void OnClose() override {
         if (player_) MCIWndStop(player_);
         EndModal();
+        // The modal loop looks at its end only after a message; a timer's close brings none.
+        PostMessageA(hwnd_, WM_NULL, 0, 0);
     }
 
     VideoMode mode_;
@@ -96,12 +112,15 @@ private:
 
 bool VideoPlayerWin32::Show(const std::string& file, VideoMode mode, std::string& error) {
     inUse_ = true;
+    // The macro goes on typing where it typed before the clip.
+    const WindowId previous = windows_.Foreground();
     bool opened = false;
     {
         PlaybackVideoWindow window(mode);
         opened = window.Open(mainWindow_, file, error);
         if (opened) window.Run(windows_, needsAttachInput_);
     }
+    if (opened && previous != 0) windows_.FocusHandOver(previous, needsAttachInput_);
     inUse_ = false;
     return opened;
 }

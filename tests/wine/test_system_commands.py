@@ -5,6 +5,7 @@ back, the display-mode message, the desktop's windows cascaded and tiled, the mi
 
 import os
 import shutil
+import struct
 import subprocess
 import unittest
 
@@ -13,6 +14,35 @@ from product import ProductTestCase, make_macro_file
 
 SPI_GETBORDER = 0x0005
 SPI_GETKEYBOARDSPEED = 0x000A
+
+
+def write_video(path, width=64, height=48, frames=10, rate=10):
+    """A short uncompressed video: `frames` frames of 24-bit colour at `rate` frames a second."""
+    row = (width * 3 + 3) & ~3
+    frame_size = row * height
+
+    def chunk(fourcc, data):
+        return fourcc + struct.pack("<I", len(data)) + data + (b"\0" if len(data) % 2 else b"")
+
+    def listing(kind, data):
+        return chunk(b"LIST", kind + data)
+
+    avih = struct.pack("<14I", 1000000 // rate, frame_size * rate, 0, 0x10, frames, 0, 1, frame_size, width, height,
+                       0, 0, 0, 0)
+    strh = b"vids" + b"DIB " + struct.pack("<IHHIIIIIIiI4h", 0, 0, 0, 0, 1, rate, 0, frames, frame_size, -1, 0,
+                                          0, 0, width, height)
+    strf = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, frame_size, 0, 0, 0, 0)
+    header = listing(b"hdrl", chunk(b"avih", avih) + listing(b"strl", chunk(b"strh", strh) + chunk(b"strf", strf)))
+    movi = b""
+    index = b""
+    for n in range(frames):
+        pixel = bytes((n * 25 % 256, 128, 255 - n * 25 % 256))
+        data = (pixel * width + b"\0" * (row - width * 3)) * height
+        index += b"00db" + struct.pack("<III", 0x10, 4 + len(movi), len(data))
+        movi += chunk(b"00db", data)
+    body = b"AVI " + header + listing(b"movi", movi) + chunk(b"idx1", index)
+    with open(path, "wb") as f:
+        f.write(b"RIFF" + struct.pack("<I", len(body)) + body)
 
 
 class SystemCommands(ProductTestCase):
@@ -150,6 +180,19 @@ class SystemCommands(ProductTestCase):
         self.assertEqual(self.message(app, "Dial-Up Error"),
                          "There are no Dial-Up Networking connections to hang up.")
         self.assertEqual(self.wait_text(target, "wavedone"), "wavedone")
+
+
+    def test_video_window_plays_a_clip_and_closes_after_it(self):
+        clip = os.path.join(self.folder, "clip.avi")
+        write_video(clip)
+        app, target = self.play("<AVII:C:\\NO\\SUCH.AVI>missing<DELAY:01.00><AVIE:%s>done" % windows_path(clip))
+        self.assertTrue(self.message(app, "Error"), "no text in the video's error message")
+        self.assertEqual(self.wait_text(target, "missing"), "missing")
+
+        self.assertIsNotNone(app.probe.wait_window("Video Clip Player", 15000), "no video window")
+        # One second of video and one more before the window closes itself.
+        self.assertEqual(self.wait_text(target, "missingdone", 30.0), "missingdone")
+        self.assertIsNone(app.probe.wait_window("Video Clip Player", 0))
 
 
 if __name__ == "__main__":
