@@ -1,7 +1,8 @@
 """The commands that reach beyond keystrokes, in the real program under Wine: files
 and folders checked on disk, wallpaper values in the registry, system parameters read
 back, the display-mode message, the desktop's windows cascaded and tiled, the mixer's
-"not supported" messages, a missing wave file, and the dial-up hang-up."""
+"not supported" messages, a missing wave file, network drive and dial-up results, and
+the video window."""
 
 import os
 import shutil
@@ -181,6 +182,17 @@ class SystemCommands(ProductTestCase):
                          "There are no Dial-Up Networking connections to hang up.")
         self.assertEqual(self.wait_text(target, "wavedone"), "wavedone")
 
+
+    def test_network_drive_and_dial_up_results_are_shown(self):
+        app, target = self.play("<NWCS:<NAME:><PASS:>q:\\\\nowhere\\share><NWDS:q:>"
+                                "<DIAL:<NAME:bob><PASS:>Office>done")
+        texts = [self.message(app, title) for title in
+                 ("Map q: to \\\\nowhere\\share", "Unmap Network Drive q:", "Dial-Up Error")]
+        # Wine has no network and its dial-up library fails every dial, each with its own number.
+        self.assertEqual(texts[0], "Map Failed.  No network exists.")
+        self.assertRegex(texts[1], r"^Unmap Failed\.  ")
+        self.assertRegex(texts[2], r"^Dial-Up Network Connection to Office failed\.  Error code: \d+$")
+        self.assertEqual(self.wait_text(target, "done"), "done")
 
     def test_video_window_plays_a_clip_and_closes_after_it(self):
         clip = os.path.join(self.folder, "clip.avi")
