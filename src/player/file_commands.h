@@ -12,13 +12,13 @@ public:
     explicit FileCommands(FileOperations& files) : files_(files) {}
     TokenOutcome Execute(Player& player, ScriptLevel& level, const Token& token) override;
 
+private:
     // Whether the folder exists, tested as the folder commands test it: its short form can be
     // made the current folder (the previous current folder is put back).
     bool FolderExists(const std::string& path);
     // Creates `path` level by level; on failure the prefix that could not be created.
     bool MakeFolder(const std::string& path, std::string& failedPrefix);
 
-private:
     FileOperations& files_;
 };
 

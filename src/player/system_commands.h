@@ -28,6 +28,7 @@ public:
     explicit SystemCommands(const SystemPlatform& platform) : platform_(platform) {}
     TokenOutcome Execute(Player& player, ScriptLevel& level, const Token& token) override;
 
+private:
     void EndSession(ExitMode mode);
     // Chooses the mode by its index in the system's list; every failure is shown.
     void SwitchDisplayMode(PlaybackWindows& windows, std::uint32_t index);
@@ -35,7 +36,6 @@ public:
     void SetWallpaper(TokenId id, const std::string& file, std::int32_t x, std::int32_t y);
     void CallShell(PlaybackWindows& windows, TokenId id, std::uint8_t folderIndex);
 
-private:
     SystemPlatform platform_;
 };
 
