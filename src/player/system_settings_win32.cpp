@@ -91,7 +91,8 @@ void DesktopArrangementWin32::HideTaskbar() {
 void DesktopArrangementWin32::ShowTaskbar() {
     HWND taskbar = FindWindowA("Shell_TrayWnd", nullptr);
     if (!taskbar) return;
-    ShowWindow(taskbar, SW_RESTORE);
+    // Shown without taking the activation: the macro's next keys belong to the window it types into.
+    ShowWindow(taskbar, SW_SHOWNA);
     // The work area is given back at the edge the taskbar occupies, wherever the user put it.
     APPBARDATA bar{};
     bar.cbSize = sizeof bar;

@@ -159,6 +159,19 @@ class SystemCommands(ProductTestCase):
         self.assertNotEqual((a2, b2), (a, b), "cascade moved nothing")
         self.assertNotEqual(before_other, b2)
 
+    def test_taskbar_hidden_and_shown_again_where_it_was(self):
+        code, before = self.sys("class", "Shell_TrayWnd")
+        if code != 0:
+            self.skipTest("this Wine desktop has no taskbar")
+        # The keys after "<SHOWTASK>" still reach the target: the taskbar does not take the activation.
+        app, target = self.play("<HIDETASK>hidden", "<SHOWTASK>shown")
+        self.assertEqual(self.wait_text(target, "hidden"), "hidden")
+        self.assertEqual(self.sys("class", "Shell_TrayWnd")[1].split()[0], "0")
+        self.press(app, target, "ctrl+alt+shift+t")
+        self.assertEqual(self.wait_text(target, "hiddenshown"), "hiddenshown")
+        code, after = self.sys("class", "Shell_TrayWnd")
+        self.assertEqual(after.split(), ["1"] + before.split()[1:])
+
     def test_mixer_tokens_say_not_supported_without_a_mixer(self):
         script = "<AUDUP><AUDCENTER><TREBUP><BASSDOWN><MIDIUP><AUDMUTE>done"
         app, target = self.play(script)

@@ -2,6 +2,7 @@
 //   tpwsysprobe.exe rect <title>       print the window's rectangle: left top right bottom
 //   tpwsysprobe.exe spi <action>       print the UINT a SystemParametersInfo get action returns
 //   tpwsysprobe.exe statics <title>    print the text of each Static child, one per line
+//   tpwsysprobe.exe class <class>      print the visibility (1/0) and rectangle of a top-level window of a class
 // <title> is a window title, or '#' and a decimal window handle.
 // Exit code 0 on success, 1 on failure, 2 on misuse.
 #include <windows.h>
@@ -50,6 +51,14 @@ int Statics(const char* title) {
     return 0;
 }
 
+int OfClass(const char* className) {
+    HWND window = FindWindowA(className, nullptr);
+    RECT r{};
+    if (!window || !GetWindowRect(window, &r)) return 1;
+    std::printf("%d %ld %ld %ld %ld\n", IsWindowVisible(window) ? 1 : 0, r.left, r.top, r.right, r.bottom);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -61,6 +70,8 @@ int main(int argc, char** argv) {
         result = Parameter(argv[2]);
     else if (!std::strcmp(argv[1], "statics"))
         result = Statics(argv[2]);
+    else if (!std::strcmp(argv[1], "class"))
+        result = OfClass(argv[2]);
     std::fflush(stdout);
     return result;
 }
