@@ -62,9 +62,9 @@ class SystemCommands(ProductTestCase):
         self.assertEqual(code, 0, "no window " + title)
         return tuple(int(v) for v in out.split())
 
-    def play(self, script, second_script=None):
+    def play(self, script, second_script=None, before_play=None):
         """Starts the program with a hot-key macro (Ctrl+Alt+Shift+R; a second one on
-        Ctrl+Alt+Shift+T) and plays the first into a target window."""
+        Ctrl+Alt+Shift+T) and plays the first into a target window (after `before_play`)."""
         def line(name, key, text):
             return name + "|Global|" + key + "||1|" + text.replace("\\", "\\\\")  # the escape character
         lines = [line("System", "Ctrl+Alt+Shift+R", script)]
@@ -73,6 +73,8 @@ class SystemCommands(ProductTestCase):
         make_macro_file(self.program_file("TAPWR.TPW"), lines)
         app = self.start()
         target = self.keep(TargetProgram(self.tools))
+        if before_play:
+            before_play()
         self.press(app, target, "ctrl+alt+shift+r")
         return app, target
 
@@ -160,11 +162,17 @@ class SystemCommands(ProductTestCase):
         self.assertNotEqual(before_other, b2)
 
     def test_taskbar_hidden_and_shown_again_where_it_was(self):
-        code, before = self.sys("class", "Shell_TrayWnd")
-        if code != 0:
-            self.skipTest("this Wine desktop has no taskbar")
+        found = {}
+
+        def find_taskbar():
+            # Wine's desktop makes its taskbar once a program puts an icon in the tray.
+            found["before"] = wait_until(lambda: self.sys("class", "Shell_TrayWnd")[1], 10.0)
+            if not found["before"]:
+                self.skipTest("this Wine desktop has no taskbar")
+
         # The keys after "<SHOWTASK>" still reach the target: the taskbar does not take the activation.
-        app, target = self.play("<HIDETASK>hidden", "<SHOWTASK>shown")
+        app, target = self.play("<HIDETASK>hidden", "<SHOWTASK>shown", find_taskbar)
+        before = found["before"]
         self.assertEqual(self.wait_text(target, "hidden"), "hidden")
         self.assertEqual(self.sys("class", "Shell_TrayWnd")[1].split()[0], "0")
         self.press(app, target, "ctrl+alt+shift+t")
