@@ -4,6 +4,7 @@
 #include "core/short_string.h"
 #include "player/input_sink_win32.h"
 #include "storage/activation_index.h"
+#include "ui/command_families.h"
 #include "ui/main_window.h"
 #include "ui/modifier_release_win32.h"
 #include "ui/playback_views_win32.h"
@@ -42,6 +43,7 @@ ProgramServices::ProgramServices(AppState& app, MainWindow& mainWindow, const Os
     DispatcherOptions options;
     options.needsAttachInput = os.needsAttachInput;
     dispatcher_ = std::make_unique<Dispatcher>(parts, options);
+    families_ = std::make_unique<CommandFamilies>(*player_, hwnd_, windows_, os);
 }
 
 ProgramServices::~ProgramServices() = default;

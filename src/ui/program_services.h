@@ -26,6 +26,7 @@ class MainWindow;
 class InputSinkWin32;
 class KeyboardLayoutWin32;
 class PlaybackViewsWin32;
+class CommandFamilies;
 
 class ProgramServices : public MacroReader,
                         public MacroPlayer,
@@ -112,4 +113,5 @@ private:
     std::unique_ptr<PlaybackPresenter> presenter_;
     std::unique_ptr<Player> player_;
     std::unique_ptr<Dispatcher> dispatcher_;
+    std::unique_ptr<CommandFamilies> families_;
 };
