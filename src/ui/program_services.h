@@ -26,6 +26,7 @@ class MainWindow;
 class InputSinkWin32;
 class KeyboardLayoutWin32;
 class PlaybackViewsWin32;
+class CommandBridges;
 
 class ProgramServices : public MacroReader,
                         public MacroPlayer,
@@ -109,4 +110,5 @@ private:
     std::unique_ptr<PlaybackPresenter> presenter_;
     std::unique_ptr<Player> player_;
     std::unique_ptr<Dispatcher> dispatcher_;
+    std::unique_ptr<CommandBridges> commands_;
 };
