@@ -7,6 +7,9 @@
 //   tpwprobe.exe post <title> <msg> <wp> <lp>   post a message
 //   tpwprobe.exe send <title> <msg> <wp> <lp>   send a message and print its result
 //   tpwprobe.exe close <title>                  post WM_CLOSE
+//   tpwprobe.exe rect <title>                   print left top right bottom zoomed iconic
+//   tpwprobe.exe release <semaphore>            release a named semaphore once
+//   tpwprobe.exe cliplen                        print the length of the clipboard's text
 // <title> is a window title, or '#' and a decimal window handle. Numbers may be
 // decimal or 0x hexadecimal. Exit code 0 on success, 1 on failure, 2 on misuse.
 #include <windows.h>
@@ -14,6 +17,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#include "core/unique_handle_win32.h"
 
 namespace {
 
@@ -88,6 +93,33 @@ int Message(bool send, const char* title, const char* msg, const char* wp, const
     return 0;
 }
 
+int WindowRect(const char* title) {
+    HWND window = FindByTitle(title);
+    RECT r;
+    if (!window || !GetWindowRect(window, &r)) return 1;
+    std::printf("%ld %ld %ld %ld %d %d\n", static_cast<long>(r.left), static_cast<long>(r.top),
+                static_cast<long>(r.right), static_cast<long>(r.bottom), IsZoomed(window) ? 1 : 0,
+                IsIconic(window) ? 1 : 0);
+    return 0;
+}
+
+int Release(const char* name) {
+    const UniqueKernelHandle semaphore(OpenSemaphoreA(SEMAPHORE_MODIFY_STATE, FALSE, name));
+    if (!semaphore) return 1;
+    return ReleaseSemaphore(semaphore.get(), 1, nullptr) ? 0 : 1;
+}
+
+int ClipboardLength() {
+    if (!OpenClipboard(nullptr)) return 1;
+    HANDLE data = GetClipboardData(CF_TEXT);
+    const char* text = data ? static_cast<const char*>(GlobalLock(data)) : nullptr;
+    const std::size_t length = text ? strnlen(text, GlobalSize(data)) : 0;
+    if (text) GlobalUnlock(data);
+    CloseClipboard();
+    std::printf("%lu\n", static_cast<unsigned long>(length));
+    return text ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -108,6 +140,12 @@ int main(int argc, char** argv) {
         result = Message(false, argv[2], argv[3], argv[4], argv[5]);
     else if (!std::strcmp(command, "send") && argc == 6)
         result = Message(true, argv[2], argv[3], argv[4], argv[5]);
+    else if (!std::strcmp(command, "rect") && argc == 3)
+        result = WindowRect(argv[2]);
+    else if (!std::strcmp(command, "release") && argc == 3)
+        result = Release(argv[2]);
+    else if (!std::strcmp(command, "cliplen") && argc == 2)
+        result = ClipboardLength();
     else if (!std::strcmp(command, "close") && argc == 3)
         result = FindByTitle(argv[2]) && PostMessageA(FindByTitle(argv[2]), WM_CLOSE, 0, 0) ? 0 : 1;
     std::fflush(stdout);

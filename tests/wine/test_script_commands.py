@@ -1,0 +1,165 @@
+"""Script commands in the real program with real input: windows and programs, the
+waits (ended by the user's keys and by the named semaphore, and by a time limit),
+the clipboard, text files and closing a window that asks to save."""
+
+import os
+import time
+import unittest
+
+from harness import TargetProgram, WineProgram, wait_until, windows_path
+from product import ProductTestCase, make_macro_file
+
+HOT_KEY = "ctrl+alt+shift+r"
+
+
+def escaped(text):
+    """A script as tpwfile's description wants it: backslashes and bars escaped."""
+    return text.replace("\\", "\\\\").replace("|", "\\|")
+
+
+class ScriptCommands(ProductTestCase):
+    def start_macro(self, script, front=None):
+        """Starts the program with one macro on the hot key and a target program; presses the
+        hot key with `front` (default the target) in the foreground."""
+        make_macro_file(self.program_file("TAPWR.TPW"), ["Commands|Global|Ctrl+Alt+Shift+R||1|" + escaped(script)])
+        app = self.start()
+        target = self.keep(TargetProgram(self.tools))
+        self.press_hot_key(app, front or target.title)
+        return app, target
+
+    def press_hot_key(self, app, title):
+        self.assertTrue(app.probe.front(title))
+        self.desktop.focus(title)
+        self.desktop.key(HOT_KEY)
+
+    def rect(self, app, title):
+        code, out = app.probe.run("rect", title)
+        self.assertEqual(code, 0, "no window " + title)
+        return [int(v) for v in out.split()]
+
+    def notepad(self, app):
+        self.keep(WineProgram("notepad"))
+        self.assertIsNotNone(app.probe.wait_window("Untitled - Notepad"))
+        return "Untitled - Notepad"
+
+    def notepad_text(self, app):
+        return (app.probe.text("Untitled - Notepad") or "").replace("\r\r\n", "\r\n")
+
+    #--- windows and programs
+
+    def test_activate_by_title_fragment_then_typed_text_lands_there(self):
+        make_macro_file(self.program_file("TAPWR.TPW"),
+                        ["Commands|Global|Ctrl+Alt+Shift+R||1|<ACTIVATE:pw targ>hello"])
+        app = self.start()
+        target = self.keep(TargetProgram(self.tools))
+        notepad = self.notepad(app)
+        self.press_hot_key(app, notepad)
+        self.assertEqual(self.wait_text(target, "hello"), "hello")
+        self.assertEqual(self.notepad_text(app), "")
+
+    def test_window_state_position_and_size(self):
+        steps = [
+            ("R", "<WMAX:pw target>", lambda r: r[4] == 1),
+            ("T", '<WRES:"CURRENT"><WPOS:0050,0060"CURRENT"><WSIZE:0300,0200"CURRENT">',
+             lambda r: r[:4] == [50, 60, 350, 260] and r[4] == 0),
+            ("G", "<WMIN:TPW Target>", lambda r: r[5] == 1),
+            ("U", "<WRES:TPW Target><WPOS2:-0010,00020TPW Target>", lambda r: r[:2] == [-10, 20] and r[5] == 0),
+        ]
+        make_macro_file(self.program_file("TAPWR.TPW"),
+                        ["Step %s|Global|Ctrl+Alt+Shift+%s||1|%s" % (key, key, escaped(script))
+                         for key, script, _ in steps])
+        app = self.start()
+        target = self.keep(TargetProgram(self.tools))
+        for key, script, check in steps:
+            if self.rect(app, target.title)[5] == 0:
+                self.assertTrue(app.probe.front(target.title))
+                self.desktop.focus(target.title)
+            self.desktop.key("ctrl+alt+shift+" + key.lower())
+            self.assertTrue(wait_until(lambda: check(self.rect(app, target.title)), 10.0),
+                            "%s: %s" % (script, self.rect(app, target.title)))
+
+    def test_launch_of_a_missing_file_shows_launch_error_and_types_nothing_after(self):
+        app, target = self.start_macro("a<LAUNCH:c:\\no such folder\\missing.exe>b")
+        self.assertIsNotNone(app.probe.wait_window("Launch Error"), "no launch error")
+        app.probe.close("Launch Error")
+        self.settle(1.0)
+        self.assertEqual(target.chars(), "a")
+
+    def test_closing_notepad_with_unsaved_text_is_answered_by_the_next_keystroke(self):
+        make_macro_file(self.program_file("TAPWR.TPW"),
+                        ["Commands|Global|Ctrl+Alt+Shift+R||1|unsaved<WCLS:Notepad>n"])
+        app = self.start()
+        notepad = self.notepad(app)
+        self.press_hot_key(app, notepad)
+        self.assertTrue(wait_until(lambda: app.probe.run("wait", notepad, 0)[0] != 0, 20.0),
+                        "notepad is still open: " + repr(app.probe.foreground()))
+
+    #--- waits
+
+    def test_wait_key_types_nothing_until_f5_is_pressed(self):
+        app, target = self.start_macro("a<WAITKEY:000:40>done")
+        self.assertTrue(wait_until(lambda: "a" in target.chars(), 10.0))
+        self.desktop.key("F6")
+        self.desktop.type("x")
+        self.settle(1.5)
+        self.assertNotIn("done", target.chars())
+        self.desktop.key("F5")
+        self.assertTrue(wait_until(lambda: target.chars().endswith("done"), 10.0), target.chars())
+
+    def test_wait_text_ignoring_case_is_ended_by_typing_the_text(self):
+        app, target = self.start_macro("<WAITTXTN:000:go on>!")
+        self.settle(1.0)
+        self.desktop.type("go o")
+        self.settle(1.0)
+        self.assertNotIn("!", target.chars())
+        self.desktop.key("BackSpace")
+        self.desktop.type("ON")
+        self.assertTrue(wait_until(lambda: target.chars().endswith("!"), 10.0), target.chars())
+
+    def test_wait_window_time_limit_shows_its_error_and_stops(self):
+        app, target = self.start_macro("a<WAITWIN:001:No Such Window Ever>b")
+        self.assertTrue(wait_until(lambda: "a" in target.chars(), 10.0))
+        self.assertIsNotNone(app.probe.wait_window("Wait For Window Error", 75000), "no time-out message")
+        app.probe.close("Wait For Window Error")
+        self.settle(1.0)
+        self.assertEqual(target.chars(), "a")
+
+    def test_wait_time_ends_early_when_its_semaphore_is_released(self):
+        app, target = self.start_macro("a<WAITTIME:00000060>b")
+        self.assertTrue(wait_until(lambda: "a" in target.chars(), 10.0))
+        self.settle(1.0)
+        started = time.monotonic()
+        self.assertTrue(wait_until(lambda: app.probe.run("release", "TapWrtWaitTimer")[0] == 0, 10.0))
+        self.assertEqual(self.wait_text(target, "ab", 20.0), "ab")
+        self.assertLess(time.monotonic() - started, 30.0)
+
+    #--- clipboard and text files
+
+    def test_clip_text_then_paste_into_notepad(self):
+        make_macro_file(self.program_file("TAPWR.TPW"),
+                        ["Commands|Global|Ctrl+Alt+Shift+R||1|<BEGCLIP>pasted text<ENDCLIP><CLIPP>"])
+        app = self.start()
+        notepad = self.notepad(app)
+        self.press_hot_key(app, notepad)
+        self.assertTrue(wait_until(lambda: self.notepad_text(app) == "pasted text", 15.0),
+                        repr(self.notepad_text(app)))
+
+    def test_text_file_ending_in_end_of_file_mark(self):
+        path = os.path.join(self.program, "typed.txt")
+        with open(path, "wb") as f:
+            f.write(b"ab<TAB>c\x1a")
+        app, target = self.start_macro("<TFILE:%s>." % windows_path(path))
+        self.assertEqual(self.wait_text(target, "."), "ab\tc.")
+
+    def test_a_200000_character_file_reaches_the_clipboard_whole(self):
+        path = os.path.join(self.program, "big.txt")
+        with open(path, "wb") as f:
+            f.write(b"0123456789" * 20000)
+        app, target = self.start_macro("<CLIPF:%s>." % windows_path(path))
+        self.assertEqual(self.wait_text(target, "."), ".")
+        code, out = app.probe.run("cliplen")
+        self.assertEqual((code, out.strip()), (0, "200000"))
+
+
+if __name__ == "__main__":
+    unittest.main()
