@@ -3,6 +3,7 @@ waits (ended by the user's keys and by the named semaphore, and by a time limit)
 the clipboard, text files and closing a window that asks to save."""
 
 import os
+import subprocess
 import time
 import unittest
 
@@ -31,6 +32,14 @@ class ScriptCommands(ProductTestCase):
         self.assertTrue(app.probe.front(title))
         self.desktop.focus(title)
         self.desktop.key(HOT_KEY)
+
+    def human_click(self, point, button):
+        """A click as a hand makes it, the button held for a moment: the right press of
+        xdotool's own click, released at once, did not reach the hooks here."""
+        self.desktop.move_pointer(*point)
+        subprocess.run(["xdotool", "mousedown", str(button)], check=True, timeout=10)
+        time.sleep(0.15)
+        subprocess.run(["xdotool", "mouseup", str(button)], check=True, timeout=10)
 
     def rect(self, app, title):
         code, out = app.probe.run("rect", title)
@@ -132,6 +141,25 @@ class ScriptCommands(ProductTestCase):
         self.assertTrue(wait_until(lambda: app.probe.run("release", "TapWrtWaitTimer")[0] == 0, 10.0))
         self.assertEqual(self.wait_text(target, "ab", 20.0), "ab")
         self.assertLess(time.monotonic() - started, 30.0)
+
+    def test_wait_for_a_right_click_ignores_left_clicks(self):
+        app, target = self.start_macro("a<WAITRM:000>b")
+        self.assertTrue(wait_until(lambda: "a" in target.chars(), 10.0))
+        left, top, right, bottom = self.rect(app, target.title)[:4]
+        middle = ((left + right) // 2, (top + bottom) // 2)
+        self.human_click(middle, 1)
+        self.settle(1.5)
+        self.assertEqual(target.chars(), "a")
+        self.assertTrue(app.probe.front(target.title))
+        self.human_click(middle, 3)
+        self.assertTrue(wait_until(lambda: target.chars().endswith("b"), 10.0), target.chars())
+
+    def test_playback_wait_ends_when_the_library_has_seen_the_keystrokes(self):
+        app, target = self.start_macro("a<WAITPB>b")
+        started = time.monotonic()
+        self.assertEqual(self.wait_text(target, "ab", 40.0), "ab")
+        # The clear-wait timer would end it only after 30 seconds.
+        self.assertLess(time.monotonic() - started, 20.0)
 
     #--- clipboard and text files
 
