@@ -206,6 +206,13 @@ TEST(ClipboardTest, TextBetweenBegAndEndClipGoesToTheClipboardWhole) {
     EXPECT_EQ("58", rig.Events());
 }
 
+TEST(ClipboardTest, AStrayEndClipIsSkipped) {
+    CommandRig rig;
+    rig.Play("a<ENDCLIP>b<ENDCLIP");
+    EXPECT_EQ("41 42 +10 BC -10 +10 45 -10 +10 4E -10 +10 44 -10 +10 43 -10 +10 4C -10 +10 49 -10 +10 50 -10",
+              rig.Events());
+}
+
 TEST(ClipboardTest, BegClipWithoutEndCopiesNothing) {
     CommandRig rig;
     rig.clipboard.text = "kept";

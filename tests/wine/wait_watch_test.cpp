@@ -99,8 +99,8 @@ TEST_F(WaitWatchTest, ActivityIsReportedOncePerIntervalAcrossTheTickWrap) {
     EXPECT_EQ("", Describe(watch_.OnKey('A', true, false, 'a', start + 10)));
     EXPECT_EQ("", Describe(watch_.OnMouseMove(true, start + WaitWatch::kActivityIntervalMs)));
     EXPECT_EQ("11:0:0", Describe(watch_.OnKey('A', true, false, 'a', start + WaitWatch::kActivityIntervalMs)));
-    EXPECT_EQ("11:0:0",
-              Describe(watch_.OnMouseButton(MouseButton::Left, false, false, start + 2 * WaitWatch::kActivityIntervalMs)));
+    const std::uint32_t later = start + 2 * WaitWatch::kActivityIntervalMs;
+    EXPECT_EQ("11:0:0", Describe(watch_.OnMouseButton(MouseButton::Left, false, false, later)));
 }
 
 }  // namespace
