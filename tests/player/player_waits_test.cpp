@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "command_rig.h"
@@ -21,6 +22,8 @@ struct WaitCase {
     const char* timeOutMessage;                      // "" for waits without a limit in the script
     std::function<void(CommandRig&)> event;          // what ends the wait
 };
+
+[[maybe_unused]] void PrintTo(const WaitCase& c, std::ostream* os) { *os << c.name; }
 
 std::string PublishedFlags(const CommandRig& rig) {
     std::string out;

@@ -2,20 +2,21 @@
 waits (ended by the user's keys and by the named semaphore, and by a time limit),
 the clipboard, text files and closing a window that asks to save."""
 
+import datetime
 import os
 import subprocess
 import time
 import unittest
 
 from harness import TargetProgram, WineProgram, wait_until, windows_path
-from product import ProductTestCase, make_macro_file
+from product import ProductTestCase, list_macro_file, make_macro_file
 
 HOT_KEY = "ctrl+alt+shift+r"
 
 
 def escaped(text):
-    """A script as tpwfile's description wants it: backslashes and bars escaped."""
-    return text.replace("\\", "\\\\").replace("|", "\\|")
+    """A script as tpwfile's description wants it: backslashes, bars and line ends escaped."""
+    return text.replace("\\", "\\\\").replace("|", "\\|").replace("\r", "\\r").replace("\n", "\\n")
 
 
 class ScriptCommands(ProductTestCase):
@@ -103,6 +104,45 @@ class ScriptCommands(ProductTestCase):
         self.assertTrue(wait_until(lambda: app.probe.run("wait", notepad, 0)[0] != 0, 20.0),
                         "notepad is still open: " + repr(app.probe.foreground()))
 
+    #--- macro control
+
+    def test_macros_run_deactivate_and_delete_other_macros(self):
+        make_macro_file(self.program_file("TAPWR.TPW"), [
+            "Outer|Global|Ctrl+Alt+Shift+R||1|x<MACRUN:Inner>y<MACDEACT:Victim><MACDEL:Doomed>z",
+            "Inner|Global|none||1|in",
+            "Victim|Global|Ctrl+Alt+Shift+V||1|v",
+            "Doomed|Global|none||1|d",
+        ])
+        app = self.start()
+        target = self.keep(TargetProgram(self.tools))
+        self.press_hot_key(app, target.title)
+        self.assertEqual(self.wait_text(target, "z"), "xinyz")
+
+        records = {fields[1]: fields for fields in list_macro_file(self.program_file("TAPWR.TPW"))}
+        self.assertNotIn("Doomed", records)
+        self.assertEqual(records["Victim"][5], "inactive")
+        self.assertEqual(records["Inner"][0], "2")
+
+        # Switched off: its hot key no longer plays it.
+        self.desktop.key("ctrl+alt+shift+v")
+        self.settle(1.5)
+        self.assertEqual(target.chars(), "xinyz")
+
+    def test_swap_opens_another_macro_file(self):
+        other = os.path.join(self.program, "OTHER.TPW")
+        make_macro_file(other, ["Other|Global|Ctrl+Alt+Shift+R||1|from other"])
+        make_macro_file(self.program_file("TAPWR.TPW"),
+                        ["First|Global|Ctrl+Alt+Shift+R||1|<SWAP:%s>swapped" % escaped(windows_path(other))])
+        app = self.start()
+        target = self.keep(TargetProgram(self.tools))
+        self.press_hot_key(app, target.title)
+        self.assertEqual(self.wait_text(target, "swapped"), "swapped")
+        self.assertIsNotNone(app.wait_main_window("OTHER"), "the caption does not name the new file")
+
+        self.press_hot_key(app, target.title)
+        self.assertEqual(self.wait_text(target, "from other"), "swappedfrom other")
+        self.assertTrue(app.close("OTHER"))
+
     #--- waits
 
     def test_wait_key_types_nothing_until_f5_is_pressed(self):
@@ -171,6 +211,22 @@ class ScriptCommands(ProductTestCase):
         self.press_hot_key(app, notepad)
         self.assertTrue(wait_until(lambda: self.notepad_text(app) == "pasted text", 15.0),
                         repr(self.notepad_text(app)))
+
+    def test_clipboard_text_is_typed_with_its_tokens(self):
+        app, target = self.start_macro("<BEGCLIP>a<TAB>b\r\nc<ENDCLIP><CLIPTYPE>|<CLIPTYPEI>.")
+        self.assertEqual(self.wait_text(target, "."), "a\tb\rc|a\tbc.")
+
+    def test_date_and_time_of_today(self):
+        before = datetime.datetime.now()
+        app, target = self.start_macro("<YYYY-MM-DD{Y}> <Day of Week 3{NP001}> <hh:mm:ss{Y}>.")
+        typed = self.wait_text(target, ".")
+        after = datetime.datetime.now()
+        dates = {(d, d - datetime.timedelta(days=1)) for d in (before.date(), after.date())}
+        expected = {"%s %s" % (today.isoformat(), yesterday.strftime("%A")) for today, yesterday in dates}
+        self.assertIn(typed[:-10], expected)
+        clock = datetime.datetime.strptime(typed[-9:-1], "%H:%M:%S").time()
+        self.assertTrue(before.time().replace(microsecond=0) <= clock <= after.time() or before.date() != after.date(),
+                        typed)
 
     def test_text_file_ending_in_end_of_file_mark(self):
         path = os.path.join(self.program, "typed.txt")

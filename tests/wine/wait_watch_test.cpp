@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstring>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "core/messages.h"
@@ -56,6 +57,8 @@ struct KeyCase {
     bool injected;
     const char* expected;  // message-0x400:wParam:lParam
 };
+
+[[maybe_unused]] void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
 
 class KeyWaitTest : public WaitWatchTest, public testing::WithParamInterface<KeyCase> {};
 
