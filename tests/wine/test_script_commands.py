@@ -12,6 +12,7 @@ from harness import TargetProgram, WineProgram, wait_until, windows_path
 from product import ProductTestCase, list_macro_file, make_macro_file
 
 HOT_KEY = "ctrl+alt+shift+r"
+WM_QUIT = 0x0012
 
 
 def escaped(text):
@@ -95,6 +96,15 @@ class ScriptCommands(ProductTestCase):
         self.settle(1.0)
         self.assertEqual(target.chars(), "a")
 
+    def test_launch_waits_for_the_programs_window_and_types_into_it(self):
+        app, target = self.start_macro("<LAUNCHNO:01Notepad<LAUNCH:notepad.exe>launched")
+        self.assertIsNotNone(app.probe.wait_window("Untitled - Notepad", 20000), "notepad did not start")
+        # The program started it, not the test: end its message loop without the save prompt.
+        self.addCleanup(app.probe.post, "Untitled - Notepad", WM_QUIT)
+        self.assertTrue(wait_until(lambda: self.notepad_text(app) == "launched", 20.0),
+                        repr(self.notepad_text(app)))
+        self.assertEqual(target.chars(), "")
+
     def test_closing_notepad_with_unsaved_text_is_answered_by_the_next_keystroke(self):
         make_macro_file(self.program_file("TAPWR.TPW"),
                         ["Commands|Global|Ctrl+Alt+Shift+R||1|unsaved<WCLS:Notepad>n"])
@@ -168,10 +178,25 @@ class ScriptCommands(ProductTestCase):
     def test_wait_window_time_limit_shows_its_error_and_stops(self):
         app, target = self.start_macro("a<WAITWIN:001:No Such Window Ever>b")
         self.assertTrue(wait_until(lambda: "a" in target.chars(), 10.0))
+        self.assertIsNone(app.probe.wait_window("Wait For Window Error", 5000), "the minute was not waited for")
         self.assertIsNotNone(app.probe.wait_window("Wait For Window Error", 75000), "no time-out message")
         app.probe.close("Wait For Window Error")
         self.settle(1.0)
         self.assertEqual(target.chars(), "a")
+
+    def test_wait_for_a_program_to_end(self):
+        make_macro_file(self.program_file("TAPWR.TPW"),
+                        ["Commands|Global|Ctrl+Alt+Shift+R||1|a<WAITPROG:000:notepad>b"])
+        app = self.start()
+        target = self.keep(TargetProgram(self.tools))
+        notepad = self.notepad(app)
+        self.settle(1.0)  # the program list is rebuilt a moment after a program starts
+        self.press_hot_key(app, target.title)
+        self.assertTrue(wait_until(lambda: "a" in target.chars(), 10.0))
+        self.settle(1.5)
+        self.assertEqual(target.chars(), "a")
+        app.probe.post(notepad, WM_QUIT)
+        self.assertEqual(self.wait_text(target, "ab", 20.0), "ab")
 
     def test_wait_time_ends_early_when_its_semaphore_is_released(self):
         app, target = self.start_macro("a<WAITTIME:00000060>b")
