@@ -139,6 +139,29 @@ TEST(WindowCommandTest, AddressesAndFoldersGoToTheShell) {
     EXPECT_TRUE(rig.Messages().empty());
 }
 
+TEST(MalformedTokenTest, TokensWithMalformedArgumentsAreTypedAndDoNothing) {
+    const char* scripts[] = {
+        "<WSIZE:03x0,0200notepad>", "<WPOS:0010,002", "<WPOS2:-00x0,00020notepad>", "<WAITWIN:0a1:x>",
+        "<WAITKEY:00", "<WAITLM:0x1>", "<WAITTIME:0000000x>", "<LAUNCHNO:0xTitle", "<LAUNCHYES:05Title>",
+        "<MM/DD/YY{Y}P0x1}>", "<hh:mm{y}>", "<Day of Week 5{Y}>", "<CLIPTYPE", "<macrun:m>",
+    };
+    for (const char* script : scripts) {
+        CommandRig rig;
+        rig.windows.foreground = rig.windows.AddWindow("Untitled - Notepad", "NOTEPAD.EXE");
+        rig.macros.macros = {{"m", "zzz"}};
+        rig.Play(script);
+        CommandRig typed;
+        for (const char* p = script; *p; ++p) {
+            ScriptLevel level;
+            typed.player.TypeCharacter(level, *p);
+        }
+        EXPECT_EQ(typed.Events(), rig.Events()) << script;
+        EXPECT_TRUE(rig.windowControl.log.empty() && rig.shell.log.empty() && rig.semaphore.waits.empty() &&
+                    rig.waits.published.empty() && rig.Messages().empty())
+            << script;
+    }
+}
+
 //--- macro control
 
 TEST(MacroControlTest, MacroRunPlaysTheFirstExactNicknameAndItsSpeedStays) {

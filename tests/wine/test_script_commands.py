@@ -76,9 +76,10 @@ class ScriptCommands(ProductTestCase):
             ("G", "<WMIN:TPW Target>", lambda r: r[5] == 1),
             ("U", "<WRES:TPW Target><WPOS2:-0010,00020TPW Target>", lambda r: r[:2] == [-10, 20] and r[5] == 0),
         ]
+        shown = [("H", "<WHIDE:TPW Target>", False), ("S", "<WSHOW:TPW Target>", True)]
         make_macro_file(self.program_file("TAPWR.TPW"),
                         ["Step %s|Global|Ctrl+Alt+Shift+%s||1|%s" % (key, key, escaped(script))
-                         for key, script, _ in steps])
+                         for key, script, _ in steps + shown])
         app = self.start()
         target = self.keep(TargetProgram(self.tools))
         for key, script, check in steps:
@@ -88,6 +89,9 @@ class ScriptCommands(ProductTestCase):
             self.desktop.key("ctrl+alt+shift+" + key.lower())
             self.assertTrue(wait_until(lambda: check(self.rect(app, target.title)), 10.0),
                             "%s: %s" % (script, self.rect(app, target.title)))
+        for key, script, visible in shown:
+            self.desktop.key("ctrl+alt+shift+" + key.lower())
+            self.assertTrue(wait_until(lambda: app.probe.visible(target.title) == visible, 10.0), script)
 
     def test_launch_of_a_missing_file_shows_launch_error_and_types_nothing_after(self):
         app, target = self.start_macro("a<LAUNCH:c:\\no such folder\\missing.exe>b")
