@@ -120,6 +120,18 @@ TEST(WindowCommandTest, LaunchNoWithoutItsWindowGivesUpAfterTwelveSeconds) {
     EXPECT_LE(rig.clock.ticks - 1000, 14000u);
 }
 
+TEST(WindowCommandTest, UserAbortDuringTheTitleWaitIsReportedAsAnAbort) {
+    CommandRig rig;
+    rig.pump.stepMs = 100;
+    rig.pump.onPump = [&](std::uint64_t n) {
+        if (n == 10) rig.player.RequestAbort();
+    };
+    rig.Play("<LAUNCHNO:00Never<LAUNCH:edit.exe>x");
+    EXPECT_EQ(std::vector<std::string>{kAbortMessage}, rig.Messages());
+    EXPECT_LT(rig.pump.pumps, 20u);
+    EXPECT_EQ("", rig.Events());
+}
+
 TEST(WindowCommandTest, LaunchYesOnlyActivatesAWindowThatExists) {
     CommandRig rig;
     const WindowId editor = rig.windows.AddWindow("Report.txt - Editor", "EDIT.EXE");
