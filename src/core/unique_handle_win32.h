@@ -63,6 +63,11 @@ struct HfontTraits {
     static Handle Invalid() noexcept { return nullptr; }
     static void Close(Handle h) noexcept { ::DeleteObject(h); }
 };
+struct HbitmapTraits {
+    using Handle = HBITMAP;
+    static Handle Invalid() noexcept { return nullptr; }
+    static void Close(Handle h) noexcept { ::DeleteObject(h); }
+};
 struct HmenuTraits {
     using Handle = HMENU;
     static Handle Invalid() noexcept { return nullptr; }
@@ -91,6 +96,7 @@ using UniqueHmodule = UniqueHandle<ModuleTraits>;
 using UniqueHicon = UniqueHandle<HiconTraits>;
 using UniqueHfont = UniqueHandle<HfontTraits>;
 using UniqueHmenu = UniqueHandle<HmenuTraits>;
+using UniqueHbitmap = UniqueHandle<HbitmapTraits>;
 using UniqueHhook = UniqueHandle<HhookTraits>;
 using UniqueHwinEventHook = UniqueHandle<HwinEventHookTraits>;
 using UniqueMapView = UniqueHandle<MapViewTraits>;

@@ -50,6 +50,20 @@ std::uint64_t Now() noexcept {
     return static_cast<std::uint64_t>(counter.QuadPart);
 }
 
+WatchReport WatchMouse(WaitWatch& watch, WPARAM message, bool injected) noexcept {
+    const DWORD tick = GetTickCount();
+    switch (message) {
+        case WM_MOUSEMOVE: return watch.OnMouseMove(injected, tick);
+        case WM_LBUTTONDOWN: return watch.OnMouseButton(MouseButton::Left, true, injected, tick);
+        case WM_RBUTTONDOWN: return watch.OnMouseButton(MouseButton::Right, true, injected, tick);
+        case WM_MBUTTONDOWN: return watch.OnMouseButton(MouseButton::Middle, true, injected, tick);
+        case WM_LBUTTONUP: return watch.OnMouseButton(MouseButton::Left, false, injected, tick);
+        case WM_RBUTTONUP: return watch.OnMouseButton(MouseButton::Right, false, injected, tick);
+        case WM_MBUTTONUP: return watch.OnMouseButton(MouseButton::Middle, false, injected, tick);
+        default: return {};
+    }
+}
+
 bool IsDown(int virtualKey) noexcept { return (GetAsyncKeyState(virtualKey) & 0x8000) != 0; }
 
 InputSource SourceOf(bool injected, ULONG_PTR extraInfo) noexcept {
@@ -336,9 +350,13 @@ LRESULT HookService::OnKeyboard(int code, WPARAM wParam, LPARAM lParam) noexcept
     const auto& event = *reinterpret_cast<const KBDLLHOOKSTRUCT*>(lParam);
     const bool down = wParam == WM_KEYDOWN || wParam == WM_SYSKEYDOWN;
     watchdog_.SawEvent(GetTickCount());
-    const FilterDecision decision =
-        filter_.OnKey(event.vkCode, down, SourceOf((event.flags & LLKHF_INJECTED) != 0, event.dwExtraInfo));
+    const InputSource source = SourceOf((event.flags & LLKHF_INJECTED) != 0, event.dwExtraInfo);
+    // The waits ignore the program's own keystrokes: a macro must not end its own wait.
+    const bool injected = source == InputSource::ThisProgram;
+    const FilterDecision decision = filter_.OnKey(event.vkCode, down, source);
     Carry(decision);
+    const char typed = down && !injected && watch_.WantsCharacters() ? TypedCharacter(event) : 0;
+    CarryWatch(watch_.OnKey(event.vkCode, down, injected, typed, GetTickCount()));
     if (timing_) {
         std::uint32_t ownEvents = 0;
         Accumulate(ownEvents, timings_.keyOwnTicks, timings_.keyOwnMaxTicks, Now() - start);
@@ -365,6 +383,7 @@ LRESULT HookService::OnMouse(int code, WPARAM wParam, LPARAM lParam) noexcept {
         default: break;
     }
     Carry(decision);
+    CarryWatch(WatchMouse(watch_, wParam, source == InputSource::ThisProgram));
     const LRESULT result = decision.swallow ? 1 : CallNextHookEx(nullptr, code, wParam, lParam);
     if (timing_) Accumulate(timings_.mouseEvents, timings_.mouseTicks, timings_.mouseMaxTicks, Now() - start);
     return result;
@@ -379,6 +398,28 @@ void HookService::Carry(const FilterDecision& decision) noexcept {
         PostMessageA(target, post.message, post.wParam, lParam);
     }
     if (decision.maskModifierRelease) PostMessageA(control_, kMaskRequest, 0, 0);
+}
+
+void HookService::CarryWatch(const WatchReport& report) noexcept {
+    if (report.count == 0) return;
+    HWND main = MainWindow();
+    if (!main) return;
+    for (int i = 0; i < report.count; ++i)
+        PostMessageA(main, report.posts[i].message, report.posts[i].wParam, report.posts[i].lParam);
+}
+
+// The character the key types with the modifiers and Caps Lock the filter has seen; the
+// system's own key state belongs to the foreground thread, not to this one.
+char HookService::TypedCharacter(const KBDLLHOOKSTRUCT& event) noexcept {
+    BYTE state[256] = {};
+    const ModifierState& modifiers = filter_.Modifiers();
+    if (modifiers.Shift()) state[VK_SHIFT] = 0x80;
+    if (modifiers.Ctrl()) state[VK_CONTROL] = 0x80;
+    if (modifiers.Alt()) state[VK_MENU] = 0x80;
+    if (filter_.CapsLockOn()) state[VK_CAPITAL] = 0x01;
+    WORD characters = 0;
+    const int n = ToAsciiEx(event.vkCode, event.scanCode, state, &characters, 0, GetKeyboardLayout(0));
+    return n == 1 ? static_cast<char>(characters & 0xFF) : 0;
 }
 
 // Hook thread: from the WinEvent and from the watch, whichever sees the change first.

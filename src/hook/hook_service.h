@@ -25,6 +25,7 @@
 #include "hook/input_filter.h"
 #include "hook/library_table.h"
 #include "hook/tpwhook.h"
+#include "hook/wait_watch.h"
 #include "core/unique_handle_win32.h"
 
 enum class HookKind : std::uint8_t { Keyboard, Mouse, Window, Swap };
@@ -77,12 +78,15 @@ private:
     LRESULT RemoveOnThread(std::uint32_t id) noexcept;
     void ResetFilterFromSystem() noexcept;
     void Carry(const FilterDecision& decision) noexcept;
+    void CarryWatch(const WatchReport& report) noexcept;
+    char TypedCharacter(const KBDLLHOOKSTRUCT& event) noexcept;
     void SchedulePrograms() noexcept;
     void WatchWindows() noexcept;
     HWND MainWindow() noexcept;
 
     LibraryTable table_;
     InputFilter filter_;
+    WaitWatch watch_{table_};
 
     std::mutex apiLock_;  // program side: one request at a time
     UniqueKernelHandle thread_;

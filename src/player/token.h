@@ -56,7 +56,7 @@ enum class TokenId : std::uint8_t {
     WindowShut, WindowSize, WindowPosition, WindowPosition2, Launch, LaunchNo, LaunchYes, Http, Ftp,
     Explore,
     // clipboard and inserted text
-    ClipCopy, ClipPaste, ClipText, ClipType, ClipTypeInline, ClipFile, ClipBitmap, TypeFile, Date, Time,
+    ClipCopy, ClipPaste, ClipText, ClipTextEnd, ClipType, ClipTypeInline, ClipFile, ClipBitmap, TypeFile, Date, Time,
     // files and folders
     ChangeDir, MakeDir, DeleteFile, CopyFile, RenameFile,
     // network and dial-up

@@ -140,6 +140,7 @@ constexpr auto kTable = std::to_array<TokenSpec>({
     // clipboard and inserted text (the date and time tokens are matched apart, see recogniser)
     Own("<CLIPC>", F::Clipboard, I::ClipCopy), Own("<CLIPP>", F::Clipboard, I::ClipPaste),
     Special("<BEGCLIP>", F::Clipboard, I::ClipText, SpecialShape::ClipText),
+    Own("<ENDCLIP>", F::Clipboard, I::ClipTextEnd),
     Own("<CLIPTYPE>", F::Clipboard, I::ClipType), Own("<CLIPTYPEI>", F::Clipboard, I::ClipTypeInline),
     Ends("<CLIPF:", F::Clipboard, I::ClipFile), Ends("<CLIPB:", F::Clipboard, I::ClipBitmap),
     Ends("<TFILE:", F::Clipboard, I::TypeFile),

@@ -258,6 +258,16 @@ void MainWindow::OpenMacroFile(const std::string& path) {
     FillList();
 }
 
+void MainWindow::MacroSetChanged() { FillList(); }
+
+// A missing file is created, as the file commands do.
+void MainWindow::SwapMacroFile(const std::string& path) {
+    WriteShortString(app_.settings->CurrentFile, path);
+    LoadCurrentMacroFile();
+    DoCaption();
+    FillList();
+}
+
 void MainWindow::LoadCurrentMacroFile() {
     services_->LoadMacroFile(ReadShortString(app_.settings->CurrentFile));
     services_->SetHotKeys();

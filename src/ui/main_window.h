@@ -32,6 +32,9 @@ public:
     void SysTrayOpen();
     void ShowRunningIcon(bool running);
     bool InTrayOrHiddenMode() const;
+    // A script changed the macro set or the open file.
+    void MacroSetChanged();
+    void SwapMacroFile(const std::string& path);
 
 private:
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) noexcept;

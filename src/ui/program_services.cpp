@@ -4,7 +4,8 @@
 #include "core/short_string.h"
 #include "player/input_sink_win32.h"
 #include "storage/activation_index.h"
-#include "ui/command_families.h"
+#include "ui/system_command_families.h"
+#include "ui/command_bridges.h"
 #include "ui/main_window.h"
 #include "ui/modifier_release_win32.h"
 #include "ui/playback_views_win32.h"
@@ -43,7 +44,9 @@ ProgramServices::ProgramServices(AppState& app, MainWindow& mainWindow, const Os
     DispatcherOptions options;
     options.needsAttachInput = os.needsAttachInput;
     dispatcher_ = std::make_unique<Dispatcher>(parts, options);
-    families_ = std::make_unique<CommandFamilies>(*player_, hwnd_, windows_, os);
+    systemCommands_ = std::make_unique<SystemCommandFamilies>(*player_, hwnd_, windows_, os);
+    commands_ = std::make_unique<CommandBridges>(app, mainWindow, *dispatcher_, hooks_, *this, *macroFile_, files_);
+    commands_->Install(*player_);
 }
 
 ProgramServices::~ProgramServices() = default;

@@ -26,7 +26,8 @@ class MainWindow;
 class InputSinkWin32;
 class KeyboardLayoutWin32;
 class PlaybackViewsWin32;
-class CommandFamilies;
+class SystemCommandFamilies;
+class CommandBridges;
 
 class ProgramServices : public MacroReader,
                         public MacroPlayer,
@@ -113,5 +114,6 @@ private:
     std::unique_ptr<PlaybackPresenter> presenter_;
     std::unique_ptr<Player> player_;
     std::unique_ptr<Dispatcher> dispatcher_;
-    std::unique_ptr<CommandFamilies> families_;
+    std::unique_ptr<SystemCommandFamilies> systemCommands_;
+    std::unique_ptr<CommandBridges> commands_;
 };

@@ -1,11 +1,13 @@
-// Arbitrary bytes as a script: the recogniser walks it and the player plays it against fakes.
+// Arbitrary bytes as a script: the recogniser walks it and the player plays it against fakes,
+// with every command family installed. The same bytes are also the clipboard, a text file and
+// the script of a macro, so inserted texts and called macros nest into themselves.
 // The input stays in libFuzzer's exactly sized buffer, so any read past the script is caught.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
-#include "player/player_rig.h"
+#include "player/command_rig.h"
 #include "player/recogniser.h"
 
 namespace {
@@ -36,13 +38,24 @@ constexpr std::uint32_t kMinutePerPump = 60000;
 constexpr std::uint64_t kPumpBudget = 400;
 
 void Play(std::string_view script) {
-    PlayerRig rig;
+    CommandRig rig;
     rig.pump.stepMs = kMinutePerPump;
     rig.pump.onPump = [&rig](std::uint64_t n) {
         if (n == kPumpBudget) rig.player.RequestAbort();
+        // The hook library's reports arrive now and then.
+        if (n % 7 == 0) rig.waits.results.mouseClickSeen[n % 3] = true;
+        if (n % 11 == 0) rig.waits.results.waitedKey = static_cast<std::uint32_t>(n % 0x80);
+        if (n % 13 == 0) rig.waits.table->PlaybackWait = 0;
     };
     rig.playbackWindows.promptAnswers = {3, 0, 65535};
     rig.windows.cursor = {500, 400};
+    rig.windows.foreground = rig.windows.AddWindow("Untitled - Notepad", "NOTEPAD.EXE");
+    rig.windows.AddWindow("Calculator", "CALC.EXE");
+    const std::string text(script);
+    rig.clipboard.text = text;
+    rig.files.files["f"] = text;
+    rig.macros.macros = {{"m", text, true}, {"n", "<MACRUN:m>", false}};
+    rig.shell.result = script.size() % 2 == 0 ? 42 : static_cast<std::uint32_t>(script.size() % 33);
     rig.player.State().capsLockWasOn = true;
     rig.player.GetSystemSize();
     rig.player.State().macroRunning = true;

@@ -7,7 +7,9 @@
 //   tpwprobe.exe post <title> <msg> <wp> <lp>   post a message
 //   tpwprobe.exe send <title> <msg> <wp> <lp>   send a message and print its result
 //   tpwprobe.exe close <title>                  post WM_CLOSE
-//   tpwprobe.exe rect <title>                   print the window's screen rectangle: left top right bottom
+//   tpwprobe.exe rect <title>                   print left top right bottom zoomed iconic
+//   tpwprobe.exe release <semaphore>            release a named semaphore once
+//   tpwprobe.exe cliplen                        print the length of the clipboard's text
 //   tpwprobe.exe move <title> <x> <y> <w> <h>   move and size the window (screen coordinates)
 //   tpwprobe.exe workarea <l> <t> <r> <b>       set the desktop's work area, as a taskbar would
 //   tpwprobe.exe sendtext <file>                type the file's characters as one SendInput batch
@@ -19,6 +21,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+
+#include "core/unique_handle_win32.h"
 
 namespace {
 
@@ -93,12 +97,31 @@ int Message(bool send, const char* title, const char* msg, const char* wp, const
     return 0;
 }
 
-int Rectangle(const char* title) {
+int WindowRect(const char* title) {
     HWND window = FindByTitle(title);
-    RECT r{};
+    RECT r;
     if (!window || !GetWindowRect(window, &r)) return 1;
-    std::printf("%ld %ld %ld %ld\n", r.left, r.top, r.right, r.bottom);
+    std::printf("%ld %ld %ld %ld %d %d\n", static_cast<long>(r.left), static_cast<long>(r.top),
+                static_cast<long>(r.right), static_cast<long>(r.bottom), IsZoomed(window) ? 1 : 0,
+                IsIconic(window) ? 1 : 0);
     return 0;
+}
+
+int Release(const char* name) {
+    const UniqueKernelHandle semaphore(OpenSemaphoreA(SEMAPHORE_MODIFY_STATE, FALSE, name));
+    if (!semaphore) return 1;
+    return ReleaseSemaphore(semaphore.get(), 1, nullptr) ? 0 : 1;
+}
+
+int ClipboardLength() {
+    if (!OpenClipboard(nullptr)) return 1;
+    HANDLE data = GetClipboardData(CF_TEXT);
+    const char* text = data ? static_cast<const char*>(GlobalLock(data)) : nullptr;
+    const std::size_t length = text ? strnlen(text, GlobalSize(data)) : 0;
+    if (text) GlobalUnlock(data);
+    CloseClipboard();
+    std::printf("%lu\n", static_cast<unsigned long>(length));
+    return text ? 0 : 1;
 }
 
 int Move(char** argv) {
@@ -160,7 +183,11 @@ int main(int argc, char** argv) {
     else if (!std::strcmp(command, "send") && argc == 6)
         result = Message(true, argv[2], argv[3], argv[4], argv[5]);
     else if (!std::strcmp(command, "rect") && argc == 3)
-        result = Rectangle(argv[2]);
+        result = WindowRect(argv[2]);
+    else if (!std::strcmp(command, "release") && argc == 3)
+        result = Release(argv[2]);
+    else if (!std::strcmp(command, "cliplen") && argc == 2)
+        result = ClipboardLength();
     else if (!std::strcmp(command, "move") && argc == 7)
         result = Move(argv);
     else if (!std::strcmp(command, "sendtext") && argc == 3)

@@ -1,4 +1,4 @@
-#include "ui/command_families.h"
+#include "ui/system_command_families.h"
 
 #include "player/file_commands.h"
 #include "player/file_operations_win32.h"
@@ -10,7 +10,7 @@
 #include "player/system_platform_win32.h"
 #include "ui/playback_video_window.h"
 
-struct CommandFamilies::Parts {
+struct SystemCommandFamilies::Parts {
     Parts(HWND mainWindow, WindowSystem& windows, const OsFlags& os)
         : video(mainWindow, windows, os.needsAttachInput),
           system(SystemPlatform{power, settings, desktop, displays, printers, shell, os.isNT,
@@ -41,7 +41,7 @@ struct CommandFamilies::Parts {
     SoundCommands sound;
 };
 
-CommandFamilies::CommandFamilies(Player& player, HWND mainWindow, WindowSystem& windows, const OsFlags& os)
+SystemCommandFamilies::SystemCommandFamilies(Player& player, HWND mainWindow, WindowSystem& windows, const OsFlags& os)
     : parts_(std::make_unique<Parts>(mainWindow, windows, os)) {
     player.SetFamilyHandler(TokenFamily::File, &parts_->files);
     player.SetFamilyHandler(TokenFamily::System, &parts_->system);
@@ -49,4 +49,4 @@ CommandFamilies::CommandFamilies(Player& player, HWND mainWindow, WindowSystem& 
     player.SetFamilyHandler(TokenFamily::Sound, &parts_->sound);
 }
 
-CommandFamilies::~CommandFamilies() = default;
+SystemCommandFamilies::~SystemCommandFamilies() = default;

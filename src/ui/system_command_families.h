@@ -9,12 +9,12 @@
 #include "player/player.h"
 #include "ui/os_flags_win32.h"
 
-class CommandFamilies {
+class SystemCommandFamilies {
 public:
-    CommandFamilies(Player& player, HWND mainWindow, WindowSystem& windows, const OsFlags& os);
-    ~CommandFamilies();
-    CommandFamilies(const CommandFamilies&) = delete;
-    CommandFamilies& operator=(const CommandFamilies&) = delete;
+    SystemCommandFamilies(Player& player, HWND mainWindow, WindowSystem& windows, const OsFlags& os);
+    ~SystemCommandFamilies();
+    SystemCommandFamilies(const SystemCommandFamilies&) = delete;
+    SystemCommandFamilies& operator=(const SystemCommandFamilies&) = delete;
 
 private:
     struct Parts;
