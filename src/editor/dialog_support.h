@@ -7,7 +7,8 @@
 
 #include "editor/line_record.h"
 
-// A refused OK: the message (shown in a box titled "Error") and the field to focus.
+// A refused OK: the message (shown in a box titled "Error") and the field to focus. An empty
+// message means the user has just been asked and said no: nothing more to show.
 struct Refusal {
     std::string message;
     int field = 0;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "editor/dialog_case.h"
+
 #include <functional>
 #include <string>
 #include <variant>
@@ -10,43 +12,6 @@
 #include "editor/window_dialogs.h"
 
 namespace {
-
-// What OK gives: the token, or the refusal's message and field.
-using Outcome = std::variant<std::string, Refusal>;
-
-template <typename Model>
-Outcome Press(Model& model) {
-    if (auto refusal = model.Ok()) {
-        EXPECT_TRUE(model.result.empty());
-        return *refusal;
-    }
-    return model.result;
-}
-
-template <typename Model>
-struct DialogCase {
-    std::string name;
-    std::function<void(Model&)> fill;
-    Outcome expected;
-};
-
-template <typename Model>
-void PrintTo(const DialogCase<Model>& c, std::ostream* os) { *os << c.name; }
-
-// Every accepted token also reads back as the same line, and loading that line into a fresh
-// dialog gives the same token again (the editor's edit path).
-template <typename Model>
-void Check(const DialogCase<Model>& c) {
-    Model model;
-    c.fill(model);
-    const Outcome outcome = Press(model);
-    EXPECT_EQ(outcome, c.expected) << c.name;
-    if (!std::holds_alternative<std::string>(outcome)) return;
-    EXPECT_EQ(WriteLineToken(model.line), model.result);
-    Model again;
-    again.Load(model.line);
-    EXPECT_EQ(Press(again), outcome) << c.name << " after loading its line";
-}
 
 using DelayCase = DialogCase<DelayDialogModel>;
 class DelayDialog : public testing::TestWithParam<DelayCase> {};

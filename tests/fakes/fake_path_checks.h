@@ -1,5 +1,6 @@
 #pragma once
-// Files and folders that "exist", with the short form each one gets.
+// Files and folders that "exist", with the short form each one gets; a short form names its
+// file as well.
 #include <map>
 #include <string>
 
@@ -14,8 +15,8 @@ public:
 
 private:
     static std::optional<std::string> Find(const std::map<std::string, std::string>& in, std::string_view path) {
-        const auto it = in.find(std::string(path));
-        if (it == in.end()) return std::nullopt;
-        return it->second;
+        for (const auto& [longName, shortName] : in)
+            if (path == longName || path == shortName) return shortName;
+        return std::nullopt;
     }
 };
