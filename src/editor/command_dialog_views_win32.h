@@ -1,0 +1,14 @@
+#pragma once
+// The Win32 windows over the command dialog and picker models. Each shows its model modally and
+// returns true when OK ended it (the model then holds the result). Refusals and questions go to
+// `boxes` when given, else to message boxes owned by the dialog.
+#include <windows.h>
+
+#include "core/message_box.h"
+#include "core/window_system.h"
+#include "editor/pickers.h"
+#include "editor/timing_dialogs.h"
+
+bool ShowDelayDialog(HWND owner, DelayDialogModel& model, MessageBoxes* boxes = nullptr);
+bool ShowRemarkDialog(HWND owner, RemarkDialogModel& model, MessageBoxes* boxes = nullptr);
+bool ShowSpecWind(HWND owner, SpecWindModel& model, WindowSystem& windows, MessageBoxes* boxes = nullptr);
