@@ -66,10 +66,10 @@ class CommandDialogs(WineTestCase):
         self.assertTrue(wait_until(lambda: self.probe.wait_window("Error", 0) is None, 10.0))
         # The focus went back to the field: what is typed now replaces the refused value.
         self.desktop.focus("Set Delay")
-        self.desktop.key("ctrl+a", "BackSpace")
+        self.desktop.key("End", "BackSpace", "BackSpace")
         self.desktop.type("2")
         self.desktop.key("Return")
-        self.assertEqual(dialog.outcome(), "result <DELAY:02.00>")
+        self.assertEqual(dialog.outcome(), "result <DELAY:02.00>", dialog.log.lines())
 
     def test_remark_dialog_refuses_a_greater_than_sign(self):
         dialog = self.open("remark", "Remark")
