@@ -138,6 +138,24 @@ std::vector<std::string> DateTimeDialogModel::FormatRows() const {
     return rows;
 }
 
+void DateTimeDialogModel::Preset(const Settings& settings) {
+    const std::int32_t last = date ? settings.LastDateFormat : settings.LastTimeFormat;
+    const int count = static_cast<int>(date ? kDateFormatNames.size() : kTimeFormatNames.size());
+    format = last >= 0 && last < count ? last + 1 : 1;
+    suppress = (date ? settings.SuppressZerosInDate : settings.SuppressZerosInTime) != 0;
+}
+
+void DateTimeDialogModel::Remember(Settings& settings) const {
+    const auto zeros = static_cast<std::uint8_t>(suppress ? 1 : 0);
+    if (date) {
+        settings.LastDateFormat = format - 1;
+        settings.SuppressZerosInDate = zeros;
+    } else {
+        settings.LastTimeFormat = format - 1;
+        settings.SuppressZerosInTime = zeros;
+    }
+}
+
 void DateTimeDialogModel::Load(const LineRecord& record) {
     date = record.isDate;
     format = record.format;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/settings.h"
 #include "editor/command_dialog.h"
 
 // `TDoCDRom`, "Audio CD Controls".
@@ -76,6 +77,10 @@ public:
     bool past = false;
 
     std::string_view Caption() const { return date ? "Select Date Format" : "Select Time Format"; }
+    // The last choice of format and of leading zeros, kept apart for dates and times in the
+    // settings as the list's 0-based position.
+    void Preset(const Settings& settings);
+    void Remember(Settings& settings) const;
     // The list's rows: the format name and its sample.
     std::vector<std::string> FormatRows() const;
     void Load(const LineRecord& record);

@@ -110,6 +110,29 @@ TEST(DateTimeDialog, ShowsEveryFormatWithItsSample) {
     EXPECT_EQ(times[25], "hh,mma  (3,04p)");
 }
 
+TEST(DateTimeDialog, RemembersTheLastChoiceApartForDatesAndTimes) {
+    Settings settings{};
+    DateTimeDialogModel date;
+    date.Preset(settings);
+    EXPECT_EQ(date.format, 1);
+    date.format = 12;
+    date.suppress = true;
+    ASSERT_FALSE(date.Ok());
+    date.Remember(settings);
+    DateTimeDialogModel time;
+    time.date = false;
+    time.Preset(settings);
+    EXPECT_EQ(time.format, 1);
+    EXPECT_FALSE(time.suppress);
+    DateTimeDialogModel nextDate;
+    nextDate.Preset(settings);
+    EXPECT_EQ(nextDate.format, 12);
+    EXPECT_TRUE(nextDate.suppress);
+    settings.LastTimeFormat = 99;  // out of the list: the first format
+    time.Preset(settings);
+    EXPECT_EQ(time.format, 1);
+}
+
 using BoxCase = DialogCase<TextBoxDialogModel>;
 class TextBoxDialog : public testing::TestWithParam<BoxCase> {};
 TEST_P(TextBoxDialog, OkGivesTokenOrRefusal) { Check(GetParam()); }
