@@ -6,9 +6,13 @@
 
 #include "core/message_box.h"
 #include "core/window_system.h"
+#include "editor/command_dialog.h"
 #include "editor/pickers.h"
 #include "editor/timing_dialogs.h"
 
 bool ShowDelayDialog(HWND owner, DelayDialogModel& model, MessageBoxes* boxes = nullptr);
 bool ShowRemarkDialog(HWND owner, RemarkDialogModel& model, MessageBoxes* boxes = nullptr);
+// Keys up or down ("Keys Up Or Down"), desktop ("Desktop Commands"), reboot ("Reboot") and
+// speaker ("Speaker Controls"): `helpKeyword` is the dialog's.
+bool ShowChoiceDialog(HWND owner, ChoiceDialogModel& model, const char* helpKeyword, MessageBoxes* boxes = nullptr);
 bool ShowSpecWind(HWND owner, SpecWindModel& model, WindowSystem& windows, MessageBoxes* boxes = nullptr);

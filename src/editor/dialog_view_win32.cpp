@@ -168,7 +168,7 @@ LRESULT DialogView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void DialogView::AddButtons(int left, int top, const char* helpKeyword) {
     helpKeyword_ = helpKeyword;
-    AddControl("BUTTON", "&Ok", BS_DEFPUSHBUTTON | WS_TABSTOP, RECT{left, top, left + 75, top + 25}, kIdOk);
+    AddControl("BUTTON", "&Ok", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, RECT{left, top, left + 75, top + 25}, kIdOk);
     AddControl("BUTTON", "&Cancel", BS_PUSHBUTTON | WS_TABSTOP, RECT{left + 85, top, left + 160, top + 25}, kIdCancel);
     AddControl("BUTTON", "&Help", BS_PUSHBUTTON | WS_TABSTOP, RECT{left + 170, top, left + 245, top + 25}, kIdHelp);
 }

@@ -86,6 +86,13 @@ class CommandDialogs(WineTestCase):
         self.desktop.key("Escape")
         self.assertEqual(dialog.outcome(), "cancel")
 
+    def test_desktop_dialog_gives_the_run_programs_token(self):
+        dialog = self.open("desktop", "Desktop")
+        # The first option has the focus; Run Programs is the eleventh.
+        self.desktop.key(*["Down"] * 10)
+        self.desktop.key("Return")
+        self.assertEqual(dialog.outcome(), "result <RUNRP>")
+
     def test_set_program_lists_notepad_while_it_runs(self):
         self.keep(WineProgram("notepad"))
         self.assertIsNotNone(self.probe.wait_window("Untitled - Notepad", 20000), "notepad did not open")
