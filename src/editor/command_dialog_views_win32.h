@@ -9,10 +9,14 @@
 #include "editor/command_dialog.h"
 #include "editor/pickers.h"
 #include "editor/timing_dialogs.h"
+#include "editor/window_dialogs.h"
 
 bool ShowDelayDialog(HWND owner, DelayDialogModel& model, MessageBoxes* boxes = nullptr);
 bool ShowRemarkDialog(HWND owner, RemarkDialogModel& model, MessageBoxes* boxes = nullptr);
 // Keys up or down ("Keys Up Or Down"), desktop ("Desktop Commands"), reboot ("Reboot") and
 // speaker ("Speaker Controls"): `helpKeyword` is the dialog's.
 bool ShowChoiceDialog(HWND owner, ChoiceDialogModel& model, const char* helpKeyword, MessageBoxes* boxes = nullptr);
+bool ShowActivateDialog(HWND owner, ActivateDialogModel& model, const PathChecks& paths,
+                        MessageBoxes* boxes = nullptr);
+bool ShowWaitDialog(HWND owner, WaitDialogModel& model, MessageBoxes* boxes = nullptr);
 bool ShowSpecWind(HWND owner, SpecWindModel& model, WindowSystem& windows, MessageBoxes* boxes = nullptr);

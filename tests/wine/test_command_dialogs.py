@@ -93,6 +93,14 @@ class CommandDialogs(WineTestCase):
         self.desktop.key("Return")
         self.assertEqual(dialog.outcome(), "result <RUNRP>")
 
+    def test_wait_dialog_waits_for_the_typed_window_title(self):
+        dialog = self.open("wait", "Wait For")
+        # From the options to the time limit, its minutes, then the window title.
+        self.desktop.key("Tab", "Tab", "Tab")
+        self.desktop.type("Untitled - Notepad")
+        self.desktop.key("Return")
+        self.assertEqual(dialog.outcome(), "result <WAITWIN:000:Untitled - Notepad>", dialog.log.lines())
+
     def test_set_program_lists_notepad_while_it_runs(self):
         self.keep(WineProgram("notepad"))
         self.assertIsNotNone(self.probe.wait_window("Untitled - Notepad", 20000), "notepad did not open")
