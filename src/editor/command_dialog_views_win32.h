@@ -7,6 +7,8 @@
 #include "core/message_box.h"
 #include "core/window_system.h"
 #include "editor/command_dialog.h"
+#include "editor/file_dialogs.h"
+#include "editor/system_dialogs.h"
 #include "editor/pickers.h"
 #include "editor/timing_dialogs.h"
 #include "editor/window_dialogs.h"
@@ -19,4 +21,24 @@ bool ShowChoiceDialog(HWND owner, ChoiceDialogModel& model, const char* helpKeyw
 bool ShowActivateDialog(HWND owner, ActivateDialogModel& model, const PathChecks& paths,
                         MessageBoxes* boxes = nullptr);
 bool ShowWaitDialog(HWND owner, WaitDialogModel& model, MessageBoxes* boxes = nullptr);
+bool ShowSpeedDialog(HWND owner, SpeedDialogModel& model, MessageBoxes* boxes = nullptr);
+bool ShowRepeatDialog(HWND owner, RepeatDialogModel& model, MessageBoxes* boxes = nullptr);
+bool ShowPauseDialog(HWND owner, PauseDialogModel& model, MessageBoxes* boxes = nullptr);
+bool ShowSizeDialog(HWND owner, SizeDialogModel& model, MessageBoxes* boxes = nullptr);
+bool ShowWindowControlDialog(HWND owner, WindowControlDialogModel& model, MessageBoxes* boxes = nullptr);
+bool ShowMouseDialog(HWND owner, MouseDialogModel& model, MessageBoxes* boxes = nullptr);
+bool ShowSoundDialog(HWND owner, SoundDialogModel& model, const PathChecks& paths, MessageBoxes* boxes = nullptr);
+bool ShowSwapDialog(HWND owner, SwapDialogModel& model, const PathChecks& paths, MessageBoxes* boxes = nullptr);
+bool ShowClipboardDialog(HWND owner, ClipboardDialogModel& model, const PathChecks& paths,
+                         MessageBoxes* boxes = nullptr);
+bool ShowWebDialog(HWND owner, WebDialogModel& model, MessageBoxes* boxes = nullptr);
+bool ShowFileDialog(HWND owner, FileDialogModel& model, const PathChecks& paths, MessageBoxes* boxes = nullptr);
+bool ShowVideoDialog(HWND owner, VideoDialogModel& model, const PathChecks& paths, MessageBoxes* boxes = nullptr);
+bool ShowExploreDialog(HWND owner, ExploreDialogModel& model, const PathChecks& paths, MessageBoxes* boxes = nullptr);
+bool ShowCdDialog(HWND owner, CdDialogModel& model, MessageBoxes* boxes = nullptr);
+bool ShowSystemControlsDialog(HWND owner, SystemControlsDialogModel& model, const PathChecks& paths,
+                              MessageBoxes* boxes = nullptr);
+bool ShowTextBoxDialog(HWND owner, TextBoxDialogModel& model, MessageBoxes* boxes = nullptr);
+bool ShowNetworkDialog(HWND owner, NetworkDialogModel& model, MessageBoxes* boxes = nullptr);
+bool ShowOneNumber(HWND owner, OneNumberModel& model, MessageBoxes* boxes = nullptr);
 bool ShowSpecWind(HWND owner, SpecWindModel& model, WindowSystem& windows, MessageBoxes* boxes = nullptr);

@@ -101,6 +101,15 @@ class CommandDialogs(WineTestCase):
         self.desktop.key("Return")
         self.assertEqual(dialog.outcome(), "result <WAITWIN:000:Untitled - Notepad>", dialog.log.lines())
 
+    def test_repeat_dialog_counts_from_the_typed_fields(self):
+        dialog = self.open("repeat", "Repeat Options")
+        self.desktop.key("Tab")
+        self.desktop.type("3")
+        self.desktop.key("Tab", "End", "BackSpace")
+        self.desktop.type("5")
+        self.desktop.key("Return")
+        self.assertEqual(dialog.outcome(), "result <REP:0003:000005:000001>", dialog.log.lines())
+
     def test_set_program_lists_notepad_while_it_runs(self):
         self.keep(WineProgram("notepad"))
         self.assertIsNotNone(self.probe.wait_window("Untitled - Notepad", 20000), "notepad did not open")

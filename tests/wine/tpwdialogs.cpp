@@ -1,6 +1,6 @@
 // Shows one of the command dialogs or pickers on its own, for the Windows-side tests, and logs
 // what it offers and what it gives back.
-//   tpwdialogs.exe <log file> delay|remark|settitle|setprogram|desktop|wait
+//   tpwdialogs.exe <log file> delay|remark|settitle|setprogram|desktop|wait|repeat
 // Log lines: "list <item>" for a chooser's items, then "shown", "box <title>: <text>" for every
 // refusal or question (then shown as usual), and "result <token or choice>" or "cancel".
 #include <windows.h>
@@ -54,6 +54,11 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
         WaitDialogModel model;
         log.Line("shown");
         ok = ShowWaitDialog(nullptr, model, &boxes);
+        result = model.result;
+    } else if (which == "repeat") {
+        RepeatDialogModel model;
+        log.Line("shown");
+        ok = ShowRepeatDialog(nullptr, model, &boxes);
         result = model.result;
     } else if (which == "desktop") {
         ChoiceDialogModel model = DesktopDialog();

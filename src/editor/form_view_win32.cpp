@@ -1,0 +1,107 @@
+#include "editor/form_view_win32.h"
+
+namespace {
+
+constexpr int kIdFirstItem = 1001;
+
+class FormView : public DialogView {
+public:
+    FormView(FormSpec spec, const std::function<std::optional<Refusal>(MessageBoxes&)>& ok)
+        : spec_(std::move(spec)), ok_(ok) {}
+
+    bool Show(HWND owner) {
+        if (!CreateFrame(owner, spec_.caption, spec_.client)) return false;
+        HWND first = nullptr;
+        for (std::size_t i = 0; i < spec_.items.size(); ++i) {
+            const FormItem& item = spec_.items[i];
+            const int id = kIdFirstItem + static_cast<int>(i);
+            HWND control = Create(item, id);
+            if (item.field != 0) fieldControls_[item.field] = id;
+            if (first == nullptr && item.kind != FormItem::Kind::Label) first = control;
+            if (item.setText) SetText(id, item.text());
+            if (item.checked) Check(id, item.checked());
+        }
+        AddButtons(10, spec_.buttonsTop, spec_.helpKeyword);
+        return RunModal(first);
+    }
+
+private:
+    HWND Create(const FormItem& item, int id) {
+        switch (item.kind) {
+            case FormItem::Kind::Label: return AddControl("STATIC", item.caption, SS_LEFT, item.bounds, -1);
+            case FormItem::Kind::Edit: return AddEdit(id, item.bounds, item.maxLength);
+            case FormItem::Kind::MultiLineEdit: {
+                HWND memo = AddControl("EDIT", "", ES_LEFT | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN |
+                                                       WS_VSCROLL | WS_TABSTOP,
+                                       item.bounds, id, WS_EX_CLIENTEDGE);
+                if (memo != nullptr) SendMessageA(memo, EM_LIMITTEXT, item.maxLength, 0);
+                return memo;
+            }
+            case FormItem::Kind::Radio:
+                return AddControl("BUTTON", item.caption,
+                                  BS_AUTORADIOBUTTON | (item.groupStart ? WS_TABSTOP | WS_GROUP : 0), item.bounds, id);
+            case FormItem::Kind::Check:
+                return AddControl("BUTTON", item.caption, BS_AUTOCHECKBOX | WS_TABSTOP, item.bounds, id);
+        }
+        return nullptr;
+    }
+
+    void OnOk() override {
+        for (std::size_t i = 0; i < spec_.items.size(); ++i) {
+            const FormItem& item = spec_.items[i];
+            const int id = kIdFirstItem + static_cast<int>(i);
+            if (item.setText) item.setText(Text(id));
+            if (item.choose && Checked(id)) item.choose();
+            else if (item.clear && !Checked(id)) item.clear();
+        }
+        if (const auto refusal = ok_(Boxes())) return Refuse(*refusal);
+        EndModal(true);
+    }
+
+    FormSpec spec_;
+    const std::function<std::optional<Refusal>(MessageBoxes&)>& ok_;
+};
+
+}  // namespace
+
+FormItem FormLabel(std::string caption, RECT bounds) {
+    FormItem item;
+    item.caption = std::move(caption);
+    item.bounds = bounds;
+    return item;
+}
+
+FormItem FormEdit(std::string& member, RECT bounds, std::size_t maxLength, int field) {
+    FormItem item;
+    item.kind = FormItem::Kind::Edit;
+    item.bounds = bounds;
+    item.maxLength = maxLength;
+    item.field = field;
+    item.text = [&member] { return member; };
+    item.setText = [&member](const std::string& text) { member = text; };
+    return item;
+}
+
+FormItem FormMemo(std::string& member, RECT bounds, std::size_t maxLength, int field) {
+    FormItem item = FormEdit(member, bounds, maxLength, field);
+    item.kind = FormItem::Kind::MultiLineEdit;
+    return item;
+}
+
+FormItem FormCheck(bool& member, std::string caption, RECT bounds) {
+    FormItem item;
+    item.kind = FormItem::Kind::Check;
+    item.caption = std::move(caption);
+    item.bounds = bounds;
+    item.checked = [&member] { return member; };
+    item.choose = [&member] { member = true; };
+    item.clear = [&member] { member = false; };
+    return item;
+}
+
+bool ShowForm(HWND owner, FormSpec spec, const std::function<std::optional<Refusal>(MessageBoxes&)>& ok,
+              MessageBoxes* boxes) {
+    FormView view(std::move(spec), ok);
+    view.UseBoxes(boxes);
+    return view.Show(owner);
+}
