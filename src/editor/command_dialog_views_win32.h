@@ -4,6 +4,9 @@
 // `boxes` when given, else to message boxes owned by the dialog.
 #include <windows.h>
 
+#include <string>
+#include <vector>
+
 #include "core/message_box.h"
 #include "core/window_system.h"
 #include "editor/command_dialog.h"
@@ -41,4 +44,15 @@ bool ShowSystemControlsDialog(HWND owner, SystemControlsDialogModel& model, cons
 bool ShowTextBoxDialog(HWND owner, TextBoxDialogModel& model, MessageBoxes* boxes = nullptr);
 bool ShowNetworkDialog(HWND owner, NetworkDialogModel& model, MessageBoxes* boxes = nullptr);
 bool ShowOneNumber(HWND owner, OneNumberModel& model, MessageBoxes* boxes = nullptr);
+bool ShowDateTimeDialog(HWND owner, DateTimeDialogModel& model, MessageBoxes* boxes = nullptr);
+bool ShowPrinterDialog(HWND owner, PrinterDialogModel& model, MessageBoxes* boxes = nullptr);
+bool ShowScreenDialog(HWND owner, ScreenDialogModel& model, MessageBoxes* boxes = nullptr);
+bool ShowDialUpDialog(HWND owner, DialUpDialogModel& model, MessageBoxes* boxes = nullptr);
+bool ShowMacroCommandDialog(HWND owner, MacroCommandDialogModel& model, MessageBoxes* boxes = nullptr);
+bool ShowAllProgs(HWND owner, AllProgsModel& model, MessageBoxes* boxes = nullptr);
+
+// What the system offers the printer and display dialogs.
+std::vector<std::string> InstalledPrinters();
+std::vector<DisplayMode> DisplayModes();
+
 bool ShowSpecWind(HWND owner, SpecWindModel& model, WindowSystem& windows, MessageBoxes* boxes = nullptr);

@@ -42,14 +42,48 @@ private:
                                   BS_AUTORADIOBUTTON | (item.groupStart ? WS_TABSTOP | WS_GROUP : 0), item.bounds, id);
             case FormItem::Kind::Check:
                 return AddControl("BUTTON", item.caption, BS_AUTOCHECKBOX | WS_TABSTOP, item.bounds, id);
+            case FormItem::Kind::List: {
+                HWND list = AddControl("LISTBOX", "", LBS_NOTIFY | WS_VSCROLL | WS_TABSTOP, item.bounds, id,
+                                       WS_EX_CLIENTEDGE);
+                for (const std::string& row : item.rows)
+                    SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(row.c_str()));
+                SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(item.selected()), 0);
+                return list;
+            }
         }
         return nullptr;
+    }
+
+    int ListSelection(int id) const {
+        const LRESULT index = SendDlgItemMessageA(hwnd_, id, LB_GETCURSEL, 0, 0);
+        return index == LB_ERR ? -1 : static_cast<int>(index);
+    }
+
+    void OnCommand(int id, int notification) override {
+        const int index = id - kIdFirstItem;
+        if (notification == LBN_DBLCLK && index >= 0 && index < static_cast<int>(spec_.items.size())) {
+            const FormItem& item = spec_.items[static_cast<std::size_t>(index)];
+            if (item.kind == FormItem::Kind::List && item.doubleClick) {
+                item.select(ListSelection(id));
+                item.doubleClick();
+                Refill();
+            }
+            return;
+        }
+        DialogView::OnCommand(id, notification);
+    }
+
+    // The edits again from the model, after a double click changed it.
+    void Refill() {
+        for (std::size_t i = 0; i < spec_.items.size(); ++i)
+            if (spec_.items[i].setText) SetText(kIdFirstItem + static_cast<int>(i), spec_.items[i].text());
     }
 
     void OnOk() override {
         for (std::size_t i = 0; i < spec_.items.size(); ++i) {
             const FormItem& item = spec_.items[i];
             const int id = kIdFirstItem + static_cast<int>(i);
+            if (item.kind == FormItem::Kind::List) item.select(ListSelection(id));
             if (item.setText) item.setText(Text(id));
             if (item.choose && Checked(id)) item.choose();
             else if (item.clear && !Checked(id)) item.clear();
@@ -96,6 +130,17 @@ FormItem FormCheck(bool& member, std::string caption, RECT bounds) {
     item.checked = [&member] { return member; };
     item.choose = [&member] { member = true; };
     item.clear = [&member] { member = false; };
+    return item;
+}
+
+FormItem FormList(std::vector<std::string> rows, int& selected, RECT bounds, int field) {
+    FormItem item;
+    item.kind = FormItem::Kind::List;
+    item.rows = std::move(rows);
+    item.bounds = bounds;
+    item.field = field;
+    item.selected = [&selected] { return selected; };
+    item.select = [&selected](int row) { selected = row; };
     return item;
 }
 

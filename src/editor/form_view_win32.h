@@ -12,7 +12,7 @@
 #include "editor/dialog_view_win32.h"
 
 struct FormItem {
-    enum class Kind { Label, Edit, MultiLineEdit, Radio, Check };
+    enum class Kind { Label, Edit, MultiLineEdit, Radio, Check, List };
     Kind kind = Kind::Label;
     std::string caption;
     RECT bounds{};
@@ -24,12 +24,18 @@ struct FormItem {
     std::function<bool()> checked;
     std::function<void()> choose;  // a radio button or check box found checked
     std::function<void()> clear;   // a check box found unchecked
+    // A list: its rows, and the selected row (-1 for none) read and written through these.
+    std::vector<std::string> rows;
+    std::function<int()> selected;
+    std::function<void(int)> select;
+    std::function<void()> doubleClick;  // after the selection is taken
 };
 
 FormItem FormLabel(std::string caption, RECT bounds);
 FormItem FormEdit(std::string& member, RECT bounds, std::size_t maxLength, int field);
 FormItem FormMemo(std::string& member, RECT bounds, std::size_t maxLength, int field);
 FormItem FormCheck(bool& member, std::string caption, RECT bounds);
+FormItem FormList(std::vector<std::string> rows, int& selected, RECT bounds, int field);
 
 // One radio button that stands for `value` of `member`; `first` starts its group.
 template <typename T>

@@ -110,6 +110,20 @@ class CommandDialogs(WineTestCase):
         self.desktop.key("Return")
         self.assertEqual(dialog.outcome(), "result <REP:0003:000005:000001>", dialog.log.lines())
 
+    def test_date_dialog_takes_the_format_chosen_in_its_list(self):
+        dialog = self.open("date", "Select Date Format")
+        self.desktop.key("Down", "Down")
+        self.desktop.key("Return")
+        self.assertEqual(dialog.outcome(), "result <MM.DD.YY{YF000}>", dialog.log.lines())
+
+    def test_screen_dialog_lists_the_display_modes_and_preselects_the_first(self):
+        dialog = self.open("screen", "Screen Display Setting")
+        modes = dialog.listed()
+        self.assertTrue(modes, "no display modes listed")
+        self.assertRegex(modes[0], r"^[ \d]{4} x [ \d]{4} \d+ Colors  \d+ hertz$")
+        self.desktop.key("Return")
+        self.assertEqual(dialog.outcome(), "result <SCREEN:000>")
+
     def test_set_program_lists_notepad_while_it_runs(self):
         self.keep(WineProgram("notepad"))
         self.assertIsNotNone(self.probe.wait_window("Untitled - Notepad", 20000), "notepad did not open")

@@ -1,6 +1,6 @@
 // Shows one of the command dialogs or pickers on its own, for the Windows-side tests, and logs
 // what it offers and what it gives back.
-//   tpwdialogs.exe <log file> delay|remark|settitle|setprogram|desktop|wait|repeat
+//   tpwdialogs.exe <log file> delay|remark|settitle|setprogram|desktop|wait|repeat|date|screen
 // Log lines: "list <item>" for a chooser's items, then "shown", "box <title>: <text>" for every
 // refusal or question (then shown as usual), and "result <token or choice>" or "cancel".
 #include <windows.h>
@@ -59,6 +59,19 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
         RepeatDialogModel model;
         log.Line("shown");
         ok = ShowRepeatDialog(nullptr, model, &boxes);
+        result = model.result;
+    } else if (which == "date") {
+        DateTimeDialogModel model;
+        log.Line("shown");
+        ok = ShowDateTimeDialog(nullptr, model, &boxes);
+        result = model.result;
+    } else if (which == "screen") {
+        ScreenDialogModel model;
+        model.modes = DisplayModes();
+        model.Preset();
+        for (const DisplayMode& mode : model.modes) log.Line("list %s", ScreenDialogModel::ModeText(mode).c_str());
+        log.Line("shown");
+        ok = ShowScreenDialog(nullptr, model, &boxes);
         result = model.result;
     } else if (which == "desktop") {
         ChoiceDialogModel model = DesktopDialog();
