@@ -145,7 +145,8 @@ bool ShowSoundDialog(HWND owner, SoundDialogModel& model, const PathChecks& path
     using M = SoundDialogModel;
     FormSpec spec{"Set Sound", SIZE{450, 150}, "Set Sound", {}, 112};
     Options(spec.items, model.waveFile, {{false, "&Beep"}, {true, "&Wave File"}}, 10, 8, 120);
-    spec.items.push_back(FormEdit(model.progPath, At(10, 56, 430, 22), MAX_PATH, M::kProgPath));
+    spec.items.push_back(FormEdit(model.progPath, At(10, 56, 340, 22), MAX_PATH, M::kProgPath));
+    spec.items.push_back(FormBrowse(model.progPath, At(360, 55, 80, 24), "Select Wave File", "Wave Files (*.WAV)|*.WAV"));
     spec.items.push_back(FormCheck(model.waitFor, "Wait for wave file to &finish", At(10, 84, 250)));
     return ShowWithPaths(owner, model, paths, std::move(spec), boxes);
 }
@@ -153,7 +154,8 @@ bool ShowSoundDialog(HWND owner, SoundDialogModel& model, const PathChecks& path
 bool ShowSwapDialog(HWND owner, SwapDialogModel& model, const PathChecks& paths, MessageBoxes* boxes) {
     FormSpec spec{"Load A New Macro File", SIZE{450, 90}, "Swap Macro File", {}, 56};
     spec.items.push_back(FormLabel("File Path/Name", At(10, 8, 200)));
-    spec.items.push_back(FormEdit(model.progPath, At(10, 26, 430, 22), MAX_PATH, SwapDialogModel::kProgPath));
+    spec.items.push_back(FormEdit(model.progPath, At(10, 26, 340, 22), MAX_PATH, SwapDialogModel::kProgPath));
+    spec.items.push_back(FormBrowse(model.progPath, At(360, 25, 80, 24), "Tapwright Files", "Tapwright (*.TPW)|*.TPW"));
     return ShowWithPaths(owner, model, paths, std::move(spec), boxes);
 }
 
@@ -169,7 +171,8 @@ bool ShowClipboardDialog(HWND owner, ClipboardDialogModel& model, const PathChec
             10, 8, 330);
     spec.items.push_back(FormCheck(model.ignoreCr, "Ig&nore CR/LF", At(345, 8 + 6 * kRow, 100)));
     spec.items.push_back(FormLabel("Text File Path/Name", At(10, 166, 200)));
-    spec.items.push_back(FormEdit(model.progPath, At(10, 184, 430, 22), MAX_PATH, M::kProgPath));
+    spec.items.push_back(FormEdit(model.progPath, At(10, 184, 340, 22), MAX_PATH, M::kProgPath));
+    spec.items.push_back(FormBrowse(model.progPath, At(360, 183, 80, 24), "Text Files", "Text Files (*.TXT)|*.TXT"));
     return ShowWithPaths(owner, model, paths, std::move(spec), boxes);
 }
 
@@ -190,7 +193,8 @@ bool ShowFileDialog(HWND owner, FileDialogModel& model, const PathChecks& paths,
                                        {M::kCreateFolder, "Cr&eate Directory/Folder"}},
             10, 8, 250);
     spec.items.push_back(FormLabel("Text File Path/Name", At(10, 120, 200)));
-    spec.items.push_back(FormEdit(model.progPath, At(10, 138, 430, 22), MAX_PATH, M::kProgPath));
+    spec.items.push_back(FormEdit(model.progPath, At(10, 138, 340, 22), MAX_PATH, M::kProgPath));
+    spec.items.push_back(FormBrowse(model.progPath, At(360, 137, 80, 24), "All Files", "All Files (*.*)|*.*"));
     spec.items.push_back(FormLabel("New Name", At(10, 166, 80)));
     spec.items.push_back(FormEdit(model.newName, At(95, 164, 345, 22), MAX_PATH, M::kNewName));
     return ShowWithPaths(owner, model, paths, std::move(spec), boxes);
@@ -202,7 +206,8 @@ bool ShowVideoDialog(HWND owner, VideoDialogModel& model, const PathChecks& path
     Options(spec.items, model.option, {{M::kImmediate, "&Play Immediately"}, {M::kExitDone, "Play &Immediately && Exit When Done"},
                                        {M::kWaitPlay, "&Wait To Play"}},
             10, 8, 300);
-    spec.items.push_back(FormEdit(model.progPath, At(10, 80, 430, 22), MAX_PATH, M::kProgPath));
+    spec.items.push_back(FormEdit(model.progPath, At(10, 80, 340, 22), MAX_PATH, M::kProgPath));
+    spec.items.push_back(FormBrowse(model.progPath, At(360, 79, 80, 24), "AVI File", "AVI File (*.AVI)|*.AVI"));
     return ShowWithPaths(owner, model, paths, std::move(spec), boxes);
 }
 
@@ -242,7 +247,8 @@ bool ShowSystemControlsDialog(HWND owner, SystemControlsDialogModel& model, cons
     spec.items.push_back(FormLabel("Minutes / Factor", At(240, 100, 110)));
     spec.items.push_back(FormEdit(model.number, At(355, 98, 40, 22), 2, M::kNumber));
     spec.items.push_back(FormLabel("Bitmap", At(10, 170, 60)));
-    spec.items.push_back(FormEdit(model.track, At(75, 168, 385, 22), MAX_PATH, M::kTrack));
+    spec.items.push_back(FormEdit(model.track, At(75, 168, 295, 22), MAX_PATH, M::kTrack));
+    spec.items.push_back(FormBrowse(model.track, At(380, 167, 80, 24), "Bitmap Files", "Bitmap (*.BMP)|*.BMP"));
     spec.items.push_back(FormLabel("X", At(240, 130, 15)));
     spec.items.push_back(FormEdit(model.xPos, At(260, 128, 50, 22), 4, M::kXPos));
     spec.items.push_back(FormLabel("Y", At(320, 130, 15)));

@@ -1,5 +1,8 @@
 #include "editor/form_view_win32.h"
 
+// commdlg.h needs windows.h before it.
+#include <commdlg.h>
+
 namespace {
 
 constexpr int kIdFirstItem = 1001;
@@ -42,6 +45,8 @@ private:
                                   BS_AUTORADIOBUTTON | (item.groupStart ? WS_TABSTOP | WS_GROUP : 0), item.bounds, id);
             case FormItem::Kind::Check:
                 return AddControl("BUTTON", item.caption, BS_AUTOCHECKBOX | WS_TABSTOP, item.bounds, id);
+            case FormItem::Kind::Button:
+                return AddControl("BUTTON", item.caption, BS_PUSHBUTTON | WS_TABSTOP, item.bounds, id);
             case FormItem::Kind::List: {
                 HWND list = AddControl("LISTBOX", "", LBS_NOTIFY | WS_VSCROLL | WS_TABSTOP, item.bounds, id,
                                        WS_EX_CLIENTEDGE);
@@ -61,6 +66,13 @@ private:
 
     void OnCommand(int id, int notification) override {
         const int index = id - kIdFirstItem;
+        if (notification == BN_CLICKED && index >= 0 && index < static_cast<int>(spec_.items.size()) &&
+            spec_.items[static_cast<std::size_t>(index)].kind == FormItem::Kind::Button) {
+            ReadControls();
+            spec_.items[static_cast<std::size_t>(index)].press(hwnd_);
+            Refill();
+            return;
+        }
         if (notification == LBN_DBLCLK && index >= 0 && index < static_cast<int>(spec_.items.size())) {
             const FormItem& item = spec_.items[static_cast<std::size_t>(index)];
             if (item.kind == FormItem::Kind::List && item.doubleClick) {
@@ -80,6 +92,12 @@ private:
     }
 
     void OnOk() override {
+        ReadControls();
+        if (const auto refusal = ok_(Boxes())) return Refuse(*refusal);
+        EndModal(true);
+    }
+
+    void ReadControls() {
         for (std::size_t i = 0; i < spec_.items.size(); ++i) {
             const FormItem& item = spec_.items[i];
             const int id = kIdFirstItem + static_cast<int>(i);
@@ -88,8 +106,6 @@ private:
             if (item.choose && Checked(id)) item.choose();
             else if (item.clear && !Checked(id)) item.clear();
         }
-        if (const auto refusal = ok_(Boxes())) return Refuse(*refusal);
-        EndModal(true);
     }
 
     FormSpec spec_;
@@ -131,6 +147,35 @@ FormItem FormCheck(bool& member, std::string caption, RECT bounds) {
     item.choose = [&member] { member = true; };
     item.clear = [&member] { member = false; };
     return item;
+}
+
+FormItem FormButton(std::string caption, RECT bounds, std::function<void(HWND dialog)> press) {
+    FormItem item;
+    item.kind = FormItem::Kind::Button;
+    item.caption = std::move(caption);
+    item.bounds = bounds;
+    item.press = std::move(press);
+    return item;
+}
+
+FormItem FormBrowse(std::string& member, RECT bounds, const char* title, const char* filter) {
+    return FormButton("&Browse", bounds, [&member, title, filter](HWND dialog) {
+        // The file dialog wants the filter's parts separated by zero bytes.
+        std::string parts(filter);
+        for (char& c : parts)
+            if (c == '|') c = '\0';
+        parts += '\0';
+        char file[MAX_PATH] = {};
+        OPENFILENAMEA ofn{};
+        ofn.lStructSize = sizeof ofn;
+        ofn.hwndOwner = dialog;
+        ofn.lpstrFilter = parts.c_str();
+        ofn.lpstrFile = file;
+        ofn.nMaxFile = MAX_PATH;
+        ofn.lpstrTitle = title;
+        ofn.Flags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
+        if (GetOpenFileNameA(&ofn)) member = file;
+    });
 }
 
 FormItem FormList(std::vector<std::string> rows, int& selected, RECT bounds, int field) {

@@ -12,7 +12,7 @@
 #include "editor/dialog_view_win32.h"
 
 struct FormItem {
-    enum class Kind { Label, Edit, MultiLineEdit, Radio, Check, List };
+    enum class Kind { Label, Edit, MultiLineEdit, Radio, Check, List, Button };
     Kind kind = Kind::Label;
     std::string caption;
     RECT bounds{};
@@ -29,12 +29,19 @@ struct FormItem {
     std::function<int()> selected;
     std::function<void(int)> select;
     std::function<void()> doubleClick;  // after the selection is taken
+    // A button: what it does, with the model up to date with the controls; the edits are
+    // filled again from the model afterwards.
+    std::function<void(HWND dialog)> press;
 };
 
 FormItem FormLabel(std::string caption, RECT bounds);
 FormItem FormEdit(std::string& member, RECT bounds, std::size_t maxLength, int field);
 FormItem FormMemo(std::string& member, RECT bounds, std::size_t maxLength, int field);
 FormItem FormCheck(bool& member, std::string caption, RECT bounds);
+FormItem FormButton(std::string caption, RECT bounds, std::function<void(HWND dialog)> press);
+// "&Browse": the file dialog with this title and filter ("Name (*.X)|*.X|..."); the chosen path
+// goes into `member`.
+FormItem FormBrowse(std::string& member, RECT bounds, const char* title, const char* filter);
 FormItem FormList(std::vector<std::string> rows, int& selected, RECT bounds, int field);
 
 // One radio button that stands for `value` of `member`; `first` starts its group.
