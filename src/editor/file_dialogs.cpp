@@ -3,6 +3,8 @@
 #include <array>
 #include <cctype>
 
+#include "core/short_string.h"
+
 namespace {
 
 bool HasGreaterThan(std::string_view text) { return text.find('>') != std::string_view::npos; }
@@ -32,6 +34,25 @@ std::optional<Refusal> SoundDialogModel::Ok(const PathChecks& paths) {
     if (auto refusal = ExistingFile(paths, progPath, "Specified WAV File does not exist.  Please correct.", file))
         return refusal;
     return Finish((waitFor ? "<WAV1:" : "<WAV2:") + file + ">", 13);
+}
+
+void SoundDialogModel::LoadAlarm(const Settings& settings) {
+    waveFile = settings.UseWaveFile != 0;
+    waitFor = settings.WaveFileWait != 0;
+    progPath = ReadShortString(settings.WaveFile);
+}
+
+std::optional<Refusal> SoundDialogModel::OkAsAlarm(const PathChecks& paths, Settings& settings) {
+    result.clear();
+    std::string file;
+    if (waveFile) {
+        if (auto refusal = ExistingFile(paths, progPath, "Specified WAV File does not exist.  Please correct.", file))
+            return refusal;
+    }
+    settings.UseWaveFile = waveFile ? 1 : 0;
+    settings.WaveFileWait = waitFor ? 1 : 0;
+    WriteShortString(settings.WaveFile, waveFile ? file : progPath);
+    return std::nullopt;
 }
 
 std::optional<Refusal> SwapDialogModel::Ok(const PathChecks& paths) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/message_box.h"
+#include "core/settings.h"
 #include "editor/command_dialog.h"
 
 // `TDoSound`, "Set Sound".
@@ -16,6 +17,11 @@ public:
 
     void Load(const LineRecord& record);
     std::optional<Refusal> Ok(const PathChecks& paths);
+
+    // In its second use, "Scheduler Alarm": the sound scheduled macros announce themselves with.
+    void LoadAlarm(const Settings& settings);
+    // Checks as OK does and stores beep or file, the file and the wait flag; no token.
+    std::optional<Refusal> OkAsAlarm(const PathChecks& paths, Settings& settings);
 };
 
 // `TDoSwap`, "Load A New Macro File".

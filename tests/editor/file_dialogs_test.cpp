@@ -140,6 +140,27 @@ INSTANTIATE_TEST_SUITE_P(Cases, ExploreDialog, testing::Values(
     ExploreDialogCase{"missing", [](auto& m) { m.progPath = "C:\\Gone"; },
                       Refusal{"Specified folder does not exist.  Please correct.", 1}}));
 
+TEST(SchedulerAlarm, StoresBeepOrFileInTheSettingsInsteadOfAToken) {
+    const FakePathChecks paths = Paths();
+    Settings settings{};
+    SoundDialogModel model;
+    model.LoadAlarm(settings);
+    EXPECT_FALSE(model.waveFile);
+    model.waveFile = true;
+    model.waitFor = true;
+    model.progPath = "C:\\nowhere.wav";
+    EXPECT_EQ(model.OkAsAlarm(paths, settings), (Refusal{kNoWave, 1}));
+    EXPECT_EQ(settings.UseWaveFile, 0);
+    model.progPath = "C:\\Media\\Ding Dong.wav";
+    EXPECT_FALSE(model.OkAsAlarm(paths, settings));
+    EXPECT_TRUE(model.result.empty());
+    SoundDialogModel again;
+    again.LoadAlarm(settings);
+    EXPECT_TRUE(again.waveFile);
+    EXPECT_TRUE(again.waitFor);
+    EXPECT_EQ(again.progPath, "C:\\MEDIA\\DINGDO~1.WAV");
+}
+
 TEST(MacroCommandDialog, NicknameTypedOrTakenFromTheHighlightedItem) {
     FakeMessageBoxes boxes;
     MacroCommandDialogModel model;
