@@ -49,6 +49,9 @@ bool ShowPrinterDialog(HWND owner, PrinterDialogModel& model, MessageBoxes* boxe
 bool ShowScreenDialog(HWND owner, ScreenDialogModel& model, MessageBoxes* boxes = nullptr);
 bool ShowDialUpDialog(HWND owner, DialUpDialogModel& model, MessageBoxes* boxes = nullptr);
 bool ShowMacroCommandDialog(HWND owner, MacroCommandDialogModel& model, MessageBoxes* boxes = nullptr);
+// The symbol grid; "&Alt Keypad Sequence" opens the one-number dialog and, given a token, ends the
+// grid with it (`chosenToken`) at once.
+bool ShowSymbolDialog(HWND owner, SymbolModel& model, MessageBoxes* boxes = nullptr);
 bool ShowAllProgs(HWND owner, AllProgsModel& model, MessageBoxes* boxes = nullptr);
 
 // What the system offers the printer and display dialogs.

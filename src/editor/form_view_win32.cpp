@@ -42,7 +42,9 @@ private:
             }
             case FormItem::Kind::Radio:
                 return AddControl("BUTTON", item.caption,
-                                  BS_AUTORADIOBUTTON | (item.groupStart ? WS_TABSTOP | WS_GROUP : 0), item.bounds, id);
+                                  BS_AUTORADIOBUTTON | (item.pushLike ? BS_PUSHLIKE : 0) |
+                                      (item.groupStart ? WS_TABSTOP | WS_GROUP : 0),
+                                  item.bounds, id);
             case FormItem::Kind::Check:
                 return AddControl("BUTTON", item.caption, BS_AUTOCHECKBOX | WS_TABSTOP, item.bounds, id);
             case FormItem::Kind::Button:

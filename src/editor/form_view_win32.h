@@ -19,6 +19,7 @@ struct FormItem {
     int field = 0;  // the model's field number of an edit, for the focus after a refusal
     std::size_t maxLength = 0;
     bool groupStart = false;
+    bool pushLike = false;  // a radio button drawn as a button that stays down while chosen
     std::function<std::string()> text;
     std::function<void(const std::string&)> setText;
     std::function<bool()> checked;

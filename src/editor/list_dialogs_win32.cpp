@@ -129,3 +129,41 @@ std::vector<DisplayMode> DisplayModes() {
         modes.push_back({mode.dmPelsWidth, mode.dmPelsHeight, mode.dmBitsPerPel, mode.dmDisplayFrequency});
     return modes;
 }
+
+bool ShowSymbolDialog(HWND owner, SymbolModel& model, MessageBoxes* boxes) {
+    constexpr int kCellWidth = 26, kCellHeight = 24;
+    model.chosenCode.reset();
+    model.chosenToken.clear();
+    int code = SymbolModel::CodeAt(model.column, model.row);
+    FormSpec spec{"Insert Symbol", SIZE{10 + SymbolModel::kColumns * kCellWidth + 10, 8 * kCellHeight + 90}, "Insert Symbol",
+                  {}, 8 * kCellHeight + 50};
+    for (int column = 0; column < SymbolModel::kColumns; ++column)
+        for (int row = 0; row < SymbolModel::kRows; ++row) {
+            const int cell = SymbolModel::CodeAt(column, row);
+            FormItem item = FormRadio(code, cell, std::string(1, static_cast<char>(cell)),
+                                      At(10 + column * kCellWidth, 10 + row * kCellHeight, kCellWidth, kCellHeight),
+                                      column == 0 && row == 0);
+            item.pushLike = true;
+            spec.items.push_back(std::move(item));
+        }
+    bool viaAltKeypad = false;
+    if (!model.charactersOnly)
+        spec.items.push_back(FormButton("&Alt Keypad Sequence", At(10, 8 * kCellHeight + 18, 160, 24),
+                                        [&model, &viaAltKeypad, boxes](HWND dialog) {
+                                            OneNumberModel keypad;
+                                            keypad.mode = OneNumberModel::kAltKeypad;
+                                            if (!ShowOneNumber(dialog, keypad, boxes) || keypad.result.empty()) return;
+                                            model.chosenToken = keypad.result;
+                                            viaAltKeypad = true;
+                                            // The token ends the chooser at once, as OK would.
+                                            PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+                                        }));
+    const bool ok = ShowForm(owner, std::move(spec), [&](MessageBoxes&) -> std::optional<Refusal> {
+        if (viaAltKeypad) return std::nullopt;
+        model.column = (code - 128) / SymbolModel::kRows;
+        model.row = (code - 128) % SymbolModel::kRows;
+        model.Ok();
+        return std::nullopt;
+    }, boxes);
+    return ok;
+}

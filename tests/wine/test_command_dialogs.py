@@ -124,6 +124,20 @@ class CommandDialogs(WineTestCase):
         self.desktop.key("Return")
         self.assertEqual(dialog.outcome(), "result <SCREEN:000>")
 
+    def test_symbol_grid_gives_the_cell_below_or_an_alt_keypad_token(self):
+        dialog = self.open("symbol", "Insert Symbol")
+        self.desktop.key("Down")
+        self.desktop.key("Return")
+        self.assertEqual(dialog.outcome(), "result code 129")
+
+        dialog = self.open("symbol", "Insert Symbol")
+        self.desktop.key("Tab", "space")
+        self.assertIsNotNone(self.probe.wait_window("Alt Keypad Sequence"), "no keypad dialog")
+        self.desktop.focus("Alt Keypad Sequence")
+        self.desktop.type("65")
+        self.desktop.key("Return")
+        self.assertEqual(dialog.outcome(), "result token <ALT:065>", dialog.log.lines())
+
     def test_set_program_lists_notepad_while_it_runs(self):
         self.keep(WineProgram("notepad"))
         self.assertIsNotNone(self.probe.wait_window("Untitled - Notepad", 20000), "notepad did not open")

@@ -1,6 +1,6 @@
 // Shows one of the command dialogs or pickers on its own, for the Windows-side tests, and logs
 // what it offers and what it gives back.
-//   tpwdialogs.exe <log file> delay|remark|settitle|setprogram|desktop|wait|repeat|date|screen
+//   tpwdialogs.exe <log file> delay|remark|settitle|setprogram|desktop|wait|repeat|date|screen|symbol
 // Log lines: "list <item>" for a chooser's items, then "shown", "box <title>: <text>" for every
 // refusal or question (then shown as usual), and "result <token or choice>" or "cancel".
 #include <windows.h>
@@ -73,6 +73,11 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
         log.Line("shown");
         ok = ShowScreenDialog(nullptr, model, &boxes);
         result = model.result;
+    } else if (which == "symbol") {
+        SymbolModel model;
+        log.Line("shown");
+        ok = ShowSymbolDialog(nullptr, model, &boxes);
+        result = model.chosenCode ? "code " + std::to_string(*model.chosenCode) : "token " + model.chosenToken;
     } else if (which == "desktop") {
         ChoiceDialogModel model = DesktopDialog();
         log.Line("shown");
