@@ -25,6 +25,10 @@ class DialogProgram(WineProgram):
         match = self.log.wait_for(r"^(result .*|cancel)$", timeout)
         return match.group(1) if match else None
 
+    def host_enabled(self):
+        match = self.log.wait_for(r"^host enabled=(\d)$", 10.0)
+        return match and match.group(1) == "1"
+
     def boxes(self):
         return [line[4:] for line in self.log.lines() if line.startswith("box ")]
 
@@ -54,6 +58,7 @@ class CommandDialogs(WineTestCase):
         self.desktop.type("1.5")
         self.desktop.key("Return")
         self.assertEqual(dialog.outcome(), "result <DELAY:01.50>")
+        self.assertTrue(dialog.host_enabled(), "the host window stayed disabled")
 
     def test_delay_dialog_refuses_a_value_above_sixty_and_keeps_the_field(self):
         dialog = self.open("delay", "Set Delay")
@@ -85,6 +90,7 @@ class CommandDialogs(WineTestCase):
         self.desktop.focus("Remark")
         self.desktop.key("Escape")
         self.assertEqual(dialog.outcome(), "cancel")
+        self.assertTrue(dialog.host_enabled(), "the host window stayed disabled")
 
     def test_desktop_dialog_gives_the_run_programs_token(self):
         dialog = self.open("desktop", "Desktop")
