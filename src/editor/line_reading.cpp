@@ -283,8 +283,10 @@ Reading ReadAt(std::string_view script, std::size_t pos) {
     const std::string_view source = script.substr(pos, t.length);
     r.open = HasTextArgument(t) && source.back() != '>';
     // Only what the editor can write back unchanged (or in a canonical form of the same command)
-    // becomes a command line; anything else it would alter stays text.
-    if (ExactForm(r) != source) return {};
+    // becomes a command line; anything else it would alter stays text. A token made of its own
+    // text alone is its own written form.
+    const bool ownText = t.spec != nullptr && t.spec->form == TokenForm::Fixed && t.spec->fields[0].kind == FieldKind::None;
+    if (!ownText && ExactForm(r) != source) return {};
     return {t.length, std::move(r)};
 }
 
