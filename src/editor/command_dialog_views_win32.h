@@ -54,8 +54,17 @@ bool ShowMacroCommandDialog(HWND owner, MacroCommandDialogModel& model, MessageB
 bool ShowSymbolDialog(HWND owner, SymbolModel& model, MessageBoxes* boxes = nullptr);
 bool ShowAllProgs(HWND owner, AllProgsModel& model, MessageBoxes* boxes = nullptr);
 
+// The start menus' shortcuts (the user's and the common one), each resolved to its target; the
+// installed-programs list keeps those that start programs (AllProgsModel::Fill). Slow: the
+// caller keeps the result for later showings.
+std::vector<InstalledProgram> StartMenuShortcuts();
+bool ProgramFileExists(const std::string& path);
+
 // What the system offers the printer and display dialogs.
 std::vector<std::string> InstalledPrinters();
 std::vector<DisplayMode> DisplayModes();
 
-bool ShowSpecWind(HWND owner, SpecWindModel& model, WindowSystem& windows, MessageBoxes* boxes = nullptr);
+// In program mode, "&Select from list of installed programs" shows `installed` (when given) and
+// puts the chosen program's file name into the field.
+bool ShowSpecWind(HWND owner, SpecWindModel& model, WindowSystem& windows, MessageBoxes* boxes = nullptr,
+                  const std::vector<InstalledProgram>* installed = nullptr);

@@ -4,11 +4,12 @@
 
 namespace {
 
-constexpr int kIdTheTitle = 301, kIdList = 302, kIdOnTop = 303, kIdRunning = 304;
+constexpr int kIdTheTitle = 301, kIdList = 302, kIdOnTop = 303, kIdRunning = 304, kIdInstalled = 305;
 
 class SpecWindView : public DialogView {
 public:
-    SpecWindView(SpecWindModel& model, WindowSystem& windows) : model_(model), windows_(windows) {}
+    SpecWindView(SpecWindModel& model, WindowSystem& windows, const std::vector<InstalledProgram>* installed)
+        : model_(model), windows_(windows), installed_(installed) {}
 
     bool Show(HWND owner) {
         if (!CreateFrame(owner, std::string(model_.Caption()), SIZE{330, 300})) return false;
@@ -23,6 +24,9 @@ public:
         AddControl("BUTTON", "R&un Macro If " + what + " Running", BS_AUTORADIOBUTTON, RECT{10, 228, 320, 248},
                    kIdRunning);
         AddButtons(10, 262, model_.HelpKeyword().data());
+        if (model_.programMode && installed_ != nullptr)
+            AddControl("BUTTON", "&Select from list of installed programs", BS_PUSHBUTTON | WS_TABSTOP,
+                       RECT{210, 24, 320, 50}, kIdInstalled);
         fieldControls_[SpecWindModel::kTheTitle] = kIdTheTitle;
         model_.Fill(windows_);
         for (const std::string& item : model_.list) SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
@@ -36,6 +40,14 @@ private:
         if (id == kIdList && notification == LBN_DBLCLK) {
             model_.Pick(Selected());
             SetText(kIdTheTitle, model_.theTitle);
+            return;
+        }
+        if (id == kIdInstalled && installed_ != nullptr) {
+            AllProgsModel programs;
+            programs.Fill(*installed_, ProgramFileExists);
+            if (!ShowAllProgs(hwnd_, programs, boxes_) || programs.chosen.empty()) return;
+            const std::size_t slash = programs.chosen.find_last_of('\\');
+            SetText(kIdTheTitle, programs.chosen.substr(slash == std::string::npos ? 0 : slash + 1));
             return;
         }
         DialogView::OnCommand(id, notification);
@@ -56,13 +68,15 @@ private:
 
     SpecWindModel& model_;
     WindowSystem& windows_;
+    const std::vector<InstalledProgram>* installed_;
 };
 
 }  // namespace
 
-bool ShowSpecWind(HWND owner, SpecWindModel& model, WindowSystem& windows, MessageBoxes* boxes) {
+bool ShowSpecWind(HWND owner, SpecWindModel& model, WindowSystem& windows, MessageBoxes* boxes,
+                  const std::vector<InstalledProgram>* installed) {
     model.chosen.clear();
-    SpecWindView view(model, windows);
+    SpecWindView view(model, windows, installed);
     view.UseBoxes(boxes);
     return view.Show(owner);
 }

@@ -149,6 +149,7 @@ class CommandDialogs(WineTestCase):
         self.assertIsNotNone(self.probe.wait_window("Untitled - Notepad", 20000), "notepad did not open")
         dialog = self.open("setprogram", "Set Program")
         self.assertIn("NOTEPAD.EXE", [name.upper() for name in dialog.listed()])
+        self.assertTrue(dialog.log.wait_for(r"^installed \d+$", 1.0), "the start menus were not read")
         self.desktop.key("Return")
         self.assertIsNotNone(self.probe.wait_window("Error"), "no refusal of an empty name")
         self.assertEqual(dialog.boxes(), ["Error: No program name has been entered.  Please correct."])

@@ -108,8 +108,10 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
         model.programMode = which == "setprogram";
         model.Fill(windows);
         for (const std::string& item : model.list) log.Line("list %s", item.c_str());
+        const std::vector<InstalledProgram> installed = StartMenuShortcuts();
+        log.Line("installed %u", static_cast<unsigned>(installed.size()));
         log.Line("shown");
-        ok = ShowSpecWind(host, model, windows, &boxes);
+        ok = ShowSpecWind(host, model, windows, &boxes, &installed);
         result = model.chosen + (model.onTop ? " (on top)" : " (running)");
     } else {
         return 2;
