@@ -23,7 +23,9 @@ bool ShowRemarkDialog(HWND owner, RemarkDialogModel& model, MessageBoxes* boxes 
 bool ShowChoiceDialog(HWND owner, ChoiceDialogModel& model, const char* helpKeyword, MessageBoxes* boxes = nullptr);
 bool ShowActivateDialog(HWND owner, ActivateDialogModel& model, const PathChecks& paths,
                         MessageBoxes* boxes = nullptr);
-bool ShowWaitDialog(HWND owner, WaitDialogModel& model, MessageBoxes* boxes = nullptr);
+// "Li&st Programs" shows `installed` (when given) and puts the chosen program's file name in.
+bool ShowWaitDialog(HWND owner, WaitDialogModel& model, MessageBoxes* boxes = nullptr,
+                    const std::vector<InstalledProgram>* installed = nullptr);
 bool ShowSpeedDialog(HWND owner, SpeedDialogModel& model, MessageBoxes* boxes = nullptr);
 bool ShowRepeatDialog(HWND owner, RepeatDialogModel& model, MessageBoxes* boxes = nullptr);
 bool ShowPauseDialog(HWND owner, PauseDialogModel& model, MessageBoxes* boxes = nullptr);

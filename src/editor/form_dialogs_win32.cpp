@@ -1,4 +1,9 @@
 // The windows of the dialogs whose controls are plain radio buttons, check boxes and edits.
+#include <windows.h>
+// mmsystem.h and shellapi.h need windows.h before them.
+#include <mmsystem.h>
+#include <shellapi.h>
+
 #include "editor/command_dialog_views_win32.h"
 #include "editor/form_view_win32.h"
 
@@ -136,6 +141,15 @@ bool ShowMouseDialog(HWND owner, MouseDialogModel& model, MessageBoxes* boxes) {
     spec.items.push_back(FormEdit(model.xPos, At(440, 28, 60, 22), 5, M::kXPos));
     spec.items.push_back(FormLabel("Y", At(420, 54, 15)));
     spec.items.push_back(FormEdit(model.yPos, At(440, 52, 60, 22), 5, M::kYPos));
+    spec.items.push_back(FormButton("Launch Mouse Locator", At(220, 8 + kRow * 10, 160, 24), [](HWND dialog) {
+        // The companion program in our own folder shows the pointer's coordinates.
+        char module[MAX_PATH] = {};
+        const DWORD length = GetModuleFileNameA(nullptr, module, MAX_PATH);
+        std::string path(module, length < MAX_PATH ? length : 0);
+        path = path.substr(0, path.find_last_of('\\') + 1) + "PTFINDER.EXE";
+        const auto started = reinterpret_cast<INT_PTR>(ShellExecuteA(dialog, "open", path.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+        if (started <= 32) MessageBoxA(dialog, "The mouse locator could not be started.", "Error", MB_OK | MB_ICONERROR);
+    }));
     spec.items.push_back(FormLabel("Wheel Clicks", At(220, 8 + kRow * 8 + 4, 90)));
     spec.items.push_back(FormEdit(model.numClicks, At(315, 8 + kRow * 8 + 2, 50, 22), 3, M::kNumClicks));
     return Show(owner, model, std::move(spec), boxes);
@@ -148,6 +162,15 @@ bool ShowSoundDialog(HWND owner, SoundDialogModel& model, const PathChecks& path
     spec.items.push_back(FormEdit(model.progPath, At(10, 56, 340, 22), MAX_PATH, M::kProgPath));
     spec.items.push_back(FormBrowse(model.progPath, At(360, 55, 80, 24), "Select Wave File", "Wave Files (*.WAV)|*.WAV"));
     spec.items.push_back(FormCheck(model.waitFor, "Wait for wave file to &finish", At(10, 84, 250)));
+    spec.items.push_back(FormButton("&Test", At(360, 83, 80, 24), [&model, &paths](HWND dialog) {
+        const auto file = paths.ShortFilePath(TrimBlanks(model.progPath));
+        if (!file) {
+            MessageBoxA(dialog, "Specified WAV File does not exist.  Please correct.", "Error", MB_OK | MB_ICONERROR);
+            return;
+        }
+        if (!PlaySoundA(file->c_str(), nullptr, SND_FILENAME | SND_ASYNC | SND_NODEFAULT))
+            MessageBoxA(dialog, "The wave file could not be played.", "Error", MB_OK | MB_ICONERROR);
+    }));
     return ShowWithPaths(owner, model, paths, std::move(spec), boxes);
 }
 

@@ -11,7 +11,7 @@ namespace {
 constexpr int kIdOptionBase = 501;  // radio buttons: kIdOptionBase + option
 constexpr int kIdWinTitle = 520, kIdProgPath = 521, kIdParams = 522, kIdDelaySecs = 523, kIdBrowse = 524;
 constexpr int kIdWaitIndef = 530, kIdWaitMax = 531, kIdWaitMin = 532, kIdProgName = 533, kIdTheText = 534,
-              kIdCaseSense = 535, kIdTheKey = 536, kIdMinutes = 537, kIdSeconds = 538;
+              kIdCaseSense = 535, kIdTheKey = 536, kIdMinutes = 537, kIdSeconds = 538, kIdListPrograms = 539;
 
 // The first radio button of a group carries WS_GROUP and the tab stop.
 DWORD RadioStyle(bool first) { return BS_AUTORADIOBUTTON | (first ? WS_TABSTOP | WS_GROUP : 0); }
@@ -87,7 +87,8 @@ private:
 
 class WaitDialogView : public DialogView {
 public:
-    explicit WaitDialogView(WaitDialogModel& model) : model_(model) {}
+    WaitDialogView(WaitDialogModel& model, const std::vector<InstalledProgram>* installed)
+        : model_(model), installed_(installed) {}
 
     bool Show(HWND owner) {
         if (!CreateFrame(owner, "Wait For", SIZE{560, 300})) return false;
@@ -107,7 +108,9 @@ public:
         AddControl("STATIC", "Window Title", SS_LEFT, RECT{265, 60, 400, 76}, -1);
         AddEdit(kIdWinTitle, RECT{265, 78, 550, 100}, 50);
         AddControl("STATIC", "Program Name", SS_LEFT, RECT{265, 104, 400, 120}, -1);
-        AddEdit(kIdProgName, RECT{265, 122, 550, 144}, 255);
+        AddEdit(kIdProgName, RECT{265, 122, 450, 144}, 255);
+        if (installed_ != nullptr)
+            AddControl("BUTTON", "Li&st Programs", BS_PUSHBUTTON | WS_TABSTOP, RECT{455, 121, 550, 145}, kIdListPrograms);
         AddControl("STATIC", "Text", SS_LEFT, RECT{265, 148, 300, 164}, -1);
         AddEdit(kIdTheText, RECT{265, 166, 450, 188}, 255);
         AddControl("BUTTON", "Case Sensiti&ve", BS_AUTOCHECKBOX | WS_TABSTOP, RECT{455, 167, 555, 187}, kIdCaseSense);
@@ -139,6 +142,19 @@ public:
     }
 
 private:
+    void OnCommand(int id, int notification) override {
+        if (id == kIdListPrograms && installed_ != nullptr) {
+            AllProgsModel programs;
+            programs.Fill(*installed_, ProgramFileExists);
+            if (ShowAllProgs(hwnd_, programs, boxes_) && !programs.chosen.empty()) {
+                const std::size_t slash = programs.chosen.find_last_of('\\');
+                SetText(kIdProgName, programs.chosen.substr(slash == std::string::npos ? 0 : slash + 1));
+            }
+            return;
+        }
+        DialogView::OnCommand(id, notification);
+    }
+
     void OnOk() override {
         for (int i = 0; i < 10; ++i)
             if (Checked(kIdOptionBase + i)) model_.option = static_cast<WaitDialogModel::Option>(i);
@@ -157,6 +173,7 @@ private:
     }
 
     WaitDialogModel& model_;
+    const std::vector<InstalledProgram>* installed_;
 };
 
 }  // namespace
@@ -168,9 +185,10 @@ bool ShowActivateDialog(HWND owner, ActivateDialogModel& model, const PathChecks
     return view.Show(owner);
 }
 
-bool ShowWaitDialog(HWND owner, WaitDialogModel& model, MessageBoxes* boxes) {
+bool ShowWaitDialog(HWND owner, WaitDialogModel& model, MessageBoxes* boxes,
+                    const std::vector<InstalledProgram>* installed) {
     model.result.clear();
-    WaitDialogView view(model);
+    WaitDialogView view(model, installed);
     view.UseBoxes(boxes);
     return view.Show(owner);
 }
