@@ -53,7 +53,7 @@ bool ShowSpeedDialog(HWND owner, SpeedDialogModel& model, MessageBoxes* boxes) {
     Options(spec.items, model.option, {{M::kKeyboard, "&Keyboard Speed"}, {M::kMouse, "&Mouse Speed"},
                                        {M::kMacro, "M&acro Speed"}}, 10, 8, 150);
     spec.items.push_back(FormLabel("Delay in Milliseconds / Playback Factor", At(10, 78, 280)));
-    spec.items.push_back(FormEdit(model.count, At(10, 96, 60, 22), 5, M::kCount));
+    spec.items.push_back(FormEdit(model.count, At(10, 96, 60, 22), 4, M::kCount));
     return Show(owner, model, std::move(spec), boxes);
 }
 
