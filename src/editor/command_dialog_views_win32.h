@@ -62,6 +62,13 @@ bool ShowAllProgs(HWND owner, AllProgsModel& model, MessageBoxes* boxes = nullpt
 std::vector<InstalledProgram> StartMenuShortcuts();
 bool ProgramFileExists(const std::string& path);
 
+// What the network and dial-up dialogs list: "X: \\server\share" lines of the connected and of
+// the remembered drives; dial-up entries and an entry's stored user name and password.
+std::vector<std::string> ConnectedDrives();
+std::vector<std::string> RememberedDrives();
+std::vector<std::string> DialUpEntries();
+bool StoredDialParameters(const std::string& entry, std::string& user, std::string& password);
+
 // What the system offers the printer and display dialogs.
 std::vector<std::string> InstalledPrinters();
 std::vector<DisplayMode> DisplayModes();

@@ -38,6 +38,13 @@ bool ShowWithPaths(HWND owner, Model& model, const PathChecks& paths, FormSpec s
     return ShowForm(owner, std::move(spec), [&model, &paths](MessageBoxes&) { return model.Ok(paths); }, boxes);
 }
 
+void ShowDriveList(HWND dialog, const char* title, const std::vector<std::string>& drives) {
+    int none = -1;
+    FormSpec spec{title, SIZE{300, 200}, nullptr, {}, 162};
+    spec.items.push_back(FormList(drives, none, At(10, 8, 280, 150), 0));
+    ShowForm(dialog, std::move(spec), [](MessageBoxes&) { return std::optional<Refusal>(); }, nullptr);
+}
+
 void WindowChoiceItems(std::vector<FormItem>& items, WindowChoice& window, int field, int top) {
     items.push_back(FormRadio(window.currentWindow, true, "Current &Window", At(10, top, 150), true));
     items.push_back(FormRadio(window.currentWindow, false, "Speci&fic Window", At(10, top + kRow, 150)));
@@ -311,6 +318,13 @@ bool ShowNetworkDialog(HWND owner, NetworkDialogModel& model, MessageBoxes* boxe
     spec.items.push_back(FormCheck(model.makePerm, "&Make Connection Permanent (Map Drive on Windows Bootup)", At(10, 160, 450)));
     spec.items.push_back(FormCheck(model.forceDisc, "&Force Disconnection Even if Drive in Use", At(10, 182, 450)));
     spec.items.push_back(FormCheck(model.dispStatus, "D&isplay Connection Status", At(10, 204, 450)));
+    // The two lists show what is mapped now and what maps at the next logon.
+    spec.items.push_back(FormButton("List Current &Mapped Drives", At(10, 228, 220, 24), [](HWND dialog) {
+        ShowDriveList(dialog, "Current Mapped Drives", ConnectedDrives());
+    }));
+    spec.items.push_back(FormButton("List Drives That Map on &Bootup", At(240, 228, 220, 24), [](HWND dialog) {
+        ShowDriveList(dialog, "Drives That Map on Bootup", RememberedDrives());
+    }));
     return Show(owner, model, std::move(spec), boxes);
 }
 

@@ -69,6 +69,13 @@ bool ShowDialUpDialog(HWND owner, DialUpDialogModel& model, MessageBoxes* boxes)
     spec.items.push_back(FormEdit(model.userName, At(95, 182, 255, 22), 100, M::kUserName));
     spec.items.push_back(FormLabel("Password", At(10, 210, 80)));
     spec.items.push_back(FormEdit(model.password, At(95, 208, 255, 22), 100, M::kPassword));
+    spec.items.push_back(FormButton("&Retrieve", At(270, 8, 80, 24), [&model](HWND dialog) {
+        if (model.selected < 0 || model.selected >= static_cast<int>(model.phoneList.size())) {
+            MessageBoxA(dialog, "No phone book entry has been selected.", "Error", MB_OK | MB_ICONERROR);
+            return;
+        }
+        StoredDialParameters(model.phoneList[static_cast<std::size_t>(model.selected)], model.userName, model.password);
+    }));
     return Show(owner, model, std::move(spec), boxes);
 }
 
