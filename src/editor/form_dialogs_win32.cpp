@@ -3,6 +3,7 @@
 // mmsystem.h and shellapi.h need windows.h before them.
 #include <mmsystem.h>
 #include <shellapi.h>
+#include <shlobj.h>
 
 #include "editor/command_dialog_views_win32.h"
 #include "editor/form_view_win32.h"
@@ -244,7 +245,19 @@ bool ShowVideoDialog(HWND owner, VideoDialogModel& model, const PathChecks& path
 bool ShowExploreDialog(HWND owner, ExploreDialogModel& model, const PathChecks& paths, MessageBoxes* boxes) {
     FormSpec spec{"Open Explorer", SIZE{450, 90}, "Explorer", {}, 56};
     spec.items.push_back(FormLabel("Folder Name", At(10, 8, 200)));
-    spec.items.push_back(FormEdit(model.progPath, At(10, 26, 430, 22), MAX_PATH, ExploreDialogModel::kProgPath));
+    spec.items.push_back(FormEdit(model.progPath, At(10, 26, 340, 22), MAX_PATH, ExploreDialogModel::kProgPath));
+    spec.items.push_back(FormButton("&Browse", At(360, 25, 80, 24), [&model](HWND dialog) {
+        char folder[MAX_PATH] = {};
+        BROWSEINFOA info{};
+        info.hwndOwner = dialog;
+        info.pszDisplayName = folder;
+        info.lpszTitle = "Please specify a directory";
+        info.ulFlags = BIF_RETURNONLYFSDIRS;
+        LPITEMIDLIST chosen = SHBrowseForFolderA(&info);
+        if (chosen == nullptr) return;
+        if (SHGetPathFromIDListA(chosen, folder)) model.progPath = folder;
+        CoTaskMemFree(chosen);
+    }));
     return ShowWithPaths(owner, model, paths, std::move(spec), boxes);
 }
 
