@@ -33,6 +33,9 @@ bool ShowSizeDialog(HWND owner, SizeDialogModel& model, MessageBoxes* boxes = nu
 bool ShowWindowControlDialog(HWND owner, WindowControlDialogModel& model, MessageBoxes* boxes = nullptr);
 bool ShowMouseDialog(HWND owner, MouseDialogModel& model, MessageBoxes* boxes = nullptr);
 bool ShowSoundDialog(HWND owner, SoundDialogModel& model, const PathChecks& paths, MessageBoxes* boxes = nullptr);
+// The same window as "Scheduler Alarm": OK stores the alarm sound in the settings.
+bool ShowAlarmDialog(HWND owner, SoundDialogModel& model, const PathChecks& paths, Settings& settings,
+                     MessageBoxes* boxes = nullptr);
 bool ShowSwapDialog(HWND owner, SwapDialogModel& model, const PathChecks& paths, MessageBoxes* boxes = nullptr);
 bool ShowClipboardDialog(HWND owner, ClipboardDialogModel& model, const PathChecks& paths,
                          MessageBoxes* boxes = nullptr);

@@ -163,9 +163,11 @@ bool ShowMouseDialog(HWND owner, MouseDialogModel& model, MessageBoxes* boxes) {
     return Show(owner, model, std::move(spec), boxes);
 }
 
-bool ShowSoundDialog(HWND owner, SoundDialogModel& model, const PathChecks& paths, MessageBoxes* boxes) {
+namespace {
+
+FormSpec SoundForm(SoundDialogModel& model, const PathChecks& paths, const char* caption) {
     using M = SoundDialogModel;
-    FormSpec spec{"Set Sound", SIZE{450, 150}, "Set Sound", {}, 112};
+    FormSpec spec{caption, SIZE{450, 150}, "Set Sound", {}, 112};
     Options(spec.items, model.waveFile, {{false, "&Beep"}, {true, "&Wave File"}}, 10, 8, 120);
     spec.items.push_back(FormEdit(model.progPath, At(10, 56, 340, 22), MAX_PATH, M::kProgPath));
     spec.items.push_back(FormBrowse(model.progPath, At(360, 55, 80, 24), "Select Wave File", "Wave Files (*.WAV)|*.WAV"));
@@ -179,7 +181,20 @@ bool ShowSoundDialog(HWND owner, SoundDialogModel& model, const PathChecks& path
         if (!PlaySoundA(file->c_str(), nullptr, SND_FILENAME | SND_ASYNC | SND_NODEFAULT))
             MessageBoxA(dialog, "The wave file could not be played.", "Error", MB_OK | MB_ICONERROR);
     }));
-    return ShowWithPaths(owner, model, paths, std::move(spec), boxes);
+    return spec;
+}
+
+}  // namespace
+
+bool ShowSoundDialog(HWND owner, SoundDialogModel& model, const PathChecks& paths, MessageBoxes* boxes) {
+    return ShowWithPaths(owner, model, paths, SoundForm(model, paths, "Set Sound"), boxes);
+}
+
+bool ShowAlarmDialog(HWND owner, SoundDialogModel& model, const PathChecks& paths, Settings& settings,
+                     MessageBoxes* boxes) {
+    model.LoadAlarm(settings);
+    return ShowForm(owner, SoundForm(model, paths, "Scheduler Alarm"),
+                    [&](MessageBoxes&) { return model.OkAsAlarm(paths, settings); }, boxes);
 }
 
 bool ShowSwapDialog(HWND owner, SwapDialogModel& model, const PathChecks& paths, MessageBoxes* boxes) {
