@@ -1,4 +1,5 @@
 // tpwfile: looks into macro files and writes them from a text description.
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/macro_text.h"
 #include "storage/macro_file_check.h"
 #include "storage/macro_record.h"
 #include "storage/macro_text_format.h"
@@ -27,7 +29,11 @@ void PrintUsage(std::ostream& out) {
            "  tpwfile check FILE         validates FILE against the macro file format; exits 1\n"
            "                             naming each malformed record and field\n"
            "  tpwfile make FILE [DESC]   writes FILE from the description in DESC (or standard\n"
-           "                             input when DESC is absent or \"-\"), replacing FILE\n\n"
+           "                             input when DESC is absent or \"-\"), replacing FILE\n"
+           "  tpwfile export FILE        writes every macro of FILE as readable text: its fields\n"
+           "                             and its script as the editor's lines (to standard output)\n"
+           "  tpwfile import TEXT FILE   writes FILE from such a text (TEXT \"-\" for standard\n"
+           "                             input); nothing is written unless the whole text is valid\n\n"
         << kMacroDescriptionFormat;
 }
 
@@ -105,6 +111,60 @@ int Make(const std::string& path, const std::string& descriptionPath) {
     return kExitOk;
 }
 
+bool ReadText(const std::string& path, std::string& text) {
+    if (path == "-") {
+        std::ostringstream all;
+        all << std::cin.rdbuf();
+        text = all.str();
+        return true;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+bool WriteWholeFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    StdFileAccess files;
+    auto replacement = files.BeginReplace(path);
+    if (replacement == nullptr) return false;
+    for (std::size_t at = 0; at < bytes.size(); at += kMacroRecordSize) {
+        const std::size_t n = std::min(kMacroRecordSize, bytes.size() - at);
+        if (!replacement->Write({bytes.data() + at, n})) return false;
+    }
+    return replacement->Commit();
+}
+
+int Export(const std::string& path) {
+    std::vector<std::uint8_t> bytes;
+    if (!ReadWholeFile(path, bytes)) {
+        std::cerr << "tpwfile: cannot read " << path << "\n";
+        return kExitUsage;
+    }
+    std::cout << ExportMacroText(bytes);
+    return std::cout.good() ? kExitOk : kExitUsage;
+}
+
+int Import(const std::string& textPath, const std::string& path) {
+    std::string text;
+    if (!ReadText(textPath, text)) {
+        std::cerr << "tpwfile: cannot read " << textPath << "\n";
+        return kExitUsage;
+    }
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    if (!ImportMacroText(text, bytes, error)) {
+        std::cerr << "tpwfile: " << textPath << ": " << error << "\n";
+        return kExitMalformed;
+    }
+    if (!WriteWholeFile(path, bytes)) {
+        std::cerr << "tpwfile: cannot write " << path << "\n";
+        return kExitUsage;
+    }
+    std::cout << path << ": " << bytes.size() / kMacroRecordSize << " records written\n";
+    return kExitOk;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -112,6 +172,8 @@ int main(int argc, char** argv) {
     if (args.size() == 2 && args[0] == "list") return List(args[1]);
     if (args.size() == 2 && args[0] == "check") return Check(args[1]);
     if ((args.size() == 2 || args.size() == 3) && args[0] == "make") return Make(args[1], args.size() == 3 ? args[2] : "-");
+    if (args.size() == 2 && args[0] == "export") return Export(args[1]);
+    if (args.size() == 3 && args[0] == "import") return Import(args[1], args[2]);
     if (args.size() == 1 && (args[0] == "help" || args[0] == "--help" || args[0] == "-h")) {
         PrintUsage(std::cout);
         return kExitOk;

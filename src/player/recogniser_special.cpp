@@ -66,13 +66,21 @@ bool IsDriveStart(std::string_view rest, std::size_t at) {
     return at + 1 < rest.size() && std::isalpha(static_cast<unsigned char>(rest[at])) && rest[at + 1] == ':';
 }
 
+// A dial-up entry name: some text up to the token's ">", never running into the next tag.
+bool IsEntryStart(std::string_view rest, std::size_t at) {
+    const std::size_t close = rest.find('>', at);
+    return close != npos && close > at && rest.find('<', at) > close;
+}
+
 // The password field ends at its first single ">" (a doubled one is a ">" of the scrambled
-// password). Network tokens written before passwords were escaped hold a lone ">" for each
-// "W": where the field is not followed by a drive letter and ":", the ">" that ends it is
-// the first one followed by them, as those tokens were always read.
+// password) when the token's last part follows it: a drive letter and ":", or an entry name.
+// Otherwise the token was written before passwords were escaped and reads as it always did:
+// network tokens hold a lone ">" for each "W" and end the field at the first ">" followed
+// by a drive; dial-up tokens end it at the first ">".
 std::size_t PasswordEnd(std::string_view rest, std::size_t from, bool driveFollows) {
     const std::size_t end = PasswordFieldEnd(rest, from);
-    if (!driveFollows || end == npos || IsDriveStart(rest, end + 1)) return end;
+    if (!driveFollows) return end != npos && IsEntryStart(rest, end + 1) ? end : rest.find('>', from);
+    if (end == npos || IsDriveStart(rest, end + 1)) return end;
     constexpr int kCandidates = 8;
     std::size_t gt = rest.find('>', from);
     for (int n = 0; n < kCandidates && gt != npos; ++n, gt = rest.find('>', gt + 1))

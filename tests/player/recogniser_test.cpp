@@ -293,6 +293,12 @@ TEST(NetworkTokenTest, OlderTokensWithALoneGreaterThanReadAsBefore) {
     const Token dial = Recognise("<DIAL:<NAME:bob><PASS:secret>My ISP>", 0);
     EXPECT_EQ(dial.texts[1], "secret");
     EXPECT_EQ(dial.texts[2], "My ISP");
+    // An empty entry after a password ending in ">" ("U" scrambles to "<"): the old reading.
+    const std::string empty = "<DIAL:<NAME:u><PASS:<>><TAB>x<WPOS2:1,2:a>";
+    const Token bare = Recognise(empty, 0);
+    EXPECT_EQ(bare.texts[1], "<");
+    EXPECT_EQ(bare.texts[2], "");
+    EXPECT_EQ(bare.length, std::string("<DIAL:<NAME:u><PASS:<>>").size());
 }
 
 TEST(NetworkTokenTest, FlagsInOrder) {

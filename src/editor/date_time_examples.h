@@ -1,0 +1,8 @@
+#pragma once
+// The sample the date and time lists show beside each format name: the format applied to
+// Monday 30 March 1998, 15:04:23 (dates with leading zeros, 12-hour times without).
+#include <string>
+
+// `format` is 1-based into the date or the time table; empty outside it.
+std::string DateExample(int format);
+std::string TimeExample(int format);
