@@ -55,6 +55,26 @@ std::uint64_t Now() noexcept {
 
 bool IsDown(int virtualKey) noexcept { return (GetAsyncKeyState(virtualKey) & 0x8000) != 0; }
 
+// What the key types with the modifiers the filter tracks (the hook thread has no
+// keyboard state of its own); -1 when it types no single character.
+int TypedCharacter(const KBDLLHOOKSTRUCT& event, const ModifierState& modifiers, bool capsLockOn) noexcept {
+    BYTE state[256] = {};
+    if (modifiers.Shift()) state[VK_SHIFT] = 0x80;
+    if (modifiers.Ctrl()) state[VK_CONTROL] = 0x80;
+    if (modifiers.Alt()) state[VK_MENU] = 0x80;
+    if (capsLockOn) state[VK_CAPITAL] = 0x01;
+    const HKL layout = GetKeyboardLayout(0);
+    WORD out[2] = {};
+    const int produced = ToAsciiEx(event.vkCode, event.scanCode, state, out, 0, layout);
+    if (produced < 0) {
+        // A dead key: clear it from the translation state so the user's next key composes as usual.
+        const BYTE plain[256] = {};
+        ToAsciiEx(VK_SPACE, MapVirtualKeyA(VK_SPACE, 0), plain, out, 0, layout);
+        return -1;
+    }
+    return produced == 1 ? (out[0] & 0xFF) : -1;
+}
+
 LRESULT CALLBACK KeyboardProc(int code, WPARAM wParam, LPARAM lParam) noexcept {
     if (code != HC_ACTION) return CallNextHookEx(nullptr, code, wParam, lParam);
     return HookService::Instance().OnKeyboard(code, wParam, lParam);
@@ -288,6 +308,7 @@ LRESULT HookService::OnKeyboard(int code, WPARAM wParam, LPARAM lParam) noexcept
     const bool down = wParam == WM_KEYDOWN || wParam == WM_SYSKEYDOWN;
     const FilterDecision decision = filter_.OnKey(event.vkCode, down, (event.flags & LLKHF_INJECTED) != 0);
     Carry(decision);
+    ReportTyping(event, down, decision.swallow);
     if (timing_) {
         std::uint32_t ownEvents = 0;
         Accumulate(ownEvents, timings_.keyOwnTicks, timings_.keyOwnMaxTicks, Now() - start);
@@ -312,6 +333,7 @@ LRESULT HookService::OnMouse(int code, WPARAM wParam, LPARAM lParam) noexcept {
         default: break;
     }
     Carry(decision);
+    ReportMouseInput(wParam, injected);
     const LRESULT result = decision.swallow ? 1 : CallNextHookEx(nullptr, code, wParam, lParam);
     if (timing_) Accumulate(timings_.mouseEvents, timings_.mouseTicks, timings_.mouseMaxTicks, Now() - start);
     return result;
@@ -326,6 +348,35 @@ void HookService::Carry(const FilterDecision& decision) noexcept {
         PostMessageA(target, post.message, post.wParam, lParam);
     }
     if (decision.maskModifierRelease) PostMessageA(control_, kMaskRequest, 0, 0);
+}
+
+// Keys are translated only while some macro is a TypeKey, so typing costs nothing otherwise.
+void HookService::ReportTyping(const KBDLLHOOKSTRUCT& event, bool down, bool swallowed) noexcept {
+    const bool injected = (event.flags & LLKHF_INJECTED) != 0;
+    ReportActivity(injected);
+    if (!down || swallowed || !WantsTypedChars(table_)) return;
+    TypedKeyEvent typed;
+    typed.virtualKey = event.vkCode;
+    typed.down = down;
+    typed.injected = injected;
+    typed.capsLockOn = filter_.CapsLockOn();
+    typed.character = TypedCharacter(event, filter_.Modifiers(), typed.capsLockOn);
+    const std::optional<TypedCharPost> post = TypedCharReport(table_, typed);
+    if (!post) return;
+    if (HWND main = MainWindow()) PostMessageA(main, UM_TYPEKEYCHAR, post->wParam, post->lParam);
+}
+
+void HookService::ReportMouseInput(WPARAM message, bool injected) noexcept {
+    ReportActivity(injected);
+    if (message != WM_LBUTTONDOWN && message != WM_RBUTTONDOWN && message != WM_MBUTTONDOWN) return;
+    const std::optional<TypedCharPost> post = MouseDownReport(table_, injected);
+    if (!post) return;
+    if (HWND main = MainWindow()) PostMessageA(main, UM_TYPEKEYCHAR, post->wParam, post->lParam);
+}
+
+void HookService::ReportActivity(bool injected) noexcept {
+    if (!activity_.Due(table_, injected, GetTickCount())) return;
+    if (HWND main = MainWindow()) PostMessageA(main, UM_ACTIVITY, 0, 0);
 }
 
 // Hook thread: from the WinEvent and from the watch, whichever sees the change first.

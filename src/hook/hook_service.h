@@ -22,6 +22,7 @@
 
 #include "hook/input_filter.h"
 #include "hook/library_table.h"
+#include "hook/typed_chars.h"
 #include "hook/tpwhook.h"
 #include "core/unique_handle_win32.h"
 
@@ -71,6 +72,9 @@ private:
     LRESULT RemoveOnThread(std::uint32_t id) noexcept;
     void ResetFilterFromSystem() noexcept;
     void Carry(const FilterDecision& decision) noexcept;
+    void ReportTyping(const KBDLLHOOKSTRUCT& event, bool down, bool swallowed) noexcept;
+    void ReportMouseInput(WPARAM message, bool injected) noexcept;
+    void ReportActivity(bool injected) noexcept;
     void SchedulePrograms() noexcept;
     void WatchWindows() noexcept;
     HWND MainWindow() noexcept;
@@ -92,4 +96,5 @@ private:
     std::uint32_t lastSecondWindow_ = 0;
     bool timing_ = false;
     TpwHookTimings timings_{};
+    ActivityReports activity_;
 };

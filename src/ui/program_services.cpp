@@ -41,6 +41,9 @@ ProgramServices::ProgramServices(AppState& app, MainWindow& mainWindow, const Os
     DispatcherOptions options;
     options.needsAttachInput = os.needsAttachInput;
     dispatcher_ = std::make_unique<Dispatcher>(parts, options);
+    typeKeys_ = std::make_unique<TypeKeys>(TypeKeyParts{*app.table, *app.settings, *dispatcher_, hooks_, windows_,
+                                                        *input_, *layout_, clock_, pump_, *this, *this, *this, *this,
+                                                        flags_});
 }
 
 ProgramServices::~ProgramServices() = default;
@@ -60,6 +63,10 @@ void ProgramServices::BringToFront(HWND window, bool attachInput) {
 }
 
 void ProgramServices::OnHookMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == UM_TYPEKEYCHAR) {
+        typeKeys_->OnTypeKeyChar(static_cast<std::uint32_t>(wParam), static_cast<std::int32_t>(lParam));
+        return;
+    }
     dispatcher_->HandleMessage(message, static_cast<std::uint32_t>(wParam), static_cast<std::int32_t>(lParam));
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "activation/dispatcher.h"
+#include "activation/type_keys.h"
 #include "core/clock_win32.h"
 #include "core/message_pump_win32.h"
 #include "core/window_system_win32.h"
@@ -109,4 +110,5 @@ private:
     std::unique_ptr<PlaybackPresenter> presenter_;
     std::unique_ptr<Player> player_;
     std::unique_ptr<Dispatcher> dispatcher_;
+    std::unique_ptr<TypeKeys> typeKeys_;
 };

@@ -1,0 +1,41 @@
+#pragma once
+// What the hooks tell the program besides hot keys: the characters typed (for
+// TypeKeys) and that the user is active (for idle-time schedules). Plain code
+// without OS calls, like the filter; the hook thread translates keys to
+// characters only when this says the program wants them.
+#include <cstdint>
+#include <optional>
+
+#include "hook/library_table.h"
+
+struct TypedKeyEvent {
+    std::uint32_t virtualKey = 0;
+    bool down = false;
+    bool injected = false;
+    bool swallowed = false;  // the filter kept it (a hot key)
+    int character = -1;      // what the key types with the current modifiers; -1 none
+    bool capsLockOn = false;
+};
+
+struct TypedCharPost {
+    std::uint32_t wParam = 0;  // 0 character, 1 start again, 2 character with Caps Lock on
+    std::int32_t lParam = 0;
+};
+
+// Some record is a TypeKey: only then are keys translated and reported.
+bool WantsTypedChars(const LibraryTable& table) noexcept;
+// The UM_TYPEKEYCHAR for one key event, if any.
+std::optional<TypedCharPost> TypedCharReport(const LibraryTable& table, const TypedKeyEvent& event) noexcept;
+// A button pressed moves the caret: the characters typed so far make no word.
+std::optional<TypedCharPost> MouseDownReport(const LibraryTable& table, bool injected) noexcept;
+
+// UM_ACTIVITY at most once a second while the program watches for idle time.
+class ActivityReports {
+public:
+    bool Due(const LibraryTable& table, bool injected, std::uint32_t tickMs) noexcept;
+
+private:
+    static constexpr std::uint32_t kIntervalMs = 1000;
+    bool posted_ = false;
+    std::uint32_t lastTick_ = 0;
+};
