@@ -121,7 +121,8 @@ bool MainWindow::FormCreate() {
     startNickname_.clear();
     ProcessArguments();
 
-    // The scheduler's timer (every TimerSeconds) comes with scheduled macros.
+    // After the initial publication, which clears the library's idle watch.
+    services_->StartScheduler();
     services_->StartStartupTimer(startNicknameGiven_ ? startNickname_ : std::string());
 
     trayIcon_ = std::make_unique<TrayIcon>(hwnd_, kIdleTrayIconId, kTrayCallbackMessage);

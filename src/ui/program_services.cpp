@@ -1,5 +1,7 @@
 #include "ui/program_services.h"
 
+#include <mmsystem.h>
+
 #include "core/messages.h"
 #include "core/short_string.h"
 #include "player/input_sink_win32.h"
@@ -7,12 +9,14 @@
 #include "ui/main_window.h"
 #include "ui/modifier_release_win32.h"
 #include "ui/playback_views_win32.h"
+#include "ui/popup_menu_window.h"
 
 namespace {
 
 constexpr UINT_PTR kFirstDispatchTimerId = 101;
 constexpr UINT_PTR kStartupTimerId = 110;
 constexpr UINT kStartupDelayMs = 5000;
+constexpr UINT_PTR kCheckTimerId = 111;
 
 UINT_PTR TimerId(DispatchTimer timer) { return kFirstDispatchTimerId + static_cast<UINT_PTR>(timer); }
 
@@ -44,11 +48,17 @@ ProgramServices::ProgramServices(AppState& app, MainWindow& mainWindow, const Os
     typeKeys_ = std::make_unique<TypeKeys>(TypeKeyParts{*app.table, *app.settings, *dispatcher_, hooks_, windows_,
                                                         *input_, *layout_, clock_, pump_, *this, *this, *this, *this,
                                                         flags_});
+    scheduler_ = std::make_unique<Scheduler>(SchedulerParts{*app.table, *app.settings, *dispatcher_, hooks_, windows_,
+                                                            *input_, *layout_, clock_, *this, *this, *this, *this,
+                                                            *this});
 }
 
 ProgramServices::~ProgramServices() = default;
 
-void ProgramServices::LoadMacroFile(const std::string& path) { macroFile_->LoadMacroFile(path); }
+void ProgramServices::LoadMacroFile(const std::string& path) {
+    macroFile_->LoadMacroFile(path);
+    scheduler_->CheckAndSetTime();
+}
 
 void ProgramServices::SetHotKeys() { ::SetHotKeys(*app_.table, hooks_); }
 
@@ -81,14 +91,30 @@ void ProgramServices::StartStartupTimer(std::string startNickname) {
 }
 
 void ProgramServices::OnTimer(UINT_PTR id) {
-    KillTimer(hwnd_, id);  // every timer here is one-shot
+    if (id == kCheckTimerId) {
+        scheduler_->CheckOutTimerMacros();
+        return;
+    }
+    KillTimer(hwnd_, id);  // every other timer here is one-shot
     if (id == kStartupTimerId) {
-        // The timed "At Startup" macros follow once the scheduler exists.
         if (!startNickname_.empty()) RunNickname(startNickname_);
+        scheduler_->DoStartUpMacros();
         return;
     }
     for (DispatchTimer timer : {DispatchTimer::Clear, DispatchTimer::ClearWait, DispatchTimer::WaitElapse})
         if (id == TimerId(timer)) dispatcher_->OnTimer(timer);
+}
+
+void ProgramServices::EnableCheckTimer(bool on, std::uint32_t intervalMs) {
+    if (on)
+        SetTimer(hwnd_, kCheckTimerId, intervalMs, nullptr);
+    else
+        KillTimer(hwnd_, kCheckTimerId);
+}
+
+bool ProgramServices::PlayWave(const std::string& path, bool wait) {
+    if (path.empty()) return false;
+    return PlaySoundA(path.c_str(), nullptr, SND_FILENAME | SND_NODEFAULT | (wait ? SND_SYNC : SND_ASYNC)) != FALSE;
 }
 
 bool ProgramServices::ReadRecord(int k, MacroRecord& record) { return macroFile_->ReadRecord(k, record); }
@@ -108,6 +134,35 @@ void ProgramServices::IntoProgram(const PlaybackRequest& request) {
 }
 
 void ProgramServices::ActivateMe() { main_.ActivateMe(); }
+
+void ProgramServices::MenuTopWindow() { dispatcher_->MenuTopWindow(); }
+
+int ProgramServices::ShowPopupMenu(const MacroRecord& menu, bool fromTrayIcon) {
+    const PopupMenuOptions options = MenuOptionsOf(menu);
+    std::vector<PopupMenuRow> rows;
+    // Each item's icon stretched to the menu's size; the copies live as long as the window.
+    std::vector<UniqueHicon> icons;
+    for (int k : MenuItemsToShow(menu, app_.table->Count)) {
+        MacroRecord record{};
+        if (!macroFile_->ReadRecord(k, record)) continue;
+        PopupMenuRow row;
+        row.record = k;
+        row.nickname = ReadShortString(record.Nickname);
+        row.text = options.style == MenuStyle::FirstPart ? ScriptColumnText(record) : NicknameColumnText(record);
+        row.scope = ScopeColumnText(record);
+        if (options.style == MenuStyle::Icons) {
+            const auto source = static_cast<HICON>(ULongToHandle(MacroIcon(*app_.settings, k)));
+            if (source) {
+                icons.emplace_back(static_cast<HICON>(
+                    CopyImage(source, IMAGE_ICON, options.iconSize, options.iconSize, 0)));
+                row.icon = icons.back().get();
+            }
+        }
+        rows.push_back(std::move(row));
+    }
+    PopupMenuWindow window;
+    return window.Show(options, rows, fromTrayIcon, windows_, os_.needsAttachInput);
+}
 
 void ProgramServices::ResumePause() { presenter_->ResumePause(); }
 

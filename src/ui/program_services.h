@@ -7,6 +7,7 @@
 #include <string>
 
 #include "activation/dispatcher.h"
+#include "activation/scheduler.h"
 #include "activation/type_keys.h"
 #include "core/clock_win32.h"
 #include "core/message_pump_win32.h"
@@ -35,6 +36,8 @@ class ProgramServices : public MacroReader,
                         public DispatchTimers,
                         public SchedulerHook,
                         public NetworkSync,
+                        public SchedulerTimer,
+                        public SchedulerAlarm,
                         public TrayIndicator {
 public:
     ProgramServices(AppState& app, MainWindow& mainWindow, const OsFlags& os);
@@ -58,6 +61,7 @@ public:
     void RunNickname(const std::string& upperCaseNickname);
     void OnTimer(UINT_PTR id);
     void StartStartupTimer(std::string startNickname);
+    void StartScheduler() { scheduler_->CheckAndSetTime(); }
 
 private:
     //--- MacroReader
@@ -67,14 +71,17 @@ private:
     //--- DispatchUi
     void ActivateMe() override;
     void StartACapture() override {}  // capture comes with the recorder
-    void MenuTopWindow() override {}  // the top-window menu comes with popup menus
+    void MenuTopWindow() override;
     void ResumePause() override;
-    int ShowPopupMenu(const MacroRecord&, bool) override { return -1; }  // comes with popup menus
+    int ShowPopupMenu(const MacroRecord& menu, bool fromTrayIcon) override;
     //--- DispatchTimers
     void Start(DispatchTimer timer) override;
     void Stop(DispatchTimer timer) override;
     //--- SchedulerHook
-    void ResetIdleMinutes() override {}  // the scheduler counts idle minutes once it exists
+    void ResetIdleMinutes() override { scheduler_->ResetIdle(); }
+    //--- SchedulerTimer, SchedulerAlarm
+    void EnableCheckTimer(bool on, std::uint32_t intervalMs) override;
+    bool PlayWave(const std::string& path, bool wait) override;
     //--- NetworkSync: shared macro files come later; a local file never changes behind our back
     bool ChangeCounterMoved() override { return false; }
     void ReloadSharedFile() override {}
@@ -111,4 +118,5 @@ private:
     std::unique_ptr<Player> player_;
     std::unique_ptr<Dispatcher> dispatcher_;
     std::unique_ptr<TypeKeys> typeKeys_;
+    std::unique_ptr<Scheduler> scheduler_;
 };

@@ -53,7 +53,8 @@ LocalTime At(int year, int month, int day, int hour, int minute, int second = 0)
 
 void WriteSchedule(MacroRecord& r, const Schedule& s) {
     SetSchedType(r, static_cast<std::uint16_t>(s.kind));
-    for (int i = 0; i < 7; ++i) r.SchedDays[i] = s.days[i] == '1' ? 1 : 0;
+    const std::string days(s.days);
+    for (std::size_t i = 0; i < 7; ++i) r.SchedDays[i] = i < days.size() && days[i] == '1' ? 1 : 0;
     r.SchedHour = static_cast<std::uint8_t>(s.hour);
     r.SchedMinute = static_cast<std::uint8_t>(s.minute);
     r.SchedPM = s.pm ? 1 : 0;
@@ -136,7 +137,7 @@ const FireCase kFireCases[] = {
     {"HourlyAtMinuteFifteen", {SchedKind::Hourly, "1111111", 12, 0, true, 1, 1, 2026, 15}, At(2026, 11, 30, 9, 20),
      At(2026, 11, 30, 11, 20), 2},
     {"WeeklyOnMonday", {SchedKind::Weekly, "0000000", 9, 30, false, 1, 1, 2026, 0, 15, 2}, At(2026, 11, 29, 9, 0),
-     At(2026, 12, 8, 9, 0), 1},
+     At(2026, 12, 8, 9, 0), 2},
     {"MonthlyDay31InA30DayMonth", {SchedKind::Monthly, "0000000", 9, 0, false, 1, 31}, At(2026, 11, 29, 0, 0),
      At(2026, 12, 1, 12, 0), 0},
     {"MonthlyDay30", {SchedKind::Monthly, "0000000", 9, 0, false, 1, 30}, At(2026, 11, 29, 0, 0),
@@ -229,8 +230,8 @@ TEST_F(SchedulerTest, ListHoldsActiveTimedMacrosExceptStartup) {
 }
 
 TEST_F(SchedulerTest, CheckIntervalOutOfRangeIsTenSeconds) {
-    for (std::uint16_t stored : {0, 61}) {
-        SetTimerSeconds(*settings, stored);
+    for (int stored : {0, 61}) {
+        SetTimerSeconds(*settings, static_cast<std::uint16_t>(stored));
         AddTimed({SchedKind::Daily});
         scheduler = std::make_unique<Scheduler>(Parts());
         scheduler->CheckAndSetTime();

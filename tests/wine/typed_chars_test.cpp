@@ -99,7 +99,8 @@ TEST_F(TypedCharsTest, ActivityAtMostOnceASecondWhileWatched) {
     EXPECT_FALSE(reports.Due(table_, true, 2500));  // the program's own input is no user activity
     EXPECT_TRUE(reports.Due(table_, false, 2000));
     EXPECT_TRUE(reports.Due(table_, false, 0xFFFFFF00u));  // across the tick counter's wrap
-    EXPECT_TRUE(reports.Due(table_, false, 0x00000100u));
+    EXPECT_FALSE(reports.Due(table_, false, 0x00000100u));
+    EXPECT_TRUE(reports.Due(table_, false, 0x00000400u));
 }
 
 }  // namespace
