@@ -1,0 +1,81 @@
+"""Popup-menu macros under Wine: the hot key shows "Choose A Macro", a number key
+plays its item into the window that was in front, Escape plays nothing, a
+nested menu opens after the first closes; the top-window menu and its warning."""
+
+import unittest
+
+from harness import TargetProgram, wait_until
+from product import ProductTestCase, make_macro_file
+
+MENU_KEY = "ctrl+alt+shift+m"
+TOP_KEY = "ctrl+alt+shift+t"
+MENU = "Choose A Macro"
+
+
+class PopupMenus(ProductTestCase):
+    def setUp(self):
+        super().setUp()
+        make_macro_file(self.program_file("TAPWR.TPW"), [
+            "Menu|Popup|Ctrl+Alt+Shift+M||1||menu=2,3,4,9|typekey=N30",
+            "First|Global|none||1|first",
+            "Second|Global|none||1|second",
+            "Inner|Popup|none||1||menu=5|typekey=N10",
+            "Scoped|Window|none|TPW Target|1|scoped",
+            "Top|System|Ctrl+Alt+Shift+T|4|1|",
+        ])
+        self.app = self.start()
+        self.target = self.keep(TargetProgram(self.tools))
+
+    def press_in_target(self, *keys):
+        self.assertTrue(self.app.probe.front(self.target.title))
+        self.desktop.focus(self.target.title)
+        self.desktop.key(*keys)
+
+    def choose(self, *keys):
+        self.assertIsNotNone(self.app.probe.wait_window(MENU), "the menu did not appear")
+        self.desktop.focus(MENU)
+        self.desktop.key(*keys)
+        self.assertTrue(wait_until(lambda: not self.app.probe.visible(MENU), 10.0), "the menu did not close")
+
+    def test_number_keys_play_their_item_into_the_window_in_front(self):
+        self.press_in_target(MENU_KEY)
+        self.choose("0")
+        self.assertEqual(self.wait_text(self.target, "first"), "first")
+
+        self.press_in_target(MENU_KEY)
+        self.choose("1")
+        self.assertEqual(self.wait_text(self.target, "firstsecond"), "firstsecond")
+
+    def test_escape_and_keys_beyond_the_items_play_nothing(self):
+        self.press_in_target(MENU_KEY)
+        self.assertIsNotNone(self.app.probe.wait_window(MENU))
+        self.desktop.focus(MENU)
+        self.desktop.key("5")  # three items: nothing to choose
+        self.settle()
+        self.assertTrue(self.app.probe.visible(MENU))
+        self.choose("Escape")
+        self.settle(1.5)
+        self.assertEqual(self.target.chars(), "")
+
+    def test_nested_menu_opens_after_the_first_closes(self):
+        self.press_in_target(MENU_KEY)
+        self.choose("2")
+        self.choose("0")
+        self.assertEqual(self.wait_text(self.target, "scoped"), "scoped")
+
+    def test_top_window_menu_lists_the_macros_of_the_window_in_front(self):
+        self.press_in_target(TOP_KEY)
+        self.choose("0")
+        self.assertEqual(self.wait_text(self.target, "scoped"), "scoped")
+
+    def test_top_window_menu_warns_when_no_macro_matches(self):
+        other = self.keep(TargetProgram(self.tools, "TPW Other"))
+        self.assertTrue(self.app.probe.front(other.title))
+        self.desktop.focus(other.title)
+        self.desktop.key(TOP_KEY)
+        self.assertIsNotNone(self.app.probe.wait_window("Warning"), "no warning")
+        self.assertFalse(self.app.probe.visible(MENU))
+
+
+if __name__ == "__main__":
+    unittest.main()
