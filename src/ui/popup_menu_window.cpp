@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <cctype>
 
 namespace {
 
@@ -136,6 +137,10 @@ LRESULT PopupMenuWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPara
             if (index >= 0) Choose(index);
             return -2;
         }
+        case WM_SETFOCUS:
+            // The hand-over focuses the frame; the keys belong to the first list.
+            if (firstFocus_) SetFocus(firstFocus_);
+            return 0;
         case WM_DESTROY:
             if (tooltip_) DestroyWindow(tooltip_);
             tooltip_ = nullptr;
@@ -164,6 +169,17 @@ void PopupMenuWindow::OnCommand(int id, int notification) {
 void PopupMenuWindow::OnActivate(bool byClick) {
     PlaybackWindowBase::OnActivate(byClick);
     if (firstFocus_ && !byClick) SetFocus(firstFocus_);
+}
+
+// Number and letter keys choose wherever the focus is inside the window (in the list
+// styles only); the dialog navigation would take them for mnemonics otherwise.
+bool PopupMenuWindow::PreTranslate(const MSG& message) {
+    if (message.message != WM_CHAR || options_.style == MenuStyle::Icons) return false;
+    if (message.hwnd != hwnd_ && !IsChild(hwnd_, message.hwnd)) return false;
+    const char key = static_cast<char>(message.wParam);
+    if (!std::isalnum(static_cast<unsigned char>(key))) return false;
+    Choose(ItemForKey(key, static_cast<int>(rows_.size())));
+    return true;
 }
 
 void PopupMenuWindow::Choose(int index) {

@@ -28,6 +28,7 @@ private:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnCommand(int id, int notification) override;
     void OnActivate(bool byClick) override;
+    bool PreTranslate(const MSG& message) override;
 
     void BuildLists(const MenuGeometry& geometry);
     void BuildIcons(const MenuGeometry& geometry);

@@ -16,7 +16,7 @@ class PopupMenus(ProductTestCase):
     def setUp(self):
         super().setUp()
         make_macro_file(self.program_file("TAPWR.TPW"), [
-            "Menu|Popup|Ctrl+Alt+Shift+M||1||menu=2,3,4,9|typekey=N30",
+            "Menu|Popup|Ctrl+Alt+Shift+M||1||menu=2,3,4,99|typekey=N30",
             "First|Global|none||1|first",
             "Second|Global|none||1|second",
             "Inner|Popup|none||1||menu=5|typekey=N10",
@@ -31,10 +31,16 @@ class PopupMenus(ProductTestCase):
         self.desktop.focus(self.target.title)
         self.desktop.key(*keys)
 
-    def choose(self, *keys):
-        self.assertIsNotNone(self.app.probe.wait_window(MENU), "the menu did not appear")
+    def choose(self, *keys, another_menu_follows=False):
+        shown = self.app.probe.wait_window(MENU)
+        self.assertIsNotNone(shown, "the menu did not appear")
         self.desktop.focus(MENU)
         self.desktop.key(*keys)
+        if another_menu_follows:
+            # The second menu takes the first one's place: another window of the same caption.
+            self.assertTrue(wait_until(lambda: self.app.probe.foreground()[0] not in (0, shown)
+                                       and self.app.probe.foreground()[1] == MENU, 10.0), "no second menu")
+            return
         self.assertTrue(wait_until(lambda: not self.app.probe.visible(MENU), 10.0), "the menu did not close")
 
     def test_number_keys_play_their_item_into_the_window_in_front(self):
@@ -59,7 +65,7 @@ class PopupMenus(ProductTestCase):
 
     def test_nested_menu_opens_after_the_first_closes(self):
         self.press_in_target(MENU_KEY)
-        self.choose("2")
+        self.choose("2", another_menu_follows=True)
         self.choose("0")
         self.assertEqual(self.wait_text(self.target, "scoped"), "scoped")
 
