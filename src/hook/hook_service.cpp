@@ -57,20 +57,22 @@ bool IsDown(int virtualKey) noexcept { return (GetAsyncKeyState(virtualKey) & 0x
 
 // What the key types with the modifiers the filter tracks (the hook thread has no
 // keyboard state of its own); -1 when it types no single character.
-int TypedCharacter(const KBDLLHOOKSTRUCT& event, const ModifierState& modifiers, bool capsLockOn) noexcept {
+constexpr int kDeadKey = -3;
+constexpr DWORD kLayoutCheckMs = 500;
+
+int TypedCharacter(const KBDLLHOOKSTRUCT& event, const ModifierState& modifiers, bool capsLockOn, HKL layout) noexcept {
     BYTE state[256] = {};
     if (modifiers.Shift()) state[VK_SHIFT] = 0x80;
     if (modifiers.Ctrl()) state[VK_CONTROL] = 0x80;
     if (modifiers.Alt()) state[VK_MENU] = 0x80;
     if (capsLockOn) state[VK_CAPITAL] = 0x01;
-    const HKL layout = GetKeyboardLayout(0);
     WORD out[2] = {};
     const int produced = ToAsciiEx(event.vkCode, event.scanCode, state, out, 0, layout);
     if (produced < 0) {
         // A dead key: clear it from the translation state so the user's next key composes as usual.
         const BYTE plain[256] = {};
         ToAsciiEx(VK_SPACE, MapVirtualKeyA(VK_SPACE, 0), plain, out, 0, layout);
-        return -1;
+        return kDeadKey;
     }
     return produced == 1 ? (out[0] & 0xFF) : -1;
 }
@@ -360,7 +362,24 @@ void HookService::ReportTyping(const KBDLLHOOKSTRUCT& event, bool down, bool swa
     typed.down = down;
     typed.injected = injected;
     typed.capsLockOn = filter_.CapsLockOn();
-    typed.character = TypedCharacter(event, filter_.Modifiers(), typed.capsLockOn);
+    const ModifierState& modifiers = filter_.Modifiers();
+    // The layout is asked for at most twice a second: asking costs more than the rest of the path.
+    const DWORD now = GetTickCount();
+    if (!layout_ || now - layoutCheckedAt_ >= kLayoutCheckMs) {
+        layout_ = GetKeyboardLayout(0);
+        layoutCheckedAt_ = now;
+        typedChars_.ResetFor(reinterpret_cast<std::uintptr_t>(layout_));
+    }
+    const HKL layout = layout_;
+    typed.character = typedChars_.Find(event.vkCode, modifiers.Shift(), modifiers.Ctrl(), modifiers.Alt(),
+                                       typed.capsLockOn);
+    if (typed.character == TypedCharCache::kUnknown) {
+        typed.character = TypedCharacter(event, modifiers, typed.capsLockOn, layout);
+        // A dead key composes with the next key: never remembered, so it keeps its effect.
+        if (typed.character != kDeadKey)
+            typedChars_.Store(event.vkCode, modifiers.Shift(), modifiers.Ctrl(), modifiers.Alt(), typed.capsLockOn,
+                              typed.character);
+    }
     const std::optional<TypedCharPost> post = TypedCharReport(table_, typed);
     if (!post) return;
     if (HWND main = MainWindow()) PostMessageA(main, UM_TYPEKEYCHAR, post->wParam, post->lParam);

@@ -97,4 +97,7 @@ private:
     bool timing_ = false;
     TpwHookTimings timings_{};
     ActivityReports activity_;
+    TypedCharCache typedChars_;
+    HKL layout_ = nullptr;
+    DWORD layoutCheckedAt_ = 0;
 };

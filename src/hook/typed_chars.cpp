@@ -63,6 +63,28 @@ std::optional<TypedCharPost> MouseDownReport(const LibraryTable& table, bool inj
     return TypedCharPost{1, 0};
 }
 
+std::size_t TypedCharCache::Index(std::uint32_t virtualKey, bool shift, bool ctrl, bool alt, bool capsLock) noexcept {
+    return (virtualKey & 0xFFu) << 4 | (shift ? 1u : 0u) | (ctrl ? 2u : 0u) | (alt ? 4u : 0u) | (capsLock ? 8u : 0u);
+}
+
+int TypedCharCache::Find(std::uint32_t virtualKey, bool shift, bool ctrl, bool alt, bool capsLock) const noexcept {
+    const std::size_t i = Index(virtualKey, shift, ctrl, alt, capsLock);
+    return filled_[i] ? characters_[i] : kUnknown;
+}
+
+void TypedCharCache::Store(std::uint32_t virtualKey, bool shift, bool ctrl, bool alt, bool capsLock,
+                           int character) noexcept {
+    const std::size_t i = Index(virtualKey, shift, ctrl, alt, capsLock);
+    characters_[i] = static_cast<std::int16_t>(character < 0 || character > 0xFF ? -1 : character);
+    filled_[i] = true;
+}
+
+void TypedCharCache::ResetFor(std::uintptr_t layout) noexcept {
+    if (layout == layout_) return;
+    layout_ = layout;
+    for (bool& filled : filled_) filled = false;
+}
+
 bool ActivityReports::Due(const LibraryTable& table, bool injected, std::uint32_t tickMs) noexcept {
     if (injected || table.ReadByte(kIdleWatchOffset) == 0) return false;
     if (posted_ && tickMs - lastTick_ < kIntervalMs) return false;

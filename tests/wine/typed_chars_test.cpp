@@ -104,3 +104,26 @@ TEST_F(TypedCharsTest, ActivityAtMostOnceASecondWhileWatched) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TypedCharCacheTest, RemembersPerKeyAndModifiersUntilTheLayoutChanges) {
+    auto cache = std::make_unique<TypedCharCache>();
+    cache->ResetFor(1);
+    EXPECT_EQ(TypedCharCache::kUnknown, cache->Find('S', false, false, false, false));
+    cache->Store('S', false, false, false, false, 's');
+    cache->Store('S', true, false, false, false, 'S');
+    cache->Store(0x25, false, false, false, false, -1);
+    EXPECT_EQ('s', cache->Find('S', false, false, false, false));
+    EXPECT_EQ('S', cache->Find('S', true, false, false, false));
+    EXPECT_EQ(TypedCharCache::kUnknown, cache->Find('S', false, false, false, true));
+    EXPECT_EQ(TypedCharCache::kUnknown, cache->Find('S', false, true, false, false));
+    EXPECT_EQ(-1, cache->Find(0x25, false, false, false, false));
+
+    cache->ResetFor(1);
+    EXPECT_EQ('s', cache->Find('S', false, false, false, false));
+    cache->ResetFor(2);
+    EXPECT_EQ(TypedCharCache::kUnknown, cache->Find('S', false, false, false, false));
+}
+
+}  // namespace
