@@ -218,6 +218,8 @@ void Scheduler::CheckAndSetTime() {
     }
 }
 
+void Scheduler::RestartCheckTimer() { parts_.timer.EnableCheckTimer(!entries_.empty(), CheckSeconds() * 1000u); }
+
 void Scheduler::CheckOutTimerMacros() {
     idleSeconds_ += CheckSeconds();
     // A check's macro is still playing and pumping messages: this tick only counts idle time.

@@ -91,6 +91,8 @@ public:
     void CheckOutTimerMacros();
     // `DoStartUpMacros`: the "At Startup" macros, once.
     void DoStartUpMacros();
+    // The check interval changed: the timer runs on at the new one.
+    void RestartCheckTimer();
     // UM_ACTIVITY: the user did something.
     void ResetIdle() { idleSeconds_ = 0; }
 

@@ -62,6 +62,8 @@ public:
     void OnTimer(UINT_PTR id);
     void StartStartupTimer(std::string startNickname);
     void StartScheduler() { scheduler_->CheckAndSetTime(); }
+    void RestartCheckTimer() { scheduler_->RestartCheckTimer(); }
+    WindowSystem& Windows() { return windows_; }
 
 private:
     //--- MacroReader

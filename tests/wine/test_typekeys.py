@@ -4,7 +4,7 @@ the characters, TAPWRT.EXE erases the abbreviation and plays its macro."""
 import unittest
 
 from harness import WineProgram, wait_until
-from product import ProductTestCase, make_macro_file, settings_path
+from product import ProductTestCase, make_macro_file, read_settings, settings_path
 
 NOTEPAD = "Untitled - Notepad"
 
@@ -78,6 +78,39 @@ class TypeKeys(ProductTestCase):
         ])
         text, final = self.type_into_notepad({}, "xsig", "xwindow")
         self.assertEqual(final, "xwindow")
+
+    def test_options_dialog_checks_the_prefix_and_stores_the_options(self):
+        self.macros()
+        app = self.start()
+        main = app.caption()
+        self.assertTrue(app.probe.front(main))
+        self.desktop.focus(main)
+        self.desktop.key("alt+o", "k")
+        self.assertIsNotNone(app.probe.wait_window("TypeKey Options"), "the dialog did not open")
+        self.desktop.focus("TypeKey Options")
+
+        self.desktop.key("Tab", "parenleft")  # into the prefix field: a character no abbreviation holds
+        self.assertIsNotNone(app.probe.wait_window("Error"), "the invalid prefix was not refused")
+        self.desktop.focus("Error")
+        self.desktop.key("Return")
+        self.assertTrue(wait_until(lambda: not app.probe.visible("Error"), 10.0))
+        self.desktop.focus("TypeKey Options")
+        self.desktop.key("BackSpace", "slash", "slash", "alt+s", "Return")
+        self.assertTrue(wait_until(lambda: not app.probe.visible("TypeKey Options"), 10.0), "Ok did not close it")
+
+        stored = read_settings()
+        self.assertEqual(stored.get(("TypeKeys", "Prefix Keys")), "//")
+        self.assertEqual(stored.get(("TypeKeys", "Case Sensative")), "No")
+        self.assertEqual(stored.get(("TypeKeys", "Use Suffix")), "No")
+
+        notepad = self.keep(WineProgram("notepad"))
+        self.assertIsNotNone(app.probe.wait_window(NOTEPAD))
+        self.assertTrue(app.probe.front(NOTEPAD))
+        self.desktop.focus(NOTEPAD)
+        self.desktop.type("x//SIG")
+        self.assertEqual(wait_until(lambda: self.notepad_text(app) if "Ann" in self.notepad_text(app) else None, 10.0),
+                         "xSigned, Ann")
+        notepad.kill()
 
     def macros(self):
         make_macro_file(self.program_file("TAPWR.TPW"), [
