@@ -69,6 +69,21 @@ std::string ScriptColumnText(const MacroRecord& record, std::size_t maxLength = 
 // The Quick Info box's text for one macro.
 std::string QuickInfoText(const MacroRecord& record);
 
+// The popup menus that sit in the tray: those whose record asks for it, in record
+// order, at most 15. `read` fills a record by its number and says whether it could.
+constexpr int kMaxTrayMenus = 15;
+template <typename ReadRecord>
+std::vector<int> TrayMenus(const ActivationTable& table, ReadRecord read) {
+    std::vector<int> menus;
+    const int count = table.Count < 0 ? 0 : table.Count > kMaxMacros ? kMaxMacros : table.Count;
+    MacroRecord record{};
+    for (int k = 1; k <= count && static_cast<int>(menus.size()) < kMaxTrayMenus; ++k) {
+        if (table.Kinds[k - 1] != static_cast<std::uint16_t>(MacroKind::PopupMenu)) continue;
+        if (read(k, record) && MenuOptionsOf(record).inTray) menus.push_back(k);
+    }
+    return menus;
+}
+
 // The top-window menu: window macros whose scope is part of the title, program
 // macros whose scope is part of the program name, in record order, at most 36.
 std::vector<int> TopWindowMenuItems(const ActivationTable& table, const std::string& upperTitle,

@@ -132,7 +132,7 @@ bool MainWindow::FormCreate() {
     CheckMenuItem(GetMenu(hwnd_), IDM_SHOW_DATE, settings.ShowDate ? MF_CHECKED : MF_UNCHECKED);
     CheckMenuItem(GetMenu(hwnd_), IDM_DISABLE_SCREEN_SAVER, settings.DisableScreenSaver ? MF_CHECKED : MF_UNCHECKED);
     if (settings.UseTray) trayIcon_->Show();
-    // Popup-menu tray icons come with popup menus.
+    // Popup-menu tray icons are made with the macro file's load.
 
     CreateMacroList();
     // Browse modes only disable editing commands, which come with the list commands.

@@ -10,6 +10,7 @@
 #include "ui/modifier_release_win32.h"
 #include "ui/playback_views_win32.h"
 #include "ui/popup_menu_window.h"
+#include "ui/resource_ids.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ constexpr UINT_PTR kFirstDispatchTimerId = 101;
 constexpr UINT_PTR kStartupTimerId = 110;
 constexpr UINT kStartupDelayMs = 5000;
 constexpr UINT_PTR kCheckTimerId = 111;
+constexpr UINT kFirstMenuTrayIconId = 100;
 
 UINT_PTR TimerId(DispatchTimer timer) { return kFirstDispatchTimerId + static_cast<UINT_PTR>(timer); }
 
@@ -58,6 +60,7 @@ ProgramServices::~ProgramServices() = default;
 void ProgramServices::LoadMacroFile(const std::string& path) {
     macroFile_->LoadMacroFile(path);
     scheduler_->CheckAndSetTime();
+    RebuildMenuTrayIcons();
 }
 
 void ProgramServices::SetHotKeys() { ::SetHotKeys(*app_.table, hooks_); }
@@ -162,6 +165,32 @@ int ProgramServices::ShowPopupMenu(const MacroRecord& menu, bool fromTrayIcon) {
     }
     PopupMenuWindow window;
     return window.Show(options, rows, fromTrayIcon, windows_, os_.needsAttachInput);
+}
+
+void ProgramServices::RebuildMenuTrayIcons() {
+    menuTrayIcons_.clear();
+    const auto read = [this](int k, MacroRecord& record) { return macroFile_->ReadRecord(k, record); };
+    UINT id = kFirstMenuTrayIconId;
+    for (int k : TrayMenus(*app_.table, read)) {
+        MenuTrayIcon entry{k, std::make_unique<TrayIcon>(hwnd_, id++, kTrayCallbackMessage)};
+        entry.icon->Set(static_cast<HICON>(ULongToHandle(MacroIcon(*app_.settings, k))), Nickname(*app_.settings, k));
+        entry.icon->Show();
+        menuTrayIcons_.push_back(std::move(entry));
+    }
+}
+
+// A right click opens the menu by the tray; a left click does nothing.
+void ProgramServices::OnMenuTrayNotify(UINT id, LPARAM event) {
+    if (event != WM_RBUTTONUP || id < kFirstMenuTrayIconId) return;
+    const std::size_t index = id - kFirstMenuTrayIconId;
+    if (index >= menuTrayIcons_.size()) return;
+    // The menu is modal and may outlive these icons (a reload rebuilds them).
+    const int record = menuTrayIcons_[index].record;
+    dispatcher_->RunFromTrayIcon(record);
+}
+
+void ProgramServices::OnTaskbarCreated() {
+    for (MenuTrayIcon& entry : menuTrayIcons_) entry.icon->OnTaskbarCreated();
 }
 
 void ProgramServices::ResumePause() { presenter_->ResumePause(); }

@@ -23,6 +23,7 @@
 #include "ui/app_state.h"
 #include "ui/message_boxes_win32.h"
 #include "ui/os_flags_win32.h"
+#include "ui/tray_icon.h"
 
 class MainWindow;
 class InputSinkWin32;
@@ -64,6 +65,11 @@ public:
     void StartScheduler() { scheduler_->CheckAndSetTime(); }
     void RestartCheckTimer() { scheduler_->RestartCheckTimer(); }
     WindowSystem& Windows() { return windows_; }
+
+    // The tray icons of the popup menus that ask for one (after every change of the macro set).
+    void RebuildMenuTrayIcons();
+    void OnMenuTrayNotify(UINT id, LPARAM event);
+    void OnTaskbarCreated();
 
 private:
     //--- MacroReader
@@ -121,4 +127,9 @@ private:
     std::unique_ptr<Dispatcher> dispatcher_;
     std::unique_ptr<TypeKeys> typeKeys_;
     std::unique_ptr<Scheduler> scheduler_;
+    struct MenuTrayIcon {
+        int record = 0;
+        std::unique_ptr<TrayIcon> icon;
+    };
+    std::vector<MenuTrayIcon> menuTrayIcons_;
 };

@@ -236,3 +236,22 @@ TEST_F(TopWindowMenuTest, MenuRecordCarriesTheSystemMenuStyle) {
 }
 
 }  // namespace
+
+namespace {
+
+class TrayMenusTest : public DispatchTest {};
+
+TEST_F(TrayMenusTest, MenusThatAskForTheTrayAtMostFifteen) {
+    for (int i = 0; i < 20; ++i) {
+        const int k = AddMacro(i == 1 ? MacroKind::Global : MacroKind::PopupMenu, 0);
+        WriteShortString(reader.records[k].TypeKeyText, i == 2 ? "N30" : "Y30");
+    }
+    const auto read = [&](int k, MacroRecord& r) { return reader.ReadRecord(k, r); };
+    const std::vector<int> menus = TrayMenus(*table, read);
+    ASSERT_EQ(15u, menus.size());
+    EXPECT_EQ(1, menus[0]);
+    EXPECT_EQ(4, menus[1]);
+    EXPECT_EQ(17, menus.back());
+}
+
+}  // namespace
