@@ -32,6 +32,10 @@ public:
     void SysTrayOpen();
     void ShowRunningIcon(bool running);
     bool InTrayOrHiddenMode() const;
+    // Each tick of the scheduler's check refreshes the clock in the caption.
+    void RefreshDateCaption() {
+        if (app_.settings->ShowDate) DoCaption();
+    }
 
 private:
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) noexcept;

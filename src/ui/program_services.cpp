@@ -95,6 +95,7 @@ void ProgramServices::StartStartupTimer(std::string startNickname) {
 
 void ProgramServices::OnTimer(UINT_PTR id) {
     if (id == kCheckTimerId) {
+        main_.RefreshDateCaption();
         scheduler_->CheckOutTimerMacros();
         return;
     }
