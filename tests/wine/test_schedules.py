@@ -5,7 +5,7 @@ import time
 import unittest
 
 from harness import TargetProgram
-from product import ProductTestCase, make_macro_file
+from product import ProductTestCase, make_macro_file, settings_path
 
 
 class Schedules(ProductTestCase):
@@ -39,6 +39,24 @@ class Schedules(ProductTestCase):
         self.assertEqual(self.wait_text(target, "one", 20.0), "one")
         self.settle(2.0)
         self.assertEqual(target.chars(), "one")
+
+    def test_every_minute_and_idle_minute_run_from_the_check_timer(self):
+        with open(settings_path(), "w", encoding="latin-1") as f:
+            f.write("[Scheduler]\r\nTimer Seconds=1\r\n")
+        make_macro_file(self.program_file("TAPWR.TPW"), [
+            "Every|Window|timed|TPW Target|1|E|sched=type:6,interval:1",
+            "Idle|Window|timed|TPW Target|1|I|sched=type:7,interval:1",
+        ])
+        target = self.keep(TargetProgram(self.tools))
+        started = time.monotonic()
+        self.start()
+
+        self.settle(45.0)
+        self.assertEqual(target.chars(), "", "a timed macro ran before its minute")
+        got = self.wait_text(target, "I", 40.0)
+        self.assertIn("E", self.wait_text(target, "E", 10.0))
+        self.assertIn("I", got)
+        self.assertGreater(time.monotonic() - started, 59.0)
 
 
 if __name__ == "__main__":
