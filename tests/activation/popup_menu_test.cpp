@@ -255,3 +255,26 @@ TEST_F(TrayMenusTest, MenusThatAskForTheTrayAtMostFifteen) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MenuTexts, NestedMenuShowsNoScriptText) {
+    MacroRecord menu = Macro(MacroKind::PopupMenu, 5, "Inner");
+    SetMenuItems(menu, {65, 66});  // record numbers that read as "A" and "B"
+    EXPECT_EQ("", ScriptColumnText(menu));
+}
+
+TEST_F(TopWindowMenuTest, NotShownOverAPlayingMacro) {
+    AddMacro(MacroKind::Window, 1, "notepad");
+    desk.foreground = OpenWindow("Untitled - Notepad", "NOTEPAD.EXE");
+    MacroRecord& playing = dispatcher->RunRecord();
+    SetScript(playing, "the playing macro");
+    player.running = true;
+
+    dispatcher->MenuTopWindow();
+
+    EXPECT_EQ("the playing macro", ScriptOf(dispatcher->RunRecord()));
+    EXPECT_TRUE(ui.log.empty());
+}
+
+}  // namespace

@@ -333,3 +333,37 @@ TEST(ScheduleDefaults, DailyEveryDayAtNoonFromToday) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SchedulerTest, LongMacroSkipsTheMissedIntervalsWithoutABurst) {
+    AddTimed({SchedKind::Other, "0000000", 12, 0, true, 1, 1, 2026, 0, 1});
+    bool longRun = true;
+    player.duringPlay = [&](const PlaybackRequest&) {
+        if (longRun) clock.now = FromDateTime(ToDateTime(clock.now) + 5.5 / 1440);
+        longRun = false;
+    };
+    clock.now = At(2026, 11, 30, 9, 0);
+    scheduler = std::make_unique<Scheduler>(Parts());
+    scheduler->CheckAndSetTime();
+    std::vector<int> minutes;
+    while (ToDateTime(clock.now) < ToDateTime(At(2026, 11, 30, 9, 10))) {
+        clock.now = FromDateTime(ToDateTime(clock.now) + 10.0 / 86400);
+        const std::size_t before = player.played.size();
+        const LocalTime at = clock.now;
+        scheduler->CheckOutTimerMacros();
+        if (player.played.size() > before) minutes.push_back(at.minute * 60 + at.second);
+    }
+    // 9:01 (playing until 9:06:30), then 9:07, 9:08, 9:09, 9:10: no run for each missed minute.
+    EXPECT_EQ((std::vector<int>{60, 6 * 60 + 40, 7 * 60, 8 * 60, 9 * 60, 10 * 60}), minutes);
+}
+
+TEST_F(SchedulerTest, TimedPopupMenuShowsItsMenu) {
+    AddTimed({SchedKind::AtStartup}, MacroKind::PopupMenu);
+    scheduler = std::make_unique<Scheduler>(Parts());
+    scheduler->DoStartUpMacros();
+    EXPECT_EQ(1, std::count(ui.log.begin(), ui.log.end(), "ShowPopupMenu "));
+    EXPECT_TRUE(player.played.empty());
+}
+
+}  // namespace

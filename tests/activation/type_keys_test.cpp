@@ -251,3 +251,13 @@ TEST(TypeKeyBuffer, KeepsPrefixLengthPlusTen) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TypeKeysTest, EmptyAbbreviationNeverFires) {
+    AddTypeKey("");
+    Type("abc ");
+    EXPECT_TRUE(player.played.empty());
+}
+
+}  // namespace
