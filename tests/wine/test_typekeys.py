@@ -3,7 +3,7 @@ the characters, TAPWRT.EXE erases the abbreviation and plays its macro."""
 
 import unittest
 
-from harness import WineProgram, wait_until
+from harness import TargetProgram, WineProgram, wait_until
 from product import ProductTestCase, make_macro_file, read_settings, settings_path
 
 NOTEPAD = "Untitled - Notepad"
@@ -78,6 +78,13 @@ class TypeKeys(ProductTestCase):
         ])
         text, final = self.type_into_notepad({}, "xsig", "xwindow")
         self.assertEqual(final, "xwindow")
+
+        app = self.start()
+        target = self.keep(TargetProgram(self.tools))
+        self.assertTrue(app.probe.front(target.title))
+        self.desktop.focus(target.title)
+        self.desktop.type("sig")
+        self.assertEqual(self.wait_text(target, "global"), "sig\b\b\bglobal", "elsewhere the global macro runs")
 
     def test_options_dialog_checks_the_prefix_and_stores_the_options(self):
         self.macros()
