@@ -1,5 +1,6 @@
 #include "hook/hook_service.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "core/messages.h"
@@ -12,6 +13,10 @@ constexpr UINT kShutdownRequest = WM_APP + 3;
 constexpr UINT kTimingRequest = WM_APP + 4;      // wParam on
 constexpr UINT kTimingReadRequest = WM_APP + 5;  // lParam TpwHookTimings*
 constexpr UINT kMaskRequest = WM_APP + 6;
+constexpr UINT kWarmTypedChars = WM_APP + 7;
+constexpr UINT kFirstTypingKey = 0x08;
+constexpr UINT kLastTypingKey = 0xDF;
+constexpr UINT kWarmKeysPerStep = 2;
 constexpr UINT_PTR kProgramsTimer = 1;
 constexpr UINT_PTR kWatchTimer = 2;
 constexpr UINT kWatchIntervalMs = 150;
@@ -136,6 +141,11 @@ void HookService::Remove(std::uint32_t hook) noexcept {
     if (left == 0) StopThread();
 }
 
+void HookService::PrepareTyping() noexcept {
+    std::lock_guard lock(apiLock_);
+    if (control_) PostMessageA(control_, kWarmTypedChars, 0, 0);
+}
+
 std::uint32_t HookService::SetTiming(bool on) noexcept {
     std::lock_guard lock(apiLock_);
     if (!control_) return 0;
@@ -225,6 +235,7 @@ LRESULT HookService::HandleControl(HWND window, UINT message, WPARAM wParam, LPA
             *reinterpret_cast<TpwHookTimings*>(lParam) = result;
             return 0;
         }
+        case kWarmTypedChars: WarmTypedChars(); return 0;
         case kMaskRequest: {
             INPUT inputs[2]{};
             inputs[0].type = INPUT_KEYBOARD;
@@ -254,6 +265,7 @@ std::uint32_t HookService::InstallOnThread(HookKind kind) noexcept {
     switch (kind) {
         case HookKind::Keyboard:
             ResetFilterFromSystem();
+            if (WantsTypedChars(table_)) PostMessageA(control_, kWarmTypedChars, 0, 0);
             slot.hook.reset(SetWindowsHookExA(WH_KEYBOARD_LL, &KeyboardProc, ThisModule(), 0));
             slot.id = static_cast<std::uint32_t>(reinterpret_cast<UINT_PTR>(slot.hook.get()));
             break;
@@ -352,6 +364,38 @@ void HookService::Carry(const FilterDecision& decision) noexcept {
     if (decision.maskModifierRelease) PostMessageA(control_, kMaskRequest, 0, 0);
 }
 
+// Asks the system, off the hook path, what the typing keys give with and without
+// Shift and Caps Lock, so that typing itself meets a filled cache. A few keys per
+// message: the hook calls queued behind it must not wait long.
+void HookService::WarmTypedChars() noexcept {
+    if (warmNext_ == 0) {
+        if (!layout_) {
+            layout_ = GetKeyboardLayout(0);
+            layoutCheckedAt_ = GetTickCount();
+            typedChars_.ResetFor(reinterpret_cast<std::uintptr_t>(layout_));
+        }
+        warmNext_ = kFirstTypingKey;
+    }
+    if (warmNext_ > kLastTypingKey) return;
+    const UINT last = std::min<UINT>(warmNext_ + kWarmKeysPerStep, kLastTypingKey + 1);
+    for (UINT key = warmNext_; key < last; ++key) {
+        KBDLLHOOKSTRUCT event{};
+        event.vkCode = key;
+        event.scanCode = MapVirtualKeyA(key, 0);
+        if (event.scanCode == 0) continue;
+        for (int state = 0; state < 4; ++state) {
+            const bool shift = (state & 1) != 0, capsLock = (state & 2) != 0;
+            if (typedChars_.Find(key, shift, false, false, capsLock) != TypedCharCache::kUnknown) continue;
+            ModifierState modifiers;
+            modifiers.leftShift = shift;
+            const int character = TypedCharacter(event, modifiers, capsLock, layout_);
+            if (character != kDeadKey) typedChars_.Store(key, shift, false, false, capsLock, character);
+        }
+    }
+    warmNext_ = last;
+    if (warmNext_ <= kLastTypingKey) PostMessageA(control_, kWarmTypedChars, 0, 0);
+}
+
 // Keys are translated only while some macro is a TypeKey, so typing costs nothing otherwise.
 void HookService::ReportTyping(const KBDLLHOOKSTRUCT& event, bool down, bool swallowed) noexcept {
     const bool injected = (event.flags & LLKHF_INJECTED) != 0;
@@ -368,8 +412,9 @@ void HookService::ReportTyping(const KBDLLHOOKSTRUCT& event, bool down, bool swa
     if (!layout_ || now - layoutCheckedAt_ >= kLayoutCheckMs) {
         layout_ = GetKeyboardLayout(0);
         layoutCheckedAt_ = now;
-        typedChars_.ResetFor(reinterpret_cast<std::uintptr_t>(layout_));
+        if (typedChars_.ResetFor(reinterpret_cast<std::uintptr_t>(layout_))) warmNext_ = 0;
     }
+    if (warmNext_ == 0) PostMessageA(control_, kWarmTypedChars, 0, 0);
     const HKL layout = layout_;
     typed.character = typedChars_.Find(event.vkCode, modifiers.Shift(), modifiers.Ctrl(), modifiers.Alt(),
                                        typed.capsLockOn);

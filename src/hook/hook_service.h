@@ -45,6 +45,9 @@ public:
         table_.Publish(source, ranges.data(), N);
     }
 
+    // Some macro became a TypeKey: the hook thread learns the layout's characters ahead of typing.
+    void PrepareTyping() noexcept;
+
     std::uint32_t SetTiming(bool on) noexcept;
     std::uint32_t ReadTiming(TpwHookTimings& out) noexcept;
 
@@ -75,6 +78,7 @@ private:
     void ReportTyping(const KBDLLHOOKSTRUCT& event, bool down, bool swallowed) noexcept;
     void ReportMouseInput(WPARAM message, bool injected) noexcept;
     void ReportActivity(bool injected) noexcept;
+    void WarmTypedChars() noexcept;
     void SchedulePrograms() noexcept;
     void WatchWindows() noexcept;
     HWND MainWindow() noexcept;
@@ -100,4 +104,5 @@ private:
     TypedCharCache typedChars_;
     HKL layout_ = nullptr;
     DWORD layoutCheckedAt_ = 0;
+    UINT warmNext_ = 0;  // next key to translate ahead of typing; 0 before the first report
 };

@@ -79,10 +79,11 @@ void TypedCharCache::Store(std::uint32_t virtualKey, bool shift, bool ctrl, bool
     filled_[i] = true;
 }
 
-void TypedCharCache::ResetFor(std::uintptr_t layout) noexcept {
-    if (layout == layout_) return;
+bool TypedCharCache::ResetFor(std::uintptr_t layout) noexcept {
+    if (layout == layout_) return false;
     layout_ = layout;
     for (bool& filled : filled_) filled = false;
+    return true;
 }
 
 bool ActivityReports::Due(const LibraryTable& table, bool injected, std::uint32_t tickMs) noexcept {

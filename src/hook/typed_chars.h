@@ -39,8 +39,8 @@ public:
     // The remembered character for the key and modifiers, kUnknown when not asked yet.
     int Find(std::uint32_t virtualKey, bool shift, bool ctrl, bool alt, bool capsLock) const noexcept;
     void Store(std::uint32_t virtualKey, bool shift, bool ctrl, bool alt, bool capsLock, int character) noexcept;
-    // Another keyboard layout types other characters.
-    void ResetFor(std::uintptr_t layout) noexcept;
+    // Another keyboard layout types other characters; true when the layout changed.
+    bool ResetFor(std::uintptr_t layout) noexcept;
 
 private:
     static std::size_t Index(std::uint32_t virtualKey, bool shift, bool ctrl, bool alt, bool capsLock) noexcept;
