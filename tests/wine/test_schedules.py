@@ -1,10 +1,13 @@
 """Timed macros under Wine: the "At Startup" macros run a few seconds after the
 program starts, into the window they name."""
 
+import os
+import shutil
 import time
 import unittest
 
-from harness import TargetProgram
+import harness
+from harness import Probe, TargetProgram, WineProgram, wait_until, windows_path
 from product import ProductTestCase, make_macro_file, settings_path
 
 
@@ -57,6 +60,46 @@ class Schedules(ProductTestCase):
         self.assertIn("E", self.wait_text(target, "E", 10.0))
         self.assertIn("I", got)
         self.assertGreater(time.monotonic() - started, 59.0)
+
+
+class ScheduleDialog(ProductTestCase):
+    """"Set Schedule" shown on its own by the test program tpwdialog.exe."""
+
+    def show(self):
+        shutil.copy2(os.path.join(harness.TEST_PROGRAMS, "tpwdialog.exe"), self.tools)
+        self.log = os.path.join(self.tools, "dialog.log")
+        self.keep(WineProgram(os.path.join(self.tools, "tpwdialog.exe"), [windows_path(self.log), "schedule"],
+                              cwd=self.tools))
+        self.probe = Probe(self.tools)
+        self.assertIsNotNone(self.probe.wait_window("Set Schedule"), "the dialog did not open")
+        self.assertTrue(wait_until(lambda: self.probe.visible("Set Schedule"), 10.0))
+        self.settle()  # its X window must be mapped before it can take the X focus
+        self.desktop.focus("Set Schedule")
+
+    def result(self):
+        def read():
+            try:
+                with open(self.log, encoding="latin-1") as f:
+                    return f.read().strip() or None
+            except FileNotFoundError:
+                return None
+        return wait_until(read, 10.0)
+
+    def test_refused_minutes_then_accepted(self):
+        self.show()
+        self.desktop.key("alt+e", "Tab", "7", "2", "1", "Return")
+        self.assertIsNotNone(self.probe.wait_window("Error"), "721 minutes were not refused")
+        self.desktop.focus("Error")
+        self.desktop.key("Return")
+        self.assertTrue(wait_until(lambda: not self.probe.visible("Error"), 10.0))
+        self.desktop.focus("Set Schedule")
+        self.desktop.key("End", "BackSpace", "BackSpace", "BackSpace", "3", "0", "Return")
+        self.assertEqual(self.result(), "updated every 30 minutes")
+
+    def test_cancel_leaves_the_schedule(self):
+        self.show()
+        self.desktop.key("alt+h", "Escape")
+        self.assertEqual(self.result(), "cancelled Daily at 12:00PM,Sun,Mon,Tue,Wed,Thu,Fri,Sat")
 
 
 if __name__ == "__main__":
