@@ -10,6 +10,49 @@ namespace {
 constexpr char kNoSelection[] = "No macro selected.  Please select one.";
 }
 
+namespace {
+
+std::string FileNameOf(const std::string& path) { return path.substr(path.find_last_of("\\/") + 1); }
+
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of("\\/");
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+std::string Upper(std::string text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
+}  // namespace
+
+IconPick PickIcon(const std::string& picked, const std::string& iconsFolder, IconFiles& files) {
+    IconPick pick;
+    const std::string name = FileNameOf(picked);
+    if (name.size() < 4 || Upper(name.substr(name.size() - 4)) != ".ICO") {
+        pick.message = "Invalid file type selected.";
+        pick.isError = true;
+        return pick;
+    }
+    const std::string inFolder = iconsFolder + "\\" + name;
+    if (Upper(FolderOf(picked)) != Upper(iconsFolder)) {
+        if (files.Exists(inFolder))
+            pick.message =
+                "The selected icon could not be opened.  An icon of this name already exists in the default icon "
+                "folder.  It will be opened instead.";
+        else
+            files.Copy(picked, inFolder);
+    }
+    if (!files.Exists(inFolder)) {
+        pick.message = "Icon could not be opened.";
+        pick.isError = true;
+        return pick;
+    }
+    pick.iconName = Upper(files.ShortName(inFolder));
+    return pick;
+}
+
 BuildMenuModel::BuildMenuModel(const std::vector<MacroRecord>& file, const MacroRecord* menu)
     : isNew_(menu == nullptr) {
     const int count = static_cast<int>(file.size());

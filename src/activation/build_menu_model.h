@@ -8,6 +8,25 @@
 #include "activation/popup_menu_model.h"
 #include "storage/macro_record.h"
 
+// What the icon button does with a file picked in "Load in Icon".
+struct IconFiles {
+    virtual ~IconFiles() = default;
+    virtual bool Exists(const std::string& path) = 0;
+    virtual bool Copy(const std::string& from, const std::string& to) = 0;
+    // The file's short (8.3) name, without its folder.
+    virtual std::string ShortName(const std::string& path) = 0;
+};
+
+struct IconPick {
+    std::string message;   // shown first when not empty
+    bool isError = false;  // "Error" box, and the icon stays as it was
+    std::string iconName;  // the menu's new icon name when not an error
+};
+
+// A file outside the Icons folder is copied in first; one of the same name
+// already there is used instead, with a notice.
+IconPick PickIcon(const std::string& picked, const std::string& iconsFolder, IconFiles& files);
+
 class BuildMenuModel {
 public:
     // `file` holds records 1..Count in order; `menu` is the menu being modified, or

@@ -2,6 +2,7 @@
 // Macro Menu" as models: their checks, messages and what they store.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "activation/activation_dialog_models.h"
@@ -289,6 +290,56 @@ TEST(BuildMacroMenu, ExistingMenuDropsItemsBeyondTheFileAndWritesTheRecord) {
     model.options.inTray = true;
     EXPECT_TRUE(model.Ok(out));
     EXPECT_EQ(std::string("\x03Y22", 4), std::string(out.TypeKeyText, 4));
+}
+
+}  // namespace
+
+namespace {
+
+class FakeIconFiles : public IconFiles {
+public:
+    std::vector<std::string> files;
+    std::vector<std::string> copies;
+    bool Exists(const std::string& path) override { return std::find(files.begin(), files.end(), path) != files.end(); }
+    bool Copy(const std::string& from, const std::string& to) override {
+        copies.push_back(from + " > " + to);
+        if (Exists(from)) files.push_back(to);
+        return Exists(to);
+    }
+    std::string ShortName(const std::string& path) override {
+        std::string name = path.substr(path.find_last_of('\\') + 1);
+        return name.size() > 12 ? name.substr(0, 6) + "~1.ico" : name;
+    }
+};
+
+TEST(BuildMacroMenuIcon, PickedFiles) {
+    const std::string icons = "C:\\TW\\Icons";
+    FakeIconFiles files;
+    files.files = {"C:\\TW\\Icons\\mail.ico", "D:\\art\\mail.ico", "D:\\art\\Telephone.ico", "D:\\art\\x.bmp"};
+
+    IconPick pick = PickIcon("D:\\art\\x.bmp", icons, files);
+    EXPECT_TRUE(pick.isError);
+    EXPECT_EQ("Invalid file type selected.", pick.message);
+
+    pick = PickIcon("C:\\TW\\Icons\\mail.ico", icons, files);
+    EXPECT_FALSE(pick.isError);
+    EXPECT_EQ("", pick.message);
+    EXPECT_EQ("MAIL.ICO", pick.iconName);
+
+    pick = PickIcon("D:\\art\\mail.ico", icons, files);
+    EXPECT_FALSE(pick.isError);
+    EXPECT_EQ("The selected icon could not be opened.  An icon of this name already exists in the default icon "
+              "folder.  It will be opened instead.",
+              pick.message);
+    EXPECT_TRUE(files.copies.empty());
+
+    pick = PickIcon("D:\\art\\Telephone.ico", icons, files);
+    EXPECT_EQ("TELEPH~1.ICO", pick.iconName);
+    EXPECT_EQ(std::vector<std::string>{"D:\\art\\Telephone.ico > C:\\TW\\Icons\\Telephone.ico"}, files.copies);
+
+    pick = PickIcon("D:\\art\\gone.ico", icons, files);
+    EXPECT_TRUE(pick.isError);
+    EXPECT_EQ("Icon could not be opened.", pick.message);
 }
 
 }  // namespace

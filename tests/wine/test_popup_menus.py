@@ -2,9 +2,12 @@
 plays its item into the window that was in front, Escape plays nothing, a
 nested menu opens after the first closes; the top-window menu and its warning."""
 
+import os
+import shutil
 import unittest
 
-from harness import TargetProgram, wait_until
+import harness
+from harness import Probe, TargetProgram, WineProgram, wait_until, windows_path
 from product import ProductTestCase, make_macro_file
 
 MENU_KEY = "ctrl+alt+shift+m"
@@ -81,6 +84,33 @@ class PopupMenus(ProductTestCase):
         self.desktop.key(TOP_KEY)
         self.assertIsNotNone(self.app.probe.wait_window("Warning"), "no warning")
         self.assertFalse(self.app.probe.visible(MENU))
+
+
+class BuildMacroMenu(ProductTestCase):
+    """"Build Macro Menu" shown on its own by the test program tpwdialog.exe, over
+    four macros of which the second is a system macro."""
+
+    def test_added_macros_become_the_menu_and_system_macros_are_not_offered(self):
+        tools = self.programs_folder()
+        shutil.copy2(os.path.join(harness.TEST_PROGRAMS, "tpwdialog.exe"), tools)
+        log = os.path.join(tools, "dialog.log")
+        self.keep(WineProgram(os.path.join(tools, "tpwdialog.exe"), [windows_path(log), "menu"], cwd=tools))
+        probe = Probe(tools)
+        self.assertIsNotNone(probe.wait_window("Build Macro Menu"), "the dialog did not open")
+        self.assertTrue(wait_until(lambda: probe.visible("Build Macro Menu"), 10.0))
+        self.settle()
+        self.desktop.focus("Build Macro Menu")
+
+        self.desktop.type("Tools")
+        self.desktop.key("Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Down", "alt+a", "alt+a", "alt+o")
+
+        def read():
+            try:
+                with open(log, encoding="latin-1") as f:
+                    return f.read().strip() or None
+            except FileNotFoundError:
+                return None
+        self.assertEqual(wait_until(read, 10.0), "updated items:1,3 tray:N style:3 name:Tools")
 
 
 if __name__ == "__main__":
