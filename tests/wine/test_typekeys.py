@@ -105,8 +105,10 @@ class TypeKeys(ProductTestCase):
         self.desktop.key("BackSpace", "slash", "slash", "alt+s", "Return")
         self.assertTrue(wait_until(lambda: not app.probe.visible("TypeKey Options"), 10.0), "Ok did not close it")
 
+        # The settings are written once the dialog has gone.
+        wait_until(lambda: read_settings().get(("TypeKeys", "Prefix Keys")) == "//", 10.0)
         stored = read_settings()
-        self.assertEqual(stored.get(("TypeKeys", "Prefix Keys")), "//")
+        self.assertEqual(stored.get(("TypeKeys", "Prefix Keys")), "//", stored)
         self.assertEqual(stored.get(("TypeKeys", "Case Sensative")), "No")
         self.assertEqual(stored.get(("TypeKeys", "Use Suffix")), "No")
 
