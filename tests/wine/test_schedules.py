@@ -8,7 +8,7 @@ import unittest
 
 import harness
 from harness import Probe, TargetProgram, WineProgram, wait_until, windows_path
-from product import ProductTestCase, make_macro_file, settings_path
+from product import ProductTestCase, make_macro_file, read_settings, settings_path
 
 
 class Schedules(ProductTestCase):
@@ -60,6 +60,42 @@ class Schedules(ProductTestCase):
         self.assertIn("E", self.wait_text(target, "E", 10.0))
         self.assertIn("I", got)
         self.assertGreater(time.monotonic() - started, 59.0)
+
+    def open_from_menu(self, app, title, *keys):
+        main = app.caption()
+        self.assertTrue(app.probe.front(main))
+        self.desktop.focus(main)
+        self.desktop.key(*keys)
+        self.assertIsNotNone(app.probe.wait_window(title), "%s did not open" % title)
+        self.desktop.focus(title)
+
+    def dismiss_error(self, app, expected_owner):
+        self.assertIsNotNone(app.probe.wait_window("Error"), "the input was not refused")
+        self.desktop.focus("Error")
+        self.desktop.key("Return")
+        self.assertTrue(wait_until(lambda: not app.probe.visible("Error"), 10.0))
+        self.desktop.focus(expected_owner)
+
+    def test_timer_interval_and_alarm_dialogs(self):
+        make_macro_file(self.program_file("TAPWR.TPW"), ["Plain|Global|none||1|x"])
+        app = self.start()
+
+        self.open_from_menu(app, "Scheduler Frequency", "alt+o", "s", "t")
+        self.desktop.key("End", "BackSpace", "BackSpace", "0", "Return")
+        self.dismiss_error(app, "Scheduler Frequency")
+        self.desktop.key("End", "BackSpace", "BackSpace", "5", "Return")
+        self.assertTrue(wait_until(lambda: read_settings().get(("Scheduler", "Timer Seconds")) == "5", 10.0),
+                        read_settings())
+
+        self.open_from_menu(app, "Scheduler Alarm", "alt+o", "s", "a")
+        self.desktop.key("alt+w", "Tab")
+        self.desktop.type("c:\\missing.wav")
+        self.desktop.key("Return")
+        self.dismiss_error(app, "Scheduler Alarm")
+        self.desktop.key("Escape")
+        self.assertTrue(wait_until(lambda: not app.probe.visible("Scheduler Alarm"), 10.0))
+        self.settle()
+        self.assertEqual(read_settings().get(("Scheduler", "Use Wave File")), "No")
 
 
 class ScheduleDialog(ProductTestCase):
