@@ -57,6 +57,9 @@ public:
     void ReportForeground(HWND window) noexcept;
 
 private:
+    // To the control window: learn a few more keys' characters.
+    static constexpr UINT kWarmTypedCharsRequest = WM_APP + 7;
+
     // One live hook per kind: a second request for a kind replaces the first.
     struct Slot {
         UniqueHhook hook;

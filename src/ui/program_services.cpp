@@ -1,7 +1,5 @@
 #include "ui/program_services.h"
 
-#include <mmsystem.h>
-
 #include "core/messages.h"
 #include "core/short_string.h"
 #include "player/input_sink_win32.h"
@@ -9,16 +7,12 @@
 #include "ui/main_window.h"
 #include "ui/modifier_release_win32.h"
 #include "ui/playback_views_win32.h"
-#include "ui/popup_menu_window.h"
-#include "ui/resource_ids.h"
 
 namespace {
 
 constexpr UINT_PTR kFirstDispatchTimerId = 101;
 constexpr UINT_PTR kStartupTimerId = 110;
 constexpr UINT kStartupDelayMs = 5000;
-constexpr UINT_PTR kCheckTimerId = 111;
-constexpr UINT kFirstMenuTrayIconId = 100;
 
 UINT_PTR TimerId(DispatchTimer timer) { return kFirstDispatchTimerId + static_cast<UINT_PTR>(timer); }
 
@@ -109,18 +103,6 @@ void ProgramServices::OnTimer(UINT_PTR id) {
         if (id == TimerId(timer)) dispatcher_->OnTimer(timer);
 }
 
-void ProgramServices::EnableCheckTimer(bool on, std::uint32_t intervalMs) {
-    if (on)
-        SetTimer(hwnd_, kCheckTimerId, intervalMs, nullptr);
-    else
-        KillTimer(hwnd_, kCheckTimerId);
-}
-
-bool ProgramServices::PlayWave(const std::string& path, bool wait) {
-    if (path.empty()) return false;
-    return PlaySoundA(path.c_str(), nullptr, SND_FILENAME | SND_NODEFAULT | (wait ? SND_SYNC : SND_ASYNC)) != FALSE;
-}
-
 bool ProgramServices::ReadRecord(int k, MacroRecord& record) { return macroFile_->ReadRecord(k, record); }
 
 void ProgramServices::IntoProgram(const PlaybackRequest& request) {
@@ -138,61 +120,6 @@ void ProgramServices::IntoProgram(const PlaybackRequest& request) {
 }
 
 void ProgramServices::ActivateMe() { main_.ActivateMe(); }
-
-void ProgramServices::MenuTopWindow() { dispatcher_->MenuTopWindow(); }
-
-int ProgramServices::ShowPopupMenu(const MacroRecord& menu, bool fromTrayIcon) {
-    const PopupMenuOptions options = MenuOptionsOf(menu);
-    std::vector<PopupMenuRow> rows;
-    // Each item's icon stretched to the menu's size; the copies live as long as the window.
-    std::vector<UniqueHicon> icons;
-    for (int k : MenuItemsToShow(menu, app_.table->Count)) {
-        MacroRecord record{};
-        if (!macroFile_->ReadRecord(k, record)) continue;
-        PopupMenuRow row;
-        row.record = k;
-        row.nickname = ReadShortString(record.Nickname);
-        row.text = options.style == MenuStyle::FirstPart ? ScriptColumnText(record) : NicknameColumnText(record);
-        row.scope = ScopeColumnText(record);
-        if (options.style == MenuStyle::Icons) {
-            const auto source = static_cast<HICON>(ULongToHandle(MacroIcon(*app_.settings, k)));
-            if (source) {
-                icons.emplace_back(static_cast<HICON>(
-                    CopyImage(source, IMAGE_ICON, options.iconSize, options.iconSize, 0)));
-                row.icon = icons.back().get();
-            }
-        }
-        rows.push_back(std::move(row));
-    }
-    PopupMenuWindow window;
-    return window.Show(options, rows, fromTrayIcon, windows_, os_.needsAttachInput);
-}
-
-void ProgramServices::RebuildMenuTrayIcons() {
-    menuTrayIcons_.clear();
-    const auto read = [this](int k, MacroRecord& record) { return macroFile_->ReadRecord(k, record); };
-    UINT id = kFirstMenuTrayIconId;
-    for (int k : TrayMenus(*app_.table, read)) {
-        MenuTrayIcon entry{k, std::make_unique<TrayIcon>(hwnd_, id++, kTrayCallbackMessage)};
-        entry.icon->Set(static_cast<HICON>(ULongToHandle(MacroIcon(*app_.settings, k))), Nickname(*app_.settings, k));
-        entry.icon->Show();
-        menuTrayIcons_.push_back(std::move(entry));
-    }
-}
-
-// A right click opens the menu by the tray; a left click does nothing.
-void ProgramServices::OnMenuTrayNotify(UINT id, LPARAM event) {
-    if (event != WM_RBUTTONUP || id < kFirstMenuTrayIconId) return;
-    const std::size_t index = id - kFirstMenuTrayIconId;
-    if (index >= menuTrayIcons_.size()) return;
-    // The menu is modal and may outlive these icons (a reload rebuilds them).
-    const int record = menuTrayIcons_[index].record;
-    dispatcher_->RunFromTrayIcon(record);
-}
-
-void ProgramServices::OnTaskbarCreated() {
-    for (MenuTrayIcon& entry : menuTrayIcons_) entry.icon->OnTaskbarCreated();
-}
 
 void ProgramServices::ResumePause() { presenter_->ResumePause(); }
 

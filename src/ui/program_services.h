@@ -104,6 +104,9 @@ private:
     void ShowRunningIcon(std::string_view tooltip) override;
     void ShowIdleIcon(std::string_view tooltip) override;
 
+    static constexpr UINT_PTR kCheckTimerId = 111;
+    static constexpr UINT kFirstMenuTrayIconId = 100;
+
     AppState& app_;
     MainWindow& main_;
     HWND hwnd_;
