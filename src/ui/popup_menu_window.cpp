@@ -18,6 +18,7 @@ constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 22;
 constexpr int kListWidth = kOneListWidth;
 constexpr char kHint[] = "Double Click or Press Number or Letter";
+constexpr UINT kFocusFirst = WM_APP + 0x51;
 
 // Cut from the end until it fits: the row shows whole characters only.
 std::string Fit(HDC dc, std::string text, int width) {
@@ -67,6 +68,8 @@ int PopupMenuWindow::Show(const PopupMenuOptions& options, const std::vector<Pop
     const Point screen{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
     MoveTo(MenuPosition(OuterSize(), screen, fromTrayIcon, cursor.x));
     MakeTopmost();
+    // Once the activation is over: the hand-over may leave the focus on the frame.
+    PostMessageA(hwnd_, kFocusFirst, 0, 0);
     RunModal(windows, attachInput);
     return chosen_ >= 0 && chosen_ < count ? rows_[static_cast<std::size_t>(chosen_)].record : -1;
 }
@@ -137,6 +140,7 @@ LRESULT PopupMenuWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPara
             if (index >= 0) Choose(index);
             return -2;
         }
+        case kFocusFirst:
         case WM_SETFOCUS:
             // The hand-over focuses the frame; the keys belong to the first list.
             if (firstFocus_) SetFocus(firstFocus_);

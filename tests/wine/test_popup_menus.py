@@ -25,6 +25,7 @@ class PopupMenus(ProductTestCase):
             "Inner|Popup|none||1||menu=5|typekey=N10",
             "Scoped|Window|none|TPW Target|1|scoped",
             "Top|System|Ctrl+Alt+Shift+T|4|1|",
+            "Icons|Popup|Ctrl+Alt+Shift+I||1||menu=3,2|typekey=N22",
         ])
         self.app = self.start()
         self.target = self.keep(TargetProgram(self.tools))
@@ -71,6 +72,16 @@ class PopupMenus(ProductTestCase):
         self.choose("2", another_menu_follows=True)
         self.choose("0")
         self.assertEqual(self.wait_text(self.target, "scoped"), "scoped")
+
+    def test_icon_grid_takes_no_number_keys_and_its_buttons_choose(self):
+        self.press_in_target("ctrl+alt+shift+i")
+        self.assertIsNotNone(self.app.probe.wait_window(MENU))
+        self.desktop.focus(MENU)
+        self.desktop.key("1")
+        self.settle()
+        self.assertTrue(self.app.probe.visible(MENU), "a number key chose in the icon grid")
+        self.choose("space")  # the first button has the focus
+        self.assertEqual(self.wait_text(self.target, "second"), "second")
 
     def test_top_window_menu_lists_the_macros_of_the_window_in_front(self):
         self.press_in_target(TOP_KEY)
