@@ -85,6 +85,8 @@ public:
     // which has just come to the front.
     void CheckForWindowMacros(const std::string& title, WindowId window);
     void SetRunningProgs();
+    // `MenuTopWindow`: the menu of the window and program macros matching the window in front.
+    void MenuTopWindow();
     // Closing the main window: foreground and program reports are ignored from now on.
     void MarkClosing() { closing_ = true; }
 

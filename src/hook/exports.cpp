@@ -33,7 +33,10 @@ void __stdcall TpwUnHook(std::uint32_t hook) {
 }
 
 void __stdcall TpwUpInit(const ActivationTable* table) { Publish(table, field_groups::kInit); }
-void __stdcall TpwUpKeys(const ActivationTable* table) { Publish(table, field_groups::kKeys); }
+void __stdcall TpwUpKeys(const ActivationTable* table) {
+    Publish(table, field_groups::kKeys);
+    if (table && table->HasTypeKeys) HookService::Instance().PrepareTyping();
+}
 void __stdcall TpwUpNumKeys(const ActivationTable* table) { Publish(table, field_groups::kNumKeys); }
 void __stdcall TpwUpItem(const ActivationTable* table, std::uint16_t k) { Publish(table, field_groups::Item(k)); }
 void __stdcall TpwUpWindow(const ActivationTable* table) { Publish(table, field_groups::kWindow); }

@@ -222,6 +222,7 @@ LRESULT HookService::HandleControl(HWND window, UINT message, WPARAM wParam, LPA
             *reinterpret_cast<TpwHookTimings*>(lParam) = result;
             return 0;
         }
+        case kWarmTypedCharsRequest: WarmTypedChars(); return 0;
         case kMaskRequest: {
             INPUT inputs[2]{};
             inputs[0].type = INPUT_KEYBOARD;
@@ -258,7 +259,10 @@ std::uint32_t HookService::InstallOnThread(HookKind kind) noexcept {
         case HookKind::Keyboard:
         case HookKind::Mouse:
         case HookKind::Swap:
-            if (kind == HookKind::Keyboard) ResetFilterFromSystem();
+            if (kind == HookKind::Keyboard) {
+                ResetFilterFromSystem();
+                if (WantsTypedChars(table_)) PostMessageA(control_, kWarmTypedCharsRequest, 0, 0);
+            }
             slot.hook = SetInputHook(kind);
             slot.id = static_cast<std::uint32_t>(reinterpret_cast<UINT_PTR>(slot.hook.get()));
             if (slot.id != 0 && kind != HookKind::Swap) {
@@ -357,6 +361,7 @@ LRESULT HookService::OnKeyboard(int code, WPARAM wParam, LPARAM lParam) noexcept
     Carry(decision);
     const char typed = down && !injected && watch_.WantsCharacters() ? TypedCharacter(event) : 0;
     CarryWatch(watch_.OnKey(event.vkCode, down, injected, typed, GetTickCount()));
+    ReportTyping(event, down, decision.swallow);
     if (timing_) {
         std::uint32_t ownEvents = 0;
         Accumulate(ownEvents, timings_.keyOwnTicks, timings_.keyOwnMaxTicks, Now() - start);
@@ -384,6 +389,7 @@ LRESULT HookService::OnMouse(int code, WPARAM wParam, LPARAM lParam) noexcept {
     }
     Carry(decision);
     CarryWatch(WatchMouse(watch_, wParam, source == InputSource::ThisProgram));
+    ReportMouseInput(wParam, source != InputSource::User);
     const LRESULT result = decision.swallow ? 1 : CallNextHookEx(nullptr, code, wParam, lParam);
     if (timing_) Accumulate(timings_.mouseEvents, timings_.mouseTicks, timings_.mouseMaxTicks, Now() - start);
     return result;
@@ -406,20 +412,6 @@ void HookService::CarryWatch(const WatchReport& report) noexcept {
     if (!main) return;
     for (int i = 0; i < report.count; ++i)
         PostMessageA(main, report.posts[i].message, report.posts[i].wParam, report.posts[i].lParam);
-}
-
-// The character the key types with the modifiers and Caps Lock the filter has seen; the
-// system's own key state belongs to the foreground thread, not to this one.
-char HookService::TypedCharacter(const KBDLLHOOKSTRUCT& event) noexcept {
-    BYTE state[256] = {};
-    const ModifierState& modifiers = filter_.Modifiers();
-    if (modifiers.Shift()) state[VK_SHIFT] = 0x80;
-    if (modifiers.Ctrl()) state[VK_CONTROL] = 0x80;
-    if (modifiers.Alt()) state[VK_MENU] = 0x80;
-    if (filter_.CapsLockOn()) state[VK_CAPITAL] = 0x01;
-    WORD characters = 0;
-    const int n = ToAsciiEx(event.vkCode, event.scanCode, state, &characters, 0, GetKeyboardLayout(0));
-    return n == 1 ? static_cast<char>(characters & 0xFF) : 0;
 }
 
 // Hook thread: from the WinEvent and from the watch, whichever sees the change first.

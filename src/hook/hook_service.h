@@ -24,6 +24,7 @@
 #include "hook/hook_watchdog.h"
 #include "hook/input_filter.h"
 #include "hook/library_table.h"
+#include "hook/typed_chars.h"
 #include "hook/tpwhook.h"
 #include "hook/wait_watch.h"
 #include "core/unique_handle_win32.h"
@@ -47,6 +48,9 @@ public:
         table_.Publish(source, ranges.data(), N);
     }
 
+    // Some macro became a TypeKey: the hook thread learns the layout's characters ahead of typing.
+    void PrepareTyping() noexcept;
+
     std::uint32_t SetTiming(bool on) noexcept;
     // How often the watchdog has set the keyboard and mouse hooks again.
     std::uint32_t Reinstalls() const noexcept { return reinstalls_.load(std::memory_order_relaxed); }
@@ -58,6 +62,9 @@ public:
     void ReportForeground(HWND window) noexcept;
 
 private:
+    // To the control window: learn a few more keys' characters.
+    static constexpr UINT kWarmTypedCharsRequest = WM_APP + 7;
+
     // One live hook per kind: a second request for a kind replaces the first.
     struct Slot {
         UniqueHhook hook;
@@ -80,6 +87,11 @@ private:
     void Carry(const FilterDecision& decision) noexcept;
     void CarryWatch(const WatchReport& report) noexcept;
     char TypedCharacter(const KBDLLHOOKSTRUCT& event) noexcept;
+    int CharacterOf(const KBDLLHOOKSTRUCT& event) noexcept;
+    void ReportTyping(const KBDLLHOOKSTRUCT& event, bool down, bool swallowed) noexcept;
+    void ReportMouseInput(WPARAM message, bool injected) noexcept;
+    void ReportActivity(bool injected) noexcept;
+    void WarmTypedChars() noexcept;
     void SchedulePrograms() noexcept;
     void WatchWindows() noexcept;
     HWND MainWindow() noexcept;
@@ -103,4 +115,9 @@ private:
     DWORD lastRawKey_ = 0;
     bool timing_ = false;
     TpwHookTimings timings_{};
+    ActivityReports activity_;
+    TypedCharCache typedChars_;
+    HKL layout_ = nullptr;
+    DWORD layoutCheckedAt_ = 0;
+    UINT warmNext_ = 0;  // next key to translate ahead of typing; 0 before the first report
 };

@@ -130,7 +130,8 @@ bool MainWindow::FormCreate() {
     startNickname_.clear();
     ProcessArguments();
 
-    // The scheduler's timer (every TimerSeconds) comes with scheduled macros.
+    // After the initial publication, which clears the library's idle watch.
+    services_->StartScheduler();
     services_->StartStartupTimer(startNicknameGiven_ ? startNickname_ : std::string());
 
     trayIcon_ = std::make_unique<TrayIcon>(hwnd_, kIdleTrayIconId, kTrayCallbackMessage);
@@ -140,7 +141,7 @@ bool MainWindow::FormCreate() {
     CheckMenuItem(GetMenu(hwnd_), IDM_SHOW_DATE, settings.ShowDate ? MF_CHECKED : MF_UNCHECKED);
     CheckMenuItem(GetMenu(hwnd_), IDM_DISABLE_SCREEN_SAVER, settings.DisableScreenSaver ? MF_CHECKED : MF_UNCHECKED);
     if (settings.UseTray) trayIcon_->Show();
-    // Popup-menu tray icons come with popup menus.
+    // Popup-menu tray icons are made with the macro file's load.
 
     CreateMacroList();
     // Browse modes only disable editing commands, which come with the list commands.

@@ -35,6 +35,10 @@ public:
     // A script changed the macro set or the open file.
     void MacroSetChanged();
     void SwapMacroFile(const std::string& path);
+    // Each tick of the scheduler's check refreshes the clock in the caption.
+    void RefreshDateCaption() {
+        if (app_.settings->ShowDate) DoCaption();
+    }
 
 private:
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) noexcept;

@@ -1,8 +1,26 @@
 // The main menu and the commands it starts.
 #include "core/settings_file.h"
 #include "ui/main_window.h"
+#include "ui/option_dialogs.h"
 #include "ui/program_services.h"
 #include "ui/resource_ids.h"
+
+namespace {
+
+// The flag of an open option dialog: the tray modes keep the program up while it shows.
+class OptionDialogOpen {
+public:
+    explicit OptionDialogOpen(DialogFlags& flags) : flags_(flags) { flags_.bits |= kBit; }
+    ~OptionDialogOpen() { flags_.bits &= ~kBit; }
+    OptionDialogOpen(const OptionDialogOpen&) = delete;
+    OptionDialogOpen& operator=(const OptionDialogOpen&) = delete;
+
+private:
+    static constexpr unsigned kBit = 1u << 20;
+    DialogFlags& flags_;
+};
+
+}  // namespace
 
 void MainWindow::CreateMainMenu() {
     HMENU file = CreatePopupMenu();
@@ -11,8 +29,15 @@ void MainWindow::CreateMainMenu() {
     AppendMenuA(file, MF_SEPARATOR, 0, nullptr);
     AppendMenuA(file, MF_STRING, IDM_HIDE, "&Hide Tapwright 99");
     AppendMenuA(file, MF_STRING, IDM_TERMINATE, "&Terminate Tapwright 99");
+    HMENU scheduler = CreatePopupMenu();
+    AppendMenuA(scheduler, MF_STRING, IDM_SCHEDULER_ALARM, "&Alarm");
+    AppendMenuA(scheduler, MF_STRING, IDM_SCHEDULER_INTERVAL, "&Timer Interval");
+    HMENU options = CreatePopupMenu();
+    AppendMenuA(options, MF_STRING, IDM_TYPEKEY_OPTIONS, "Type&Keys");
+    AppendMenuA(options, MF_POPUP, reinterpret_cast<UINT_PTR>(scheduler), "&Scheduler");
     HMENU bar = CreateMenu();
     AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), "&File");
+    AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(options), "&Options");
     SetMenu(hwnd_, bar);
     // Hide only makes sense where the window can be brought back without a taskbar button.
     if (!InTrayOrHiddenMode()) EnableMenuItem(bar, IDM_HIDE, MF_BYCOMMAND | MF_GRAYED);
@@ -42,6 +67,24 @@ void MainWindow::OnCommand(WORD id) {
                           settings.DisableScreenSaver ? MF_CHECKED : MF_UNCHECKED);
             SaveSettings(profile_, settings, app_.fonts);
             break;
+        case IDM_TYPEKEY_OPTIONS: {
+            const OptionDialogOpen open(dialogOpen_);
+            if (ShowTypeKeyOptions(hwnd_, services_->Windows(), settings)) SaveSettings(profile_, settings, app_.fonts);
+            break;
+        }
+        case IDM_SCHEDULER_INTERVAL: {
+            const OptionDialogOpen open(dialogOpen_);
+            if (!ShowSchedulerFrequency(hwnd_, services_->Windows(), settings)) break;
+            services_->RestartCheckTimer();
+            SaveSettings(profile_, settings, app_.fonts);
+            break;
+        }
+        case IDM_SCHEDULER_ALARM: {
+            const OptionDialogOpen open(dialogOpen_);
+            ShowSchedulerAlarm(hwnd_, services_->Windows(), settings);
+            SaveSettings(profile_, settings, app_.fonts);
+            break;
+        }
         default: break;
     }
 }

@@ -51,6 +51,7 @@ LRESULT MainWindow::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
     }
     if (msg == taskbarCreatedMessage_ && taskbarCreatedMessage_ != 0) {
         if (trayIcon_) trayIcon_->OnTaskbarCreated();
+        services_->OnTaskbarCreated();
         return 0;
     }
     switch (msg) {
@@ -109,7 +110,13 @@ LRESULT MainWindow::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
         case WM_TIMER: services_->OnTimer(static_cast<UINT_PTR>(wParam)); return 0;
         case WM_COMMAND: OnCommand(LOWORD(wParam)); return 0;
         case WM_NOTIFY: return OnListNotify(reinterpret_cast<NMHDR*>(lParam));
-        case kTrayCallbackMessage: OnTrayNotify(lParam); return 0;
+        case kTrayCallbackMessage:
+            if (wParam != kIdleTrayIconId) {
+                services_->OnMenuTrayNotify(static_cast<UINT>(wParam), lParam);
+                return 0;
+            }
+            OnTrayNotify(lParam);
+            return 0;
         default: break;
     }
     return DefWindowProcA(hwnd_, msg, wParam, lParam);

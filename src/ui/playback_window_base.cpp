@@ -108,6 +108,7 @@ void PlaybackWindowBase::RunModal(WindowSystem& windows, bool attachInput) {
             break;
         }
         if (got == -1) break;
+        if (PreTranslate(msg)) continue;
         if (hwnd_ != nullptr && IsDialogMessageA(hwnd_, &msg)) continue;
         TranslateMessage(&msg);
         DispatchMessageA(&msg);

@@ -30,6 +30,8 @@ protected:
     void EndModal() { ended_ = true; }
 
     virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    // A message of the modal loop before dialog navigation sees it; true when taken.
+    virtual bool PreTranslate(const MSG& message) { return static_cast<void>(message), false; }
     virtual void OnCommand(int id, int notification);
     // The close box; the window ends unless the subclass says otherwise.
     virtual void OnClose() { EndModal(); }

@@ -47,11 +47,21 @@ ProgramServices::ProgramServices(AppState& app, MainWindow& mainWindow, const Os
     systemCommands_ = std::make_unique<SystemCommandFamilies>(*player_, hwnd_, windows_, os);
     commands_ = std::make_unique<CommandBridges>(app, mainWindow, *dispatcher_, hooks_, *this, *macroFile_, files_);
     commands_->Install(*player_);
+    typeKeys_ = std::make_unique<TypeKeys>(TypeKeyParts{*app.table, *app.settings, *dispatcher_, hooks_, windows_,
+                                                        *input_, *layout_, clock_, pump_, *this, *this, *this, *this,
+                                                        flags_});
+    scheduler_ = std::make_unique<Scheduler>(SchedulerParts{*app.table, *app.settings, *dispatcher_, hooks_, windows_,
+                                                            *input_, *layout_, clock_, *this, *this, *this, *this,
+                                                            *this});
 }
 
 ProgramServices::~ProgramServices() = default;
 
-void ProgramServices::LoadMacroFile(const std::string& path) { macroFile_->LoadMacroFile(path); }
+void ProgramServices::LoadMacroFile(const std::string& path) {
+    macroFile_->LoadMacroFile(path);
+    scheduler_->CheckAndSetTime();
+    RebuildMenuTrayIcons();
+}
 
 void ProgramServices::SetHotKeys() { ::SetHotKeys(*app_.table, hooks_); }
 
@@ -66,6 +76,10 @@ void ProgramServices::BringToFront(HWND window, bool attachInput) {
 }
 
 void ProgramServices::OnHookMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == UM_TYPEKEYCHAR) {
+        typeKeys_->OnTypeKeyChar(static_cast<std::uint32_t>(wParam), static_cast<std::int32_t>(lParam));
+        return;
+    }
     dispatcher_->HandleMessage(message, static_cast<std::uint32_t>(wParam), static_cast<std::int32_t>(lParam));
 }
 
@@ -81,10 +95,15 @@ void ProgramServices::StartStartupTimer(std::string startNickname) {
 }
 
 void ProgramServices::OnTimer(UINT_PTR id) {
-    KillTimer(hwnd_, id);  // every timer here is one-shot
+    if (id == kCheckTimerId) {
+        main_.RefreshDateCaption();
+        scheduler_->CheckOutTimerMacros();
+        return;
+    }
+    KillTimer(hwnd_, id);  // every other timer here is one-shot
     if (id == kStartupTimerId) {
-        // The timed "At Startup" macros follow once the scheduler exists.
         if (!startNickname_.empty()) RunNickname(startNickname_);
+        scheduler_->DoStartUpMacros();
         return;
     }
     for (DispatchTimer timer : {DispatchTimer::Clear, DispatchTimer::ClearWait, DispatchTimer::WaitElapse})

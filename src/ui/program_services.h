@@ -7,6 +7,8 @@
 #include <string>
 
 #include "activation/dispatcher.h"
+#include "activation/scheduler.h"
+#include "activation/type_keys.h"
 #include "core/clock_win32.h"
 #include "core/message_pump_win32.h"
 #include "core/window_system_win32.h"
@@ -21,6 +23,7 @@
 #include "ui/app_state.h"
 #include "ui/message_boxes_win32.h"
 #include "ui/os_flags_win32.h"
+#include "ui/tray_icon.h"
 
 class MainWindow;
 class InputSinkWin32;
@@ -36,6 +39,8 @@ class ProgramServices : public MacroReader,
                         public DispatchTimers,
                         public SchedulerHook,
                         public NetworkSync,
+                        public SchedulerTimer,
+                        public SchedulerAlarm,
                         public TrayIndicator,
                         public HotKeyRelease {
 public:
@@ -60,6 +65,14 @@ public:
     void RunNickname(const std::string& upperCaseNickname);
     void OnTimer(UINT_PTR id);
     void StartStartupTimer(std::string startNickname);
+    void StartScheduler() { scheduler_->CheckAndSetTime(); }
+    void RestartCheckTimer() { scheduler_->RestartCheckTimer(); }
+    WindowSystem& Windows() { return windows_; }
+
+    // The tray icons of the popup menus that ask for one (after every change of the macro set).
+    void RebuildMenuTrayIcons();
+    void OnMenuTrayNotify(UINT id, LPARAM event);
+    void OnTaskbarCreated();
 
 private:
     //--- MacroReader
@@ -69,14 +82,17 @@ private:
     //--- DispatchUi
     void ActivateMe() override;
     void StartACapture() override {}  // capture comes with the recorder
-    void MenuTopWindow() override {}  // the top-window menu comes with popup menus
+    void MenuTopWindow() override;
     void ResumePause() override;
-    int ShowPopupMenu(const MacroRecord&, bool) override { return -1; }  // comes with popup menus
+    int ShowPopupMenu(const MacroRecord& menu, bool fromTrayIcon) override;
     //--- DispatchTimers
     void Start(DispatchTimer timer) override;
     void Stop(DispatchTimer timer) override;
     //--- SchedulerHook
-    void ResetIdleMinutes() override {}  // the scheduler counts idle minutes once it exists
+    void ResetIdleMinutes() override { scheduler_->ResetIdle(); }
+    //--- SchedulerTimer, SchedulerAlarm
+    void EnableCheckTimer(bool on, std::uint32_t intervalMs) override;
+    bool PlayWave(const std::string& path, bool wait) override;
     //--- NetworkSync: shared macro files come later; a local file never changes behind our back
     bool ChangeCounterMoved() override { return false; }
     void ReloadSharedFile() override {}
@@ -92,6 +108,9 @@ private:
     //--- TrayIndicator
     void ShowRunningIcon(std::string_view tooltip) override;
     void ShowIdleIcon(std::string_view tooltip) override;
+
+    static constexpr UINT_PTR kCheckTimerId = 111;
+    static constexpr UINT kFirstMenuTrayIconId = 100;
 
     AppState& app_;
     MainWindow& main_;
@@ -116,4 +135,11 @@ private:
     std::unique_ptr<Dispatcher> dispatcher_;
     std::unique_ptr<SystemCommandFamilies> systemCommands_;
     std::unique_ptr<CommandBridges> commands_;
+    std::unique_ptr<TypeKeys> typeKeys_;
+    std::unique_ptr<Scheduler> scheduler_;
+    struct MenuTrayIcon {
+        int record = 0;
+        std::unique_ptr<TrayIcon> icon;
+    };
+    std::vector<MenuTrayIcon> menuTrayIcons_;
 };

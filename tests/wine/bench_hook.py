@@ -9,7 +9,9 @@ Two measures:
 - round trip: the time SendInput takes per event in the host with no hook, with
   the empty hook and with the library's hook (Wine's SendInput waits while the
   low-level hooks handle the event).
-Real input typed through xdotool is timed inside the callbacks as well.
+Real input typed through xdotool is timed inside the callbacks as well, without
+and then with TypeKeys in the table (500 macros, all TypeKeys), when the library
+also translates every key into its character and reports it to the program.
 """
 
 import os
@@ -103,6 +105,16 @@ class Bench:
         self.host.command("timing on")
         self.type_text()
         typed = self.library_timing("inside the library hook, typed (X)")
+
+        for command in ("count 500", "typekeys 1", "up numkeys", "up keys", "timing on"):
+            self.host.command(command)
+        self.inject("round trip, library hook, TypeKeys", presses)
+        self.library_timing("inside the library hook, injected, TypeKeys")
+        self.host.command("timing on")
+        self.type_text()
+        self.library_timing("inside the library hook, typed (X), TypeKeys")
+        for command in ("typekeys 0", "up keys"):
+            self.host.command(command)
         self.host.command("unhook keyboard")
 
         self.host.command("emptyhook on")

@@ -203,7 +203,8 @@ void Host::BenchInject(unsigned long count, WORD virtualKey) noexcept {
 }
 
 // Commands:
-//   keyinuse <code> <0|1>   macroinuse <0|1>   usesecond <0|1>   mouseswapped <0|1>   (table only)
+//   keyinuse <code> <0|1>   macroinuse <0|1>   usesecond <0|1>   mouseswapped <0|1>
+//   count <n>   typekeys <0|1>                                                     (table only)
 //   up <init|keys|numkeys|item k|window|window2|prog|progs|inuse|capture|captureon|idle|waits|keyhook|mousehook>
 //   hook <keyboard|mouse|cbt|swap>   unhook <keyboard|mouse|cbt|swap>
 //   sleep <ms>          blocks this, the program's, thread
@@ -228,6 +229,10 @@ void Host::RunCommand(const std::string& line) noexcept {
         t.UseSecondWindow = static_cast<std::uint8_t>(x);
     } else if (!std::strcmp(verb, "mouseswapped")) {
         t.MouseSwapped = static_cast<std::uint8_t>(x);
+    } else if (!std::strcmp(verb, "count") && x <= static_cast<unsigned long>(kMaxMacros)) {
+        t.Count = static_cast<std::int32_t>(x);
+    } else if (!std::strcmp(verb, "typekeys")) {
+        t.HasTypeKeys = static_cast<std::uint8_t>(x);
     } else if (!std::strcmp(verb, "up")) {
         ok = Publish(a, std::strtoul(b, nullptr, 0));
     } else if (!std::strcmp(verb, "hook")) {

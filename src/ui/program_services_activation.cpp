@@ -1,0 +1,77 @@
+// The main window's side of TypeKeys, schedules and popup menus: the check
+// timer, the alarm sound, the "Choose A Macro" window and the menus' tray icons.
+#include <windows.h>
+#include <mmsystem.h>
+
+#include "core/short_string.h"
+#include "ui/popup_menu_window.h"
+#include "ui/program_services.h"
+#include "ui/resource_ids.h"
+
+void ProgramServices::EnableCheckTimer(bool on, std::uint32_t intervalMs) {
+    if (on)
+        SetTimer(hwnd_, kCheckTimerId, intervalMs, nullptr);
+    else
+        KillTimer(hwnd_, kCheckTimerId);
+}
+
+bool ProgramServices::PlayWave(const std::string& path, bool wait) {
+    if (path.empty()) return false;
+    return PlaySoundA(path.c_str(), nullptr, SND_FILENAME | SND_NODEFAULT | (wait ? SND_SYNC : SND_ASYNC)) != FALSE;
+}
+
+void ProgramServices::MenuTopWindow() { dispatcher_->MenuTopWindow(); }
+
+int ProgramServices::ShowPopupMenu(const MacroRecord& menu, bool fromTrayIcon) {
+    const PopupMenuOptions options = MenuOptionsOf(menu);
+    std::vector<PopupMenuRow> rows;
+    // Each item's icon stretched to the menu's size; the copies live as long as the window.
+    std::vector<UniqueHicon> icons;
+    for (int k : MenuItemsToShow(menu, app_.table->Count)) {
+        MacroRecord record{};
+        if (!macroFile_->ReadRecord(k, record)) continue;
+        PopupMenuRow row;
+        row.record = k;
+        row.nickname = ReadShortString(record.Nickname);
+        row.text = options.style == MenuStyle::FirstPart ? ScriptColumnText(record) : NicknameColumnText(record);
+        row.scope = ScopeColumnText(record);
+        if (options.style == MenuStyle::Icons) {
+            const auto source = static_cast<HICON>(ULongToHandle(MacroIcon(*app_.settings, k)));
+            if (source) {
+                icons.emplace_back(static_cast<HICON>(
+                    CopyImage(source, IMAGE_ICON, options.iconSize, options.iconSize, 0)));
+                row.icon = icons.back().get();
+            }
+        }
+        rows.push_back(std::move(row));
+    }
+    PopupMenuWindow window;
+    return window.Show(options, rows, fromTrayIcon, windows_, os_.needsAttachInput);
+}
+
+void ProgramServices::RebuildMenuTrayIcons() {
+    menuTrayIcons_.clear();
+    const auto read = [this](int k, MacroRecord& record) { return macroFile_->ReadRecord(k, record); };
+    UINT id = kFirstMenuTrayIconId;
+    for (int k : TrayMenus(*app_.table, read)) {
+        MenuTrayIcon entry{k, std::make_unique<TrayIcon>(hwnd_, id++, kTrayCallbackMessage)};
+        entry.icon->Set(static_cast<HICON>(ULongToHandle(MacroIcon(*app_.settings, k))), Nickname(*app_.settings, k));
+        entry.icon->Show();
+        menuTrayIcons_.push_back(std::move(entry));
+    }
+}
+
+// A right click opens the menu by the tray; a left click does nothing.
+void ProgramServices::OnMenuTrayNotify(UINT id, LPARAM event) {
+    if (event != WM_RBUTTONUP || id < kFirstMenuTrayIconId) return;
+    const std::size_t index = id - kFirstMenuTrayIconId;
+    if (index >= menuTrayIcons_.size()) return;
+    // The menu is modal and may outlive these icons (a reload rebuilds them).
+    const int record = menuTrayIcons_[index].record;
+    dispatcher_->RunFromTrayIcon(record);
+}
+
+void ProgramServices::OnTaskbarCreated() {
+    for (MenuTrayIcon& entry : menuTrayIcons_) entry.icon->OnTaskbarCreated();
+}
+

@@ -1,0 +1,128 @@
+"""Popup-menu macros under Wine: the hot key shows "Choose A Macro", a number key
+plays its item into the window that was in front, Escape plays nothing, a
+nested menu opens after the first closes; the top-window menu and its warning."""
+
+import os
+import shutil
+import unittest
+
+import harness
+from harness import Probe, TargetProgram, WineProgram, wait_until, windows_path
+from product import ProductTestCase, make_macro_file
+
+MENU_KEY = "ctrl+alt+shift+m"
+TOP_KEY = "ctrl+alt+shift+t"
+MENU = "Choose A Macro"
+
+
+class PopupMenus(ProductTestCase):
+    def setUp(self):
+        super().setUp()
+        make_macro_file(self.program_file("TAPWR.TPW"), [
+            "Menu|Popup|Ctrl+Alt+Shift+M||1||menu=2,3,4,99|typekey=N30",
+            "First|Global|none||1|first",
+            "Second|Global|none||1|second",
+            "Inner|Popup|none||1||menu=5|typekey=N10",
+            "Scoped|Window|none|TPW Target|1|scoped",
+            "Top|System|Ctrl+Alt+Shift+T|4|1|",
+            "Icons|Popup|Ctrl+Alt+Shift+I||1||menu=3,2|typekey=N22",
+        ])
+        self.app = self.start()
+        self.target = self.keep(TargetProgram(self.tools))
+
+    def press_in_target(self, *keys):
+        self.assertTrue(self.app.probe.front(self.target.title))
+        self.desktop.focus(self.target.title)
+        self.desktop.key(*keys)
+
+    def choose(self, *keys, another_menu_follows=False):
+        shown = self.app.probe.wait_window(MENU)
+        self.assertIsNotNone(shown, "the menu did not appear")
+        self.desktop.focus(MENU)
+        self.desktop.key(*keys)
+        if another_menu_follows:
+            # The second menu takes the first one's place: another window of the same caption.
+            self.assertTrue(wait_until(lambda: self.app.probe.foreground()[0] not in (0, shown)
+                                       and self.app.probe.foreground()[1] == MENU, 10.0), "no second menu")
+            return
+        self.assertTrue(wait_until(lambda: not self.app.probe.visible(MENU), 10.0), "the menu did not close")
+
+    def test_number_keys_play_their_item_into_the_window_in_front(self):
+        self.press_in_target(MENU_KEY)
+        self.choose("0")
+        self.assertEqual(self.wait_text(self.target, "first"), "first")
+
+        self.press_in_target(MENU_KEY)
+        self.choose("1")
+        self.assertEqual(self.wait_text(self.target, "firstsecond"), "firstsecond")
+
+    def test_escape_and_keys_beyond_the_items_play_nothing(self):
+        self.press_in_target(MENU_KEY)
+        self.assertIsNotNone(self.app.probe.wait_window(MENU))
+        self.desktop.focus(MENU)
+        self.desktop.key("5")  # three items: nothing to choose
+        self.settle()
+        self.assertTrue(self.app.probe.visible(MENU))
+        self.choose("Escape")
+        self.settle(1.5)
+        self.assertEqual(self.target.chars(), "")
+
+    def test_nested_menu_opens_after_the_first_closes(self):
+        self.press_in_target(MENU_KEY)
+        self.choose("2", another_menu_follows=True)
+        self.choose("0")
+        self.assertEqual(self.wait_text(self.target, "scoped"), "scoped")
+
+    def test_icon_grid_takes_no_number_keys_and_its_buttons_choose(self):
+        self.press_in_target("ctrl+alt+shift+i")
+        self.assertIsNotNone(self.app.probe.wait_window(MENU))
+        self.desktop.focus(MENU)
+        self.desktop.key("1")
+        self.settle()
+        self.assertTrue(self.app.probe.visible(MENU), "a number key chose in the icon grid")
+        self.choose("space")  # the first button has the focus
+        self.assertEqual(self.wait_text(self.target, "second"), "second")
+
+    def test_top_window_menu_lists_the_macros_of_the_window_in_front(self):
+        self.press_in_target(TOP_KEY)
+        self.choose("0")
+        self.assertEqual(self.wait_text(self.target, "scoped"), "scoped")
+
+    def test_top_window_menu_warns_when_no_macro_matches(self):
+        other = self.keep(TargetProgram(self.tools, "TPW Other"))
+        self.assertTrue(self.app.probe.front(other.title))
+        self.desktop.focus(other.title)
+        self.desktop.key(TOP_KEY)
+        self.assertIsNotNone(self.app.probe.wait_window("Warning"), "no warning")
+        self.assertFalse(self.app.probe.visible(MENU))
+
+
+class BuildMacroMenu(ProductTestCase):
+    """"Build Macro Menu" shown on its own by the test program tpwdialog.exe, over
+    four macros of which the second is a system macro."""
+
+    def test_added_macros_become_the_menu_and_system_macros_are_not_offered(self):
+        tools = self.programs_folder()
+        shutil.copy2(os.path.join(harness.TEST_PROGRAMS, "tpwdialog.exe"), tools)
+        log = os.path.join(tools, "dialog.log")
+        self.keep(WineProgram(os.path.join(tools, "tpwdialog.exe"), [windows_path(log), "menu"], cwd=tools))
+        probe = Probe(tools)
+        self.assertIsNotNone(probe.wait_window("Build Macro Menu"), "the dialog did not open")
+        self.assertTrue(wait_until(lambda: probe.visible("Build Macro Menu"), 10.0))
+        self.settle()
+        self.desktop.focus("Build Macro Menu")
+
+        self.desktop.type("Tools")
+        self.desktop.key("Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Down", "alt+a", "alt+a", "alt+o")
+
+        def read():
+            try:
+                with open(log, encoding="latin-1") as f:
+                    return f.read().strip() or None
+            except FileNotFoundError:
+                return None
+        self.assertEqual(wait_until(read, 10.0), "updated items:1,3 tray:N style:3 name:Tools")
+
+
+if __name__ == "__main__":
+    unittest.main()
