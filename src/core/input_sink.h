@@ -33,6 +33,6 @@ struct InputSink {
 struct KeyboardLayout {
     virtual ~KeyboardLayout() = default;
     // Low byte: virtual key; high byte: shift state (1 Shift, 2 Ctrl, 4 Alt); -1 when no key produces c.
-    virtual std::int16_t VkKeyScan(char c) = 0;
+    virtual std::int16_t KeyForCharacter(char c) = 0;
     virtual std::uint8_t ScanCodeOf(std::uint8_t virtualKey) = 0;
 };

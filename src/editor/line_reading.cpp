@@ -77,8 +77,8 @@ CommandKind KindOf(I id) {
         case I::Time: return 3;
         case I::ChangeDir: return 46;
         case I::MakeDir: return 98;
-        case I::DeleteFile: return 47;
-        case I::CopyFile: return 48;
+        case I::EraseFile: return 47;
+        case I::DuplicateFile: return 48;
         case I::RenameFile: return 49;
         case I::NetConnect: return 52;
         case I::NetToggle: return 83;
@@ -190,7 +190,7 @@ LineRecord FromToken(const Token& t, CommandKind kind) {
             r.text = t.texts[0];
             r.text2 = t.texts[1];
             return r;
-        case I::CopyFile:
+        case I::DuplicateFile:
         case I::RenameFile: {
             const std::string_view both = t.texts[0];
             const std::size_t semi = both.find(';');

@@ -1,4 +1,4 @@
-// <windows.h> comes first: it renames VkKeyScan to VkKeyScanA, and every Win32 unit that
+// <windows.h> comes first: it renames many functions (VkKeyScan to VkKeyScanA), and every Win32 unit that
 // sees this class must see the same name.
 #include <windows.h>
 
@@ -75,7 +75,7 @@ void KeyboardLayoutWin32::FollowLayout() {
     for (bool& known : scanKnown_) known = false;
 }
 
-std::int16_t KeyboardLayoutWin32::VkKeyScan(char c) {
+std::int16_t KeyboardLayoutWin32::KeyForCharacter(char c) {
     FollowLayout();
     const auto i = static_cast<unsigned char>(c);
     if (!keyKnown_[i]) {

@@ -21,7 +21,7 @@ bool AltCodesCompose();
 // keystroke it serves, and a macro asks the same few hundred questions over and over.
 class KeyboardLayoutWin32 : public KeyboardLayout {
 public:
-    std::int16_t VkKeyScan(char c) override;
+    std::int16_t KeyForCharacter(char c) override;
     std::uint8_t ScanCodeOf(std::uint8_t virtualKey) override;
 
 private:

@@ -63,8 +63,8 @@ TokenOutcome FileCommands::Execute(Player& player, ScriptLevel&, const Token& to
     std::string first, second;
     switch (token.id) {
         case TokenId::ChangeDir: files_.ChangeDirectory(argument); break;
-        case TokenId::DeleteFile: files_.EraseFile(argument); break;
-        case TokenId::CopyFile:
+        case TokenId::EraseFile: files_.EraseFile(argument); break;
+        case TokenId::DuplicateFile:
             if (SplitPathPair(argument, first, second)) files_.CopyFileOver(first, second);
             break;
         case TokenId::RenameFile:

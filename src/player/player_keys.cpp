@@ -67,7 +67,7 @@ void Player::TypeCharacter(ScriptLevel& level, char c) {
             services_.input.CharacterPacket(c);
         return;
     }
-    const std::int16_t scan = services_.layout.VkKeyScan(c);
+    const std::int16_t scan = services_.layout.KeyForCharacter(c);
     // No key of the layout gives the character: hand it over as the character itself.
     if (scan == -1) {
         services_.input.CharacterPacket(c);

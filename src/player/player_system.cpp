@@ -98,7 +98,7 @@ void SystemCommands::SwitchDisplayMode(PlaybackWindows& windows, std::uint32_t i
         windows.DoAMessage(std::string(kMacroError), failed);
 }
 
-void SystemCommands::SetDefaultPrinter(PlaybackWindows& windows, const std::string& name) {
+void SystemCommands::MakeDefaultPrinter(PlaybackWindows& windows, const std::string& name) {
     for (PrinterEntry printer : platform_.printers.List()) {
         if (printer.name != name) continue;
         if (printer.driver.empty() || printer.port.empty()) {
@@ -151,7 +151,7 @@ TokenOutcome SystemCommands::Execute(Player& player, ScriptLevel&, const Token& 
         case TokenId::KeyboardSpeed: settings.SetParameter(SystemParameter::KeyboardSpeed, number(0)); break;
         case TokenId::BorderWidth: settings.SetParameter(SystemParameter::Border, number(0)); break;
         case TokenId::ScreenMode: SwitchDisplayMode(windows, number(0)); break;
-        case TokenId::DefaultPrinter: SetDefaultPrinter(windows, std::string(PlayerText(token.texts[0]))); break;
+        case TokenId::DefaultPrinter: MakeDefaultPrinter(windows, std::string(PlayerText(token.texts[0]))); break;
         case TokenId::WallpaperTiled:
         case TokenId::WallpaperCentred:
         case TokenId::WallpaperStretched:

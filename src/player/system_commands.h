@@ -32,7 +32,7 @@ private:
     void EndSession(ExitMode mode);
     // Chooses the mode by its index in the system's list; every failure is shown.
     void SwitchDisplayMode(PlaybackWindows& windows, std::uint32_t index);
-    void SetDefaultPrinter(PlaybackWindows& windows, const std::string& name);
+    void MakeDefaultPrinter(PlaybackWindows& windows, const std::string& name);
     void SetWallpaper(TokenId id, const std::string& file, std::int32_t x, std::int32_t y);
     void CallShell(PlaybackWindows& windows, TokenId id, std::uint8_t folderIndex);
 

@@ -58,7 +58,7 @@ enum class TokenId : std::uint8_t {
     // clipboard and inserted text
     ClipCopy, ClipPaste, ClipText, ClipTextEnd, ClipType, ClipTypeInline, ClipFile, ClipBitmap, TypeFile, Date, Time,
     // files and folders
-    ChangeDir, MakeDir, DeleteFile, CopyFile, RenameFile,
+    ChangeDir, MakeDir, EraseFile, DuplicateFile, RenameFile,
     // network and dial-up
     NetConnect, NetToggle, NetDisconnect, Dial, HangUp,
     // system

@@ -147,7 +147,7 @@ constexpr auto kTable = std::to_array<TokenSpec>({
 
     // files and folders
     Ends("<CHDIR:", F::File, I::ChangeDir), Ends("<MKDIR:", F::File, I::MakeDir),
-    Ends("<DELFILE:", F::File, I::DeleteFile), Ends("<COPYFILE:", F::File, I::CopyFile),
+    Ends("<DELFILE:", F::File, I::EraseFile), Ends("<COPYFILE:", F::File, I::DuplicateFile),
     Ends("<RENFILE:", F::File, I::RenameFile),
 
     // network and dial-up

@@ -39,7 +39,7 @@ public:
 // The US layout for the printable ASCII range, as VkKeyScanA reports it.
 class FakeUsLayout : public KeyboardLayout {
 public:
-    std::int16_t VkKeyScan(char c) override {
+    std::int16_t KeyForCharacter(char c) override {
         const unsigned char u = static_cast<unsigned char>(c);
         if (u >= 'a' && u <= 'z') return static_cast<std::int16_t>(u - 'a' + 'A');
         if (u >= 'A' && u <= 'Z') return static_cast<std::int16_t>(0x100 | u);

@@ -115,7 +115,7 @@ const TokenCase kCases[] = {
     {"<BEGCLIP>unclosed", I::ClipText, 17, {}, {"unclosed"}},
     {"<TFILE:C:\\A.TXT>", I::TypeFile, 16, {}, {"C:\\A.TXT"}},
     // files
-    {"<COPYFILE:A.TXT;B.TXT>", I::CopyFile, 22, {}, {"A.TXT;B.TXT"}},
+    {"<COPYFILE:A.TXT;B.TXT>", I::DuplicateFile, 22, {}, {"A.TXT;B.TXT"}},
     {"<MKDIR:C:\\NEW\\DIR>", I::MakeDir, 18, {}, {"C:\\NEW\\DIR"}},
     // network and dial-up
     {"<NWCPS:<NAME:bob><PASS:xyz>Q:\\\\SRV\\SHARE>x", I::NetConnect, 41, {}, {"bob", "xyz", "Q:\\\\SRV\\SHARE"}},
