@@ -3,6 +3,7 @@
 #include <string>
 
 #include "activation/dispatcher.h"
+#include "activation/refusal_texts.h"
 #include "activation/text_compare.h"
 #include "core/timed_wait.h"
 #include "core/messages.h"
@@ -11,14 +12,6 @@
 
 namespace {
 
-constexpr char kPopupShowingText[] =
-    "A current Popup Menu macro is being displayed. Another macro cannot be executed until either a choice is "
-    "made from the Popup Menu or it is cancelled.";
-constexpr char kCaptureText[] =
-    "A macro is currently being recorded. Another macro cannot be executed until the recording is completed.";
-constexpr char kPauseText[] =
-    "A current playback macro is in the middle of a PAUSE. Another macro cannot be executed until the PAUSE is "
-    "either cancelled or resumed.";
 
 constexpr std::uint32_t kHotKeySpareBit = 0x1000;
 constexpr std::uint8_t kCapsLockKey = 0x14;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "activation/dispatcher.h"
+#include "activation/refusal_texts.h"
 #include "activation/text_compare.h"
 #include "core/messages.h"
 #include "core/short_string.h"
@@ -12,14 +13,6 @@
 
 namespace {
 
-constexpr char kPopupShowingText[] =
-    "A current Popup Menu macro is being displayed. Another macro cannot be executed until either a choice is "
-    "made from the Popup Menu or it is cancelled.";
-constexpr char kCaptureText[] =
-    "A macro is currently being recorded. Another macro cannot be executed until the recording is completed.";
-constexpr char kPauseText[] =
-    "A current playback macro is in the middle of a PAUSE. Another macro cannot be executed until the PAUSE is "
-    "either cancelled or resumed.";
 
 constexpr char kTypeKeyPunctuation[] = "!#$%^&_=<>?.;,*-/+@";
 constexpr std::size_t kTypedKeep = 10;
