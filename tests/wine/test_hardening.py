@@ -171,6 +171,14 @@ class Hardening(ProductTestCase):
                         "both starts became first instances")
         self.assertTrue(first.running() or second.running())
 
+    def test_logging_off_and_then_closing_ends_cleanly(self):
+        """Logging off sends WM_ENDSESSION, and the window may still get its close afterwards:
+        the second shutdown must find everything released, not read it."""
+        app = self.start()
+        self.assertEqual(app.probe.send(app.caption(), 0x0016, 1, 0), 0)  # WM_ENDSESSION, ending
+        self.assertTrue(app.close(), "the program did not end after WM_ENDSESSION and Terminate")
+        self.assertEqual(app.process.returncode, 0)
+
     def _tapwright(self):
         return Tapwright(self.program)
 
