@@ -64,6 +64,8 @@ struct WaitHost {
     // TpwUpWaits: the four wait flags to the hook library.
     virtual void PublishWaits() = 0;
     virtual void StartClearWaitTimer() = 0;
+    // TpwUpInUse: MacroInUse to the hook library.
+    virtual void PublishInUse() = 0;
 };
 
 // The open macro file's macros as the macro-control commands see and change them.

@@ -182,11 +182,20 @@ TokenOutcome WaitMouse(Player& player, WaitHost& host, const Token& token) {
 // hook library (or the clear-wait timer gave up on it).
 TokenOutcome WaitPlayback(Player& player, WaitHost& host) {
     ActivationTable& table = host.Table();
-    const WaitFlag flag(host, table.PlaybackWait);
-    player.PauseForNoSpeed(0.1);
-    player.PressAndRelease(kExecuteKey);
-    host.StartClearWaitTimer();
-    PollUntil(player, 0, [&] { return table.PlaybackWait == 0; });
+    const bool inUse = table.MacroInUse != 0;
+    {
+        const WaitFlag flag(host, table.PlaybackWait);
+        player.PauseForNoSpeed(0.1);
+        player.PressAndRelease(kExecuteKey);
+        host.StartClearWaitTimer();
+        PollUntil(player, 0, [&] { return table.PlaybackWait == 0; });
+    }
+    // The Execute key ended the library's in-use handshake too, yet the macro plays on:
+    // the user's Ctrl+Break must still reach it.
+    if (inUse && table.MacroInUse == 0) {
+        table.MacroInUse = 1;
+        host.PublishInUse();
+    }
     return TokenOutcome::Continue;
 }
 

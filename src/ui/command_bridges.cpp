@@ -33,6 +33,8 @@ void CommandBridges::PublishWaits() { hooks_.UpWaits(*app_.table); }
 
 void CommandBridges::StartClearWaitTimer() { timers_.Start(DispatchTimer::ClearWait); }
 
+void CommandBridges::PublishInUse() { hooks_.UpInUse(*app_.table); }
+
 int CommandBridges::Count() { return app_.table->Count; }
 
 std::string CommandBridges::Nickname(int k) { return ::Nickname(*app_.settings, k); }

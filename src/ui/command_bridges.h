@@ -28,6 +28,7 @@ private:
     ActivationTable& Table() override;
     void PublishWaits() override;
     void StartClearWaitTimer() override;
+    void PublishInUse() override;
     //--- MacroCatalog
     int Count() override;
     std::string Nickname(int k) override;

@@ -103,6 +103,8 @@ public:
                             std::to_string(table->TextWait) + std::to_string(table->PlaybackWait));
     }
     void StartClearWaitTimer() override { ++clearWaitTimers; }
+    void PublishInUse() override { inUsePublished.push_back(table->MacroInUse); }
+    std::vector<int> inUsePublished;
 };
 
 class FakeMacroCatalog : public MacroCatalog {

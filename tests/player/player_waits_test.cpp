@@ -215,6 +215,27 @@ TEST(WaitTest, PlaybackWaitSendsTheExecuteKeyAndEndsWhenTheLibraryAnswers) {
     EXPECT_GE(rig.input.ticks[2] - rig.input.ticks[1], 100u);
 }
 
+// The Execute key that marks the end of the typed input also ends the library's in-use
+// handshake; the macro still plays, so it is published again for the user's Ctrl+Break.
+TEST(WaitTest, PlaybackWaitKeepsTheMacroInUse) {
+    CommandRig rig;
+    rig.waits.table->MacroInUse = 1;
+    rig.pump.onPump = [&](std::uint64_t n) {
+        if (n == 150) rig.waits.table->PlaybackWait = 0, rig.waits.table->MacroInUse = 0;  // UM_WAITDONE, UM_NOTINUSE
+    };
+    rig.Play("a<WAITPB>b");
+    EXPECT_EQ(1, rig.waits.table->MacroInUse);
+    EXPECT_EQ(std::vector<int>{1}, rig.waits.inUsePublished);
+
+    CommandRig idle;  // started without the handshake: nothing to restore
+    idle.pump.onPump = [&](std::uint64_t n) {
+        if (n == 150) idle.waits.table->PlaybackWait = 0;
+    };
+    idle.Play("<WAITPB>");
+    EXPECT_EQ(0, idle.waits.table->MacroInUse);
+    EXPECT_TRUE(idle.waits.inUsePublished.empty());
+}
+
 TEST(WaitTest, PlaybackWaitClearsItsFlagWhenAborted) {
     CommandRig rig;
     rig.pump.onPump = [&](std::uint64_t n) {
