@@ -90,7 +90,6 @@ private:
     int CharacterOf(const KBDLLHOOKSTRUCT& event) noexcept;
     void ReportTyping(const KBDLLHOOKSTRUCT& event, bool down, bool swallowed) noexcept;
     void ReportMouseInput(WPARAM message, bool injected) noexcept;
-    void ReportActivity(bool injected) noexcept;
     void WarmTypedChars() noexcept;
     void SchedulePrograms() noexcept;
     void WatchWindows() noexcept;
@@ -115,7 +114,6 @@ private:
     DWORD lastRawKey_ = 0;
     bool timing_ = false;
     TpwHookTimings timings_{};
-    ActivityReports activity_;
     TypedCharCache typedChars_;
     HKL layout_ = nullptr;
     DWORD layoutCheckedAt_ = 0;

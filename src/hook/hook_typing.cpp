@@ -1,5 +1,5 @@
-// The hooks' reports besides hot keys: typed characters for TypeKeys and user
-// activity for idle-time schedules. The decisions are in typed_chars.cpp; here
+// The hooks' reports of typed characters for TypeKeys (user activity for idle-time
+// schedules is the wait watch's). The decisions are in typed_chars.cpp; here
 // the hook thread's side: translating keys (remembered, and learnt ahead off
 // the hook path) and posting.
 #include <algorithm>
@@ -77,7 +77,6 @@ void HookService::WarmTypedChars() noexcept {
 // Keys are translated only while some macro is a TypeKey, so typing costs nothing otherwise.
 void HookService::ReportTyping(const KBDLLHOOKSTRUCT& event, bool down, bool swallowed) noexcept {
     const bool injected = (event.flags & LLKHF_INJECTED) != 0;
-    ReportActivity(injected);
     if (!down || swallowed || !WantsTypedChars(table_)) return;
     TypedKeyEvent typed;
     typed.virtualKey = event.vkCode;
@@ -119,15 +118,10 @@ char HookService::TypedCharacter(const KBDLLHOOKSTRUCT& event) noexcept {
 }
 
 void HookService::ReportMouseInput(WPARAM message, bool injected) noexcept {
-    ReportActivity(injected);
     if (message != WM_LBUTTONDOWN && message != WM_RBUTTONDOWN && message != WM_MBUTTONDOWN) return;
     const std::optional<TypedCharPost> post = MouseDownReport(table_, injected);
     if (!post) return;
     if (HWND main = MainWindow()) PostMessageA(main, UM_TYPEKEYCHAR, post->wParam, post->lParam);
 }
 
-void HookService::ReportActivity(bool injected) noexcept {
-    if (!activity_.Due(table_, injected, GetTickCount())) return;
-    if (HWND main = MainWindow()) PostMessageA(main, UM_ACTIVITY, 0, 0);
-}
 

@@ -9,7 +9,6 @@ namespace {
 constexpr std::size_t kCountOffset = offsetof(ActivationTable, Count);
 constexpr std::size_t kHasTypeKeysOffset = offsetof(ActivationTable, HasTypeKeys);
 constexpr std::size_t kMacroInUseOffset = offsetof(ActivationTable, MacroInUse);
-constexpr std::size_t kIdleWatchOffset = offsetof(ActivationTable, IdleWatch);
 
 // Keys that only shape what the next key types, and the library's own marker keys.
 bool TypesNothing(std::uint32_t key) noexcept {
@@ -85,10 +84,3 @@ bool TypedCharCache::ResetFor(std::uintptr_t layout) noexcept {
     return true;
 }
 
-bool ActivityReports::Due(const LibraryTable& table, bool injected, std::uint32_t tickMs) noexcept {
-    if (injected || table.ReadByte(kIdleWatchOffset) == 0) return false;
-    if (posted_ && tickMs - lastTick_ < kIntervalMs) return false;
-    posted_ = true;
-    lastTick_ = tickMs;
-    return true;
-}

@@ -50,13 +50,3 @@ private:
     bool filled_[256 * 16] = {};
 };
 
-// UM_ACTIVITY at most once a second while the program watches for idle time.
-class ActivityReports {
-public:
-    bool Due(const LibraryTable& table, bool injected, std::uint32_t tickMs) noexcept;
-
-private:
-    static constexpr std::uint32_t kIntervalMs = 1000;
-    bool posted_ = false;
-    std::uint32_t lastTick_ = 0;
-};

@@ -90,18 +90,6 @@ TEST_F(TypedCharsTest, MouseButtonStartsTheWordAgain) {
     EXPECT_FALSE(MouseDownReport(table_, true));
 }
 
-TEST_F(TypedCharsTest, ActivityAtMostOnceASecondWhileWatched) {
-    ActivityReports reports;
-    EXPECT_FALSE(reports.Due(table_, false, 1000));
-    SetByte(offsetof(ActivationTable, IdleWatch), 1);
-    EXPECT_TRUE(reports.Due(table_, false, 1000));
-    EXPECT_FALSE(reports.Due(table_, false, 1999));
-    EXPECT_FALSE(reports.Due(table_, true, 2500));  // the program's own input is no user activity
-    EXPECT_TRUE(reports.Due(table_, false, 2000));
-    EXPECT_TRUE(reports.Due(table_, false, 0xFFFFFF00u));  // across the tick counter's wrap
-    EXPECT_FALSE(reports.Due(table_, false, 0x00000100u));
-    EXPECT_TRUE(reports.Due(table_, false, 0x00000400u));
-}
 
 }  // namespace
 
