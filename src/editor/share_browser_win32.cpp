@@ -73,7 +73,7 @@ public:
 
     bool Show(HWND owner) {
         if (!CreateFrame(owner, std::string(ShareBrowserModel::kTitle), SIZE{400, 300})) return false;
-        HWND list = AddControl("LISTBOX", "", LBS_NOTIFY | WS_VSCROLL | WS_HSCROLL | WS_TABSTOP, RECT{10, 10, 390, 255},
+        HWND list = AddControl("LISTBOX", "", LBS_NOTIFY | WS_VSCROLL | WS_TABSTOP, RECT{10, 10, 390, 255},
                                kIdList, WS_EX_CLIENTEDGE);
         fieldControls_[ShareBrowserModel::kShareList] = kIdList;
         AddControl("BUTTON", "&Ok", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, RECT{10, 265, 85, 290}, kIdOk);
