@@ -60,7 +60,7 @@ TEST_P(SharePickTest, OnlyAPickedShareFillsTheNetworkPath) {
         model.selected = c.selectedAtOk;
         const auto refusal = model.Ok(network, boxes);
         EXPECT_EQ(!refusal.has_value(), c.okEnds);
-        if (refusal) EXPECT_EQ(refusal->message, c.refusal);
+        EXPECT_EQ(refusal.value_or(Refusal{}).message, c.refusal);
         ended = !refusal.has_value();
     }
     std::string path = "\\\\OLD\\PATH";
