@@ -64,7 +64,9 @@ TEST_P(SharePickTest, OnlyAPickedShareFillsTheNetworkPath) {
         ended = !refusal.has_value();
     }
     std::string path = "\\\\OLD\\PATH";
-    if (ended) model.Apply(path);
+    // Applied however the dialog ended: what was not picked must not reach the field.
+    model.Apply(path);
+    EXPECT_EQ(ended, c.okEnds);
     EXPECT_EQ(path, c.path);
 }
 
