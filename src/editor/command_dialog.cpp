@@ -56,7 +56,7 @@ ChoiceDialogModel RebootDialog() {
 }
 
 ChoiceDialogModel SpeakerDialog() {
-    return {"Speaker Controls",
+    ChoiceDialogModel model{"Speaker Controls",
             {{"Audio &Volume Off", "<AUDOFF>"}, {"Audio Volume On &Full", "<AUDON>"},
              {"Move Audio Volume &Up", "<AUDUP>"}, {"Move Audo Volume &Down", "<AUDDOWN>"},
              {"&Toggle Audio Mute", "<AUDMUTE>"}, {"Move Audio Balance to &Left", "<AUDLEFT>"},
@@ -67,4 +67,6 @@ ChoiceDialogModel SpeakerDialog() {
              {"To&ggle MIDI Mute", "<MIDIMUTE>"}, {"Move MIDI Balance to Left", "<MIDILEFT>"},
              {"Move MIDI Balance to Right", "<MIDIRIGHT>"}, {"Center MIDI Balance", "<MIDICENTER>"},
              {"Move &Bass Volume Up", "<BASSUP>"}, {"Move Ba&ss Volume Down", "<BASSDOWN>"}}};
+    model.offersSoundTest = true;
+    return model;
 }

@@ -34,6 +34,7 @@ public:
     std::string_view caption;
     std::vector<Option> options;
     int choice = 0;  // index into options
+    bool offersSoundTest = false;  // the speaker dialog's button that asks the mixer what it has
 
     // Preselects the option of an existing line.
     void Load(const LineRecord& record);

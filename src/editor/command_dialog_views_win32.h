@@ -68,6 +68,9 @@ bool ProgramFileExists(const std::string& path);
 // What the network and dial-up dialogs list: "X: \\server\share" lines of the connected and of
 // the remembered drives; dial-up entries and an entry's stored user name and password.
 std::vector<std::string> ConnectedDrives();
+// The network's shares to pick from; the picked one ("\\server\share") goes into `path`, which
+// stays as it was when none is picked. An empty or unreachable network is reported instead.
+void BrowseNetworkShare(HWND owner, std::string& path);
 std::vector<std::string> RememberedDrives();
 std::vector<std::string> DialUpEntries();
 bool StoredDialParameters(const std::string& entry, std::string& user, std::string& password);

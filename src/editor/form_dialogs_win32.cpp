@@ -336,7 +336,9 @@ bool ShowNetworkDialog(HWND owner, NetworkDialogModel& model, MessageBoxes* boxe
     driveEdit.setText = [&model](const std::string& text) { model.drive = text.empty() ? '\0' : text[0]; };
     spec.items.push_back(std::move(driveEdit));
     spec.items.push_back(FormLabel("Network Path", At(10, 80, 100)));
-    spec.items.push_back(FormEdit(model.progPath, At(115, 78, 345, 22), 255, M::kProgPath));
+    spec.items.push_back(FormEdit(model.progPath, At(115, 78, 255, 22), 255, M::kProgPath));
+    spec.items.push_back(FormButton("&Browse", At(380, 77, 80, 24),
+                                    [&model](HWND dialog) { BrowseNetworkShare(dialog, model.progPath); }));
     spec.items.push_back(FormCheck(model.useDefault, "&Use Default Name and Password", At(10, 106, 300)));
     spec.items.push_back(FormLabel("Name", At(10, 132, 60)));
     spec.items.push_back(FormEdit(model.logName, At(75, 130, 150, 22), 100, M::kLogName));
