@@ -119,20 +119,9 @@ def background_process(command):
         raise RuntimeError("%s failed" % command[0])
 
 
-@contextlib.contextmanager
 def background_xdotool(*args):
-    """Runs one xdotool command while the caller follows the receiver: characters
-    arrive while xdotool still runs. The command is always waited for or killed."""
-    process = subprocess.Popen(["xdotool"] + list(args), stdin=subprocess.DEVNULL)
-    try:
-        yield process
-        process.wait(timeout=120)
-    finally:
-        if process.poll() is None:
-            process.kill()
-            process.wait()
-    if process.returncode != 0:
-        raise RuntimeError("xdotool %s failed" % args[0])
+    """One xdotool command in the background: characters arrive while xdotool still runs."""
+    return background_process(["xdotool"] + list(args))
 
 
 class NotepadReceiver:
