@@ -1,0 +1,10 @@
+#include "core/display_scale.h"
+
+#include <gtest/gtest.h>
+
+TEST(DisplayScale, RoundsScaledPixelsToTheNearest) {
+    struct Case {
+        int dpi, pixels, expected;
+    } cases[] = {{96, 18, 18}, {144, 18, 27}, {120, 18, 23}, {144, 1, 2}, {192, 23, 46}, {144, -3, -5}, {72, 3, 2}};
+    for (const auto& c : cases) EXPECT_EQ((DisplayScale{c.dpi}.Px(c.pixels)), c.expected) << c.dpi << " " << c.pixels;
+}
