@@ -2,9 +2,11 @@
 
 #include <shlobj.h>
 
+#include <algorithm>
 #include <array>
 
 #include "editor/command_dialog_views_win32.h"
+#include "player/date_time_formats.h"
 #include "wizards/task_scripts.h"
 #include "wizards/wizard_kinds.h"
 
@@ -419,12 +421,428 @@ void FilePaths(PageBuilder& b) {
     b.Edit(v.path2, 255, WizField::Path2, kLeft, kWidth - 100);
 }
 
+
+// A path field with its browse button at the right.
+void PathRow(PageBuilder& b, std::string& member, const char* browseCaption, const char* title, const char* filter,
+             WizField field = WizField::Path) {
+    b.Edit(member, 255, field, kLeft, kWidth - 100);
+    const RECT browse = Box(kLeft + kWidth - 90, b.y - 28, 90, 24);
+    if (filter == nullptr)
+        b.Add(FolderBrowse(member, browse, browseCaption));
+    else {
+        FormItem item = FormBrowse(member, browse, title, filter);
+        item.caption = browseCaption;
+        b.Add(std::move(item));
+    }
+}
+
+void PasteChoice(PageBuilder& b) {
+    b.Label("What would you like to paste into your program?");
+    b.Choices(b.v_.choice, {"&Text", "Text From A &File", "A &Graphic Image From A Bitmap"});
+}
+
+void PasteWhat(PageBuilder& b) {
+    WizardValues& v = b.v_;
+    if (v.choice == 0) {
+        b.Label("Enter the text you want pasted into your program.");
+        b.Add(FormMemo(v.text, Box(kLeft, b.y, kWidth, 200), 4000, Field(WizField::Text))).special =
+            PageItem::Special::Memo;
+        b.y += 206;
+        PageEnv& env = b.env_;
+        b.Button("&Symbols", [&env](HWND owner) {
+            SymbolModel symbol;
+            symbol.charactersOnly = true;
+            if (ShowSymbolDialog(owner, symbol) && symbol.chosenCode)
+                env.insertIntoMemo(std::string(1, static_cast<char>(*symbol.chosenCode)));
+        });
+        return;
+    }
+    if (v.choice == 1) {
+        b.Label("Enter the path and name of the text file to be pasted into your program.");
+        PathRow(b, v.path, "&Browse", "Text Files", "Text Files (*TXT)|*.TXT|Any Files (*.*)|*.*");
+        return;
+    }
+    b.Label("Enter the path and name of the bitmap file to be pasted into your program.");
+    PathRow(b, v.path, "&Browse", "Bitmap Files", "Bitmap Files (*.BMP)|*.BMP");
+}
+
+void SymbolGrid(PageBuilder& b) {
+    b.Label("Choose the desired character or symbol");
+    const int top = b.y;
+    for (int column = 0; column < 16; ++column) {
+        for (int row = 0; row < 8; ++row) {
+            const int index = 8 * column + row;
+            PageItem& cell = b.Add(FormRadio(b.v_.symbolIndex, index, std::string(1, static_cast<char>(128 + index)),
+                                             Box(kLeft + 26 * column, top + 24 * row, 26, 24), index == 0));
+            cell.form.pushLike = true;
+        }
+    }
+}
+
+void LaunchChoice(PageBuilder& b) {
+    b.Label("Would you like to");
+    b.Choices(b.v_.choice, {"&Launch a Program", "&Open a Document", "&Activate a Program (Window)",
+                            "Ac&tivate a Program If Is Running; Otherwise, Launch It", "L&aunch a Program and Activate It"});
+}
+
+void LaunchFolder(PageBuilder& b) {
+    WizardValues& v = b.v_;
+    b.Label("Would you like to specify a default folder for the program before launching it?");
+    b.Radios(v.flag, {{true, "&Yes"}, {false, "&No"}});
+    b.Label("Folder Name", 16);
+    const std::size_t first = b.items.size();
+    PathRow(b, v.folder, "B&rowse", nullptr, nullptr, WizField::Folder);
+    for (std::size_t i = first; i < b.items.size(); ++i) b.items[i].enabled = v.flag;
+}
+
+void LaunchProgram(PageBuilder& b) {
+    WizardValues& v = b.v_;
+    b.Label("Choose the program to launch");
+    b.Radios(v.choice2, {{0, "&Enter the program path and name "}});
+    const std::size_t first = b.items.size();
+    PathRow(b, v.path, "B&rowse", "Program Files", "Program Files (*.EXE)|*.EXE");
+    for (std::size_t i = first; i < b.items.size(); ++i) b.items[i].enabled = v.choice2 == 0;
+    PageItem& second = b.Add(FormRadio(v.choice2, 1, "&Select program from list of installed programs on your computer",
+                                       Box(kLeft + 10, b.y, kWidth - 20, 20)));
+    second.rebuild = true;
+    b.y += 24;
+    b.TextList(v.listText, b.env_.installedPaths(), 150, WizField::List).enabled = v.choice2 == 1;
+}
+
+void WindowTitlePage(PageBuilder& b, const char* text) {
+    b.Label(text, 48);
+    b.Label("Window Title", 16);
+    b.Edit(b.v_.title, 20, WizField::Title, kLeft, 250);
+    b.Examples();
+}
+
+void Document(PageBuilder& b) {
+    b.Label("Enter the path and name of the document to open");
+    b.Label("This can be most any kind of document such as a text file, a Word file, and Excel file, etc.", 32);
+    PathRow(b, b.v_.document, "B&rowse", "Document Files",
+            "All Files (*.*)|*.*|Text Files (*.TXT)|*.TXT|Word Files (*.DOC)|*.DOC|Excel Files (*.XLS, *.XLA, "
+            "*.XL)|*.XLS;*.XLA;*.XL|Word Perfect (*.WPD)|*.WPD|Lotus 123 (*.WK)|*.WK|Rich Text Format "
+            "(*.RTF)|*.RTF",
+            WizField::Document);
+}
+
+void WebChoice(PageBuilder& b) {
+    b.Label("Would you like to");
+    b.Choices(b.v_.choice, {"&Launch a Web Site", "&Initiate a Web download (via FTP)"});
+}
+
+void WebAddress(PageBuilder& b) {
+    const bool web = b.v_.choice == 0;
+    b.Label(web ? "Enter the URL of the web site (without the http://)" : "Enter the URL of the ftp site (without the ftp://)");
+    b.Add(FormLabel(web ? "http://" : "ftp://", Box(kLeft, b.y + 3, 50, 18)));
+    b.Edit(b.v_.path, 255, WizField::Path, kLeft + 52, kWidth - 52);
+    b.Label(web ? "Example: www.example.com/index.html" : "Example: ftp.example.com/pub/file.zip");
+}
+
+void DateOrTime(PageBuilder& b) {
+    b.Label("What would you like to type into your program?");
+    b.Choices(b.v_.choice, {"&Date", "&Time", "D&ate and Time"});
+}
+
+template <std::size_t N>
+std::vector<std::string> Names(const std::array<std::string_view, N>& names) {
+    return std::vector<std::string>(names.begin(), names.end());
+}
+
+void DateFormat(PageBuilder& b) {
+    b.Label("Select Date Format");
+    b.IndexList(b.v_.dateFormat, Names(kDateFormatNames), 230, WizField::DateList);
+}
+
+void DateWhen(PageBuilder& b) {
+    WizardValues& v = b.v_;
+    b.Label("Would you like the date to be");
+    b.Choices(v.choice2, {"&Today's date", "T&ommorrow's date", "&Yesterday's date", "In the &Future", "In the &past"});
+    if (v.choice2 < 3) return;
+    b.Label(v.choice2 == 3 ? "Days in the future" : "Days in the past", 16);
+    b.Edit(v.number1, 3, WizField::Number1, kLeft, 60);
+}
+
+void TimeFormat(PageBuilder& b) {
+    b.Label("Select Time Format");
+    b.IndexList(b.v_.timeFormat, Names(kTimeFormatNames), 230, WizField::TimeList);
+}
+
+void Reboot(PageBuilder& b) {
+    b.Label("Would you like to");
+    b.Choices(b.v_.choice, {"&Logoff", "&Reboot", "&Shut Down", "Shut Down and &Power Off"});
+}
+
+void Reminder(PageBuilder& b) {
+    WizardValues& v = b.v_;
+    b.Label("Enter the text for your reminder");
+    b.Add(FormMemo(v.text, Box(kLeft, b.y, kWidth, 110), 4000, Field(WizField::Text))).special = PageItem::Special::Memo;
+    b.y += 116;
+    b.Label("Notify with", 16);
+    b.Choices(v.choice, {"B&eep", "&Wave File", "N&o Sound"});
+    b.Label("Wave File", 16);
+    const std::size_t first = b.items.size();
+    PathRow(b, v.path, "B&rowse", "Select Wave File", "Wave Files (*.WAV)|*.WAV");
+    for (std::size_t i = first; i < b.items.size(); ++i) b.items[i].enabled = v.choice == 1;
+    b.Check(v.flag, "&Delete this macro after displaying the reminder");
+}
+
+void CdChoice(PageBuilder& b) {
+    WizardValues& v = b.v_;
+    b.Label("What would you like to do?");
+    b.Choices(v.choice, {"&Play CD", "&Stop CD", "P&ause CD", "Go To &Next Track on CD", "Go To P&revious Track on CD",
+                         "&Go To Track", "&Eject CD", "Close CD &Tray"});
+    b.y -= 22 * 3 + 4;
+    b.Edit(v.number1, 2, WizField::Number1, kLeft + 160, 40).enabled = v.choice == 5;
+}
+
+void Video(PageBuilder& b) {
+    WizardValues& v = b.v_;
+    b.Label("Enter the path and name of the video clip file (AVI file)");
+    PathRow(b, v.path, "&Browse", "Video Clip Files", "Video Clips (*.AVI)|*.AVI");
+    b.Label("Do you want to ");
+    b.Choices(v.choice, {"&Play it immediately and remain in video player", "P&lay it immediately and exit video player",
+                         "&Wait to play it"});
+}
+
+void Wallpaper(PageBuilder& b) {
+    WizardValues& v = b.v_;
+    b.Label("Path and Name of the Bitmap Graphic to use as the wallpaper");
+    PathRow(b, v.path, "&Browse", "Bitmap Files", "Bitmap Files (*.BMP)|*.BMP");
+    b.Label("Would you like the bitmap to be");
+    b.Choices(v.choice, {"&Tiled", "&Stretched", "C&entered", "&Positioned where you want"});
+    if (v.choice != 3) return;
+    b.Label("Screen Position", 16);
+    b.Label("Top", 16, kLeft, 60);
+    b.Edit(v.number1, 4, WizField::Number1, kLeft, 60);
+    b.Label("Left", 16, kLeft, 60);
+    b.Edit(v.number2, 4, WizField::Number2, kLeft, 60);
+}
+
+void SizeChoice(PageBuilder& b) {
+    b.Label("Would you like to");
+    b.Choices(b.v_.choice, {"&Reposition the current top most window", "R&eposition a window of your choice",
+                            "Re&size the current top most window", "Resi&ze a window of your choice"});
+}
+
+void SizeNumbers(PageBuilder& b) {
+    WizardValues& v = b.v_;
+    const bool move = v.choice <= 1;
+    b.Label(move ? "Enter the new screen position" : "Enter the new window size");
+    b.Label(move ? "Top" : "Width", 16, kLeft, 60);
+    b.Edit(v.number1, 4, WizField::Number1, kLeft, 60);
+    b.Label(move ? "Left" : "Height", 16, kLeft, 60);
+    b.Edit(v.number2, 4, WizField::Number2, kLeft, 60);
+}
+
+constexpr const char* kWindowVerbs[] = {"maximize", "minimize", "restore", "close"};
+
+void MaxChoice(PageBuilder& b) {
+    b.Label("Would you like to");
+    b.Choices(b.v_.choice, {"&Maximize a Window", "M&inimize a Window", "&Restore a Window", "Cl&ose a Window"});
+}
+
+void MaxWhich(PageBuilder& b) {
+    const int action = std::clamp(b.v_.choice, 0, 3);
+    b.Label(std::string("Would you like to ") + kWindowVerbs[action]);
+    b.Choices(b.v_.choice2, {"&The Current Top Most Window", "&A Window of Your Choice"});
+}
+
+void MaxTitle(PageBuilder& b) {
+    static const char* const kDone[] = {"maximized", "minimized", "restoredd", "closed"};
+    const std::string text = std::string("Enter the title of the window that should be ") +
+                             kDone[std::clamp(b.v_.choice, 0, 3)] +
+                             ".  The \"title\" is what appears in the blue caption bar at the top of a window.  A "
+                             "partial title may be entered.";
+    WindowTitlePage(b, text.c_str());
+}
+
+void Explore(PageBuilder& b) {
+    WizardValues& v = b.v_;
+    const bool specials = b.env_.parts.webBrowserFlag;
+    if (specials) b.Radios(v.flag, {{false, "Enter the name of the folder"}});
+    else b.Label("Enter the name of the folder");
+    const std::size_t first = b.items.size();
+    PathRow(b, v.path, "&Browse", nullptr, nullptr);
+    for (std::size_t i = first; i < b.items.size(); ++i) b.items[i].enabled = !v.flag;
+    if (!specials) return;
+    PageItem& special = b.Add(FormRadio(v.flag, true, "Select a special folder", Box(kLeft + 10, b.y, kWidth - 20, 20)));
+    special.rebuild = true;
+    b.y += 24;
+    std::vector<std::string> names;
+    for (const NamedToken& f : kSpecialFolders) names.emplace_back(f.name);
+    b.IndexList(v.listRow, names, 150, WizField::List).enabled = v.flag;
+}
+
+void Desktop(PageBuilder& b) {
+    b.Label("Would you like to");
+    const std::size_t first = b.items.size();
+    b.Choices(b.v_.choice, {"C&ascade all Windows on the DeskTop", "&Tile Vertically all Windows on the DeskTop",
+                            "Tile &Horizontally all Windows on the DeskTop", "&Minimize all Windows on the DeskTop",
+                            "&Restore all Windows on the DeskTop", "&Eject Your Computer from a Docking Station",
+                            "&Suspend Your Computer"});
+    if (b.env_.parts.webBrowserFlag) return;
+    for (std::size_t i = first + 3; i < b.items.size(); ++i) b.items[i].enabled = false;
+    b.Label("NOTE: Items grayed out are not available on your computer.  These require either Windows 98 or NT.  Or "
+            "it requires Windows 95 that has Internet Explorer 4.0 or greater installed.",
+            48);
+}
+
+void Saver(PageBuilder& b) {
+    WizardValues& v = b.v_;
+    b.Label("What would you like to do?");
+    b.Choices(v.choice, {"&Turn the screen saver on", "&Set the screen saver off", "S&et the idle time for the screen saver"});
+    b.Label("Minutes to wait before screen saver kicks in", 16);
+    b.Edit(v.number1, 2, WizField::Number1, kLeft, 50).enabled = v.choice == 2;
+}
+
+void Combine(PageBuilder& b) {
+    WizardValues& v = b.v_;
+    PageEnv& env = b.env_;
+    b.Label("Available Macros", 16, kLeft, 200);
+    b.y -= 22;
+    b.Label("New Combined Macro", 16, kLeft + 290, 200);
+    std::vector<std::string> available;
+    for (const MacroChoice& m : env.parts.macros) available.push_back(m.nickname);
+    PageItem& from = b.Add(FormList(available, env.availableRow, Box(kLeft, b.y, 200, 230), Field(WizField::List)));
+    auto take = [&env, &v](int at) {
+        const auto& macros = env.parts.macros;
+        if (env.availableRow < 0 || env.availableRow >= static_cast<int>(macros.size())) {
+            MessageBoxA(nullptr, "No macro selected.  Please select one.", "Error", MB_OK | MB_ICONERROR);
+            return;
+        }
+        at = std::clamp(at, 0, static_cast<int>(v.combined.size()));
+        v.combined.insert(v.combined.begin() + at, macros[static_cast<std::size_t>(env.availableRow)]);
+        env.combinedRow = at;
+    };
+    from.form.doubleClick = [take, &v] { take(static_cast<int>(v.combined.size())); };
+    std::vector<std::string> chosen;
+    for (const MacroChoice& m : v.combined) chosen.push_back(m.nickname);
+    b.Add(FormList(chosen, env.combinedRow, Box(kLeft + 290, b.y, 200, 230), 0));
+    const int x = kLeft + 210;
+    int y = b.y;
+    auto button = [&](const char* caption, std::function<void(HWND)> press, bool enabled = true) {
+        PageItem& item = b.Add(FormButton(caption, Box(x, y, 70, 24), std::move(press)));
+        item.enabled = enabled;
+        y += 30;
+    };
+    const int selected = env.combinedRow;
+    const int size = static_cast<int>(v.combined.size());
+    button("&Add", [take, &v](HWND) { take(static_cast<int>(v.combined.size())); });
+    button("I&nsert", [take, &env](HWND) { take(env.combinedRow < 0 ? 0 : env.combinedRow); });
+    button("&Insert", [take, &env, &v](HWND) {
+        take(env.combinedRow >= 0 ? env.combinedRow + 1 : (v.combined.empty() ? 0 : 1));
+    });
+    button("&Up", [&env, &v](HWND) {
+        std::swap(v.combined[static_cast<std::size_t>(env.combinedRow)], v.combined[static_cast<std::size_t>(env.combinedRow - 1)]);
+        --env.combinedRow;
+    }, selected > 0 && selected < size);
+    button("&Down", [&env, &v](HWND) {
+        std::swap(v.combined[static_cast<std::size_t>(env.combinedRow)], v.combined[static_cast<std::size_t>(env.combinedRow + 1)]);
+        ++env.combinedRow;
+    }, selected >= 0 && selected + 1 < size);
+    button("De&lete", [&env, &v](HWND) {
+        if (env.combinedRow < 0 || env.combinedRow >= static_cast<int>(v.combined.size())) {
+            MessageBoxA(nullptr, "No line selected.  Please select one.", "Error", MB_OK | MB_ICONERROR);
+            return;
+        }
+        v.combined.erase(v.combined.begin() + env.combinedRow);
+        env.combinedRow = std::min(env.combinedRow, static_cast<int>(v.combined.size()) - 1);
+    }, selected >= 0 && selected < size);
+}
+
+//--- the first-time setup
+
+void Welcome(PageBuilder& b) {
+    FirstTimeSetupModel& s = b.env_.setup;
+    Settings& settings = b.env_.parts.settings;
+    b.Label("Welcome to Tapwright!", 24);
+    b.Label("Tapwright types text, presses keys, clicks the mouse, starts programs and changes settings for you, "
+            "each at the touch of a key, a few typed letters, or on a schedule.",
+            48);
+    b.Label("The next pages set a few options and can make your first macros.  You can change every option later.", 48);
+    FormItem box;
+    box.kind = FormItem::Kind::Check;
+    box.caption = "Do not show this on program startup.";
+    box.bounds = Box(kLeft, b.y + 20, kWidth, 20);
+    box.checked = [&s] { return s.doNotShow; };
+    box.choose = [&s, &settings] { s.doNotShow = true; settings.FirstUse = 0; };
+    box.clear = [&s, &settings] { s.doNotShow = false; settings.FirstUse = 1; };
+    b.Add(std::move(box)).rebuild = true;
+}
+
+void Capabilities(PageBuilder& b) {
+    b.Label("Before we begin, here is a partial list of some of the things you can do with Tapwright...", 36);
+    const int top = b.y;
+    for (const char* line : {"Type text and keystrokes", "Launch and activate programs", "Go to web sites",
+                             "Type the date and time", "Move and size windows"})
+        b.Label(std::string("  - ") + line, 18, kLeft, 240);
+    b.y = top;
+    for (const char* line : {"Connect network drives", "Play audio CDs and sounds", "Copy, rename and delete files",
+                             "Change the display and printer", "Run macros on a schedule"})
+        b.Label(std::string("  - ") + line, 18, kLeft + 250, 240);
+    b.Label("...and all can be done with the touch of a key, by themselves or multiple actions grouped together!", 36);
+}
+
+void TypeKeySettings(PageBuilder& b) {
+    FirstTimeSetupModel& s = b.env_.setup;
+    b.Label("TypeKey Settings", 20);
+    b.Check(s.usePrefix, "Use &Prefix Keys");
+    b.Label("Prefix Keys", 16);
+    b.Edit(s.prefix, 2, WizField::None, kLeft, 50);
+    b.Label("A TypeKey is typed after the prefix keys, so that ordinary words do not start macros.", 32);
+    b.Check(s.caseSensitive, "Case &Sensitive");
+    b.Label("The TypeKey must be typed with the same upper and lower case letters.", 32);
+    b.Check(s.solitaryUsage, "&Solitary Usage");
+    b.Label("The TypeKey counts only when it is not part of a longer word.", 32);
+}
+
+void CaptureSettings(PageBuilder& b) {
+    FirstTimeSetupModel& s = b.env_.setup;
+    b.Label("Macro Capture Options", 20);
+    b.Label("These are the default options to use when capturing mouse and keyboard for future playback.", 32);
+    b.Check(s.captureKeys, "Capture &Keystrokes");
+    b.Check(s.captureMouse, "Capture &Mouse Relative To", true);
+    const std::size_t mouseFirst = b.items.size();
+    b.Radios(s.relativeTo, {{1, "&Screen"}, {2, "&Window"}, {3, "Positio&n"}}, kLeft + 30, 200);
+    b.Check(s.clicksOnly, "Capture Mouse Movements Onl&y In Relation With A Mouse Click");
+    for (std::size_t i = mouseFirst; i < b.items.size(); ++i) b.items[i].enabled = s.captureMouse;
+    b.Check(s.captureTiming, "Captur&e At", true);
+    const std::size_t speedFirst = b.items.size();
+    b.Radios(s.speed, {{1, "&Actual Speed"}, {2, "&Half Speed"}, {3, "Do&uble Speed"}, {4, "&Quadruple Speed"}},
+             kLeft + 30, 200);
+    for (std::size_t i = speedFirst; i < b.items.size(); ++i) b.items[i].enabled = s.captureTiming;
+}
+
+void NetworkAndTray(PageBuilder& b) {
+    FirstTimeSetupModel& s = b.env_.setup;
+    b.Label("Networking", 20);
+    b.Check(s.networkMode, "&Enable Network Mode");
+    b.Label("Share one macro file with other users on your network.", 32);
+    b.Label("System Tray", 20);
+    b.Check(s.useTray, "&Place In System Tray");
+    b.Label("Keep the program as a small icon beside the clock instead of a window on the task bar.", 32);
+}
+
+void FirstMacros(PageBuilder& b) {
+    FirstTimeSetupModel& s = b.env_.setup;
+    b.Label("Check off those items for which you would like to create a macro", 20);
+    for (int i = 0; i < kFirstTimeChoiceCount; ++i) {
+        b.Add(FormCheck(s.choices[static_cast<std::size_t>(i)], kFirstTimeChoiceLabels[i],
+                        Box(kLeft + 10, b.y, kWidth - 20, 20)));
+        b.y += 22;
+    }
+    b.Label("Click on the finish button and you will be taken through wizards for each of the items checked.", 32);
+}
 }  // namespace
 
 bool PageBuilt(int page) {
     switch (page) {
         case 1: case 2: case 3: case 7: case 8: case 9: case 10: case 37:
-        case 14: case 48: case 49: return true;
+        case 14: case 48: case 49: case 13: case 12: case 4: case 30: case 31: case 32: case 33: case 34:
+        case 21: case 22: case 17: case 18: case 20: case 19: case 11: case 26: case 42: case 24: case 23:
+        case 35: case 36: case 38: case 39: case 40: case 25: case 47: case 41: case 64:
+        case 65: case 70: case 66: case 67: case 68: case 69: return true;
         default: return false;
     }
 }
@@ -443,6 +861,48 @@ std::vector<PageItem> BuildPage(int page, PageEnv& env) {
         case 14: TypeText(b); break;
         case 48: FileAction(b); break;
         case 49: FilePaths(b); break;
+        case 13: PasteChoice(b); break;
+        case 12: PasteWhat(b); break;
+        case 4: SymbolGrid(b); break;
+        case 30: LaunchChoice(b); break;
+        case 31: LaunchFolder(b); break;
+        case 32: LaunchProgram(b); break;
+        case 33:
+            WindowTitlePage(b, env.values.kind == 20
+                                   ? "Enter the title of the window of the program you wish to move or resize. The "
+                                     "\"title\" is what appears in the blue caption bar at the top of a window.  A "
+                                     "partial title may be entered."
+                                   : "Enter the title of the window of the program you wish to activate.  The "
+                                     "\"title\" is what appears in the blue caption bar at the top of a window.  A "
+                                     "partial title may be entered.");
+            break;
+        case 34: Document(b); break;
+        case 21: WebChoice(b); break;
+        case 22: WebAddress(b); break;
+        case 17: DateOrTime(b); break;
+        case 18: DateFormat(b); break;
+        case 20: DateWhen(b); break;
+        case 19: TimeFormat(b); break;
+        case 11: Reboot(b); break;
+        case 26: Reminder(b); break;
+        case 42: CdChoice(b); break;
+        case 24: Video(b); break;
+        case 23: Wallpaper(b); break;
+        case 35: SizeChoice(b); break;
+        case 36: SizeNumbers(b); break;
+        case 38: MaxChoice(b); break;
+        case 39: MaxWhich(b); break;
+        case 40: MaxTitle(b); break;
+        case 25: Explore(b); break;
+        case 47: Desktop(b); break;
+        case 41: Saver(b); break;
+        case 64: Combine(b); break;
+        case 65: Welcome(b); break;
+        case 70: Capabilities(b); break;
+        case 66: TypeKeySettings(b); break;
+        case 67: CaptureSettings(b); break;
+        case 68: NetworkAndTray(b); break;
+        case 69: FirstMacros(b); break;
         default: break;
     }
     return std::move(b.items);

@@ -27,8 +27,11 @@ struct PageEnv {
     FirstTimeSetupModel& setup;
     bool& showKeystrokes;  // page 14's keystroke panel
     int& keystrokeRow;
+    int& availableRow;  // page 64's two lists
+    int& combinedRow;
     std::function<void(const std::string&)> insertIntoMemo;
     std::function<const std::vector<std::string>&()> installedNames;
+    std::function<const std::vector<std::string>&()> installedPaths;
 };
 
 // Empty for a page this window cannot show.

@@ -83,26 +83,45 @@ public:
 
 private:
     PageEnv Env() {
-        return PageEnv{values_, parts_, setup_, showKeystrokes_, keystrokeRow_,
+        return PageEnv{values_, parts_, setup_, showKeystrokes_, keystrokeRow_, availableRow_, combinedRow_,
                        [this](const std::string& text) { InsertIntoMemo(text); },
-                       [this]() -> const std::vector<std::string>& { return InstalledNames(); }};
+                       [this]() -> const std::vector<std::string>& { return InstalledNames(); },
+                       [this]() -> const std::vector<std::string>& { return InstalledPaths(); }};
     }
 
     const std::vector<std::string>& InstalledNames() {
-        if (installedLoaded_) return installedNames_;
+        LoadInstalled();
+        return installedNames_;
+    }
+    const std::vector<std::string>& InstalledPaths() {
+        LoadInstalled();
+        return installedPaths_;
+    }
+
+    // The Start Menu shortcuts to programs, resolved once per wizard: "name.lnk" + the
+    // target's file name, and + its short path.
+    void LoadInstalled() {
+        if (installedLoaded_) return;
         installedLoaded_ = true;
         HCURSOR previous = SetCursor(LoadCursorA(nullptr, MAKEINTRESOURCEA(32514)));  // IDC_WAIT
+        PathChecksWin32 paths;
+        auto add = [](std::vector<std::string>& list, std::string entry) {
+            for (const std::string& e : list)
+                if (lstrcmpiA(e.c_str(), entry.c_str()) == 0) return;
+            list.push_back(std::move(entry));
+        };
         for (const InstalledProgram& p : StartMenuShortcuts()) {
-            if (!ProgramFileExists(p.program)) continue;
-            const std::string file = p.program.substr(p.program.find_last_of('\\') + 1);
-            std::string entry = p.name + ".lnk" + file;
-            bool listed = false;
-            for (const std::string& e : installedNames_) listed = listed || lstrcmpiA(e.c_str(), entry.c_str()) == 0;
-            if (!listed) installedNames_.push_back(entry);
+            std::string upper = p.program;
+            CharUpperBuffA(upper.data(), static_cast<DWORD>(upper.size()));
+            if (upper.find(".EXE") == std::string::npos || upper.find("WINHELP.EXE") != std::string::npos) continue;
+            const auto shortPath = paths.ShortFilePath(p.program);
+            if (!shortPath) continue;
+            add(installedNames_, p.name + ".lnk" + p.program.substr(p.program.find_last_of('\\') + 1));
+            add(installedPaths_, p.name + ".lnk" + *shortPath);
         }
         std::sort(installedNames_.begin(), installedNames_.end());
+        std::sort(installedPaths_.begin(), installedPaths_.end());
         SetCursor(previous);
-        return installedNames_;
     }
 
     //--- the page shown
@@ -159,7 +178,7 @@ private:
                 return memo;
             }
             case FormItem::Kind::Radio:
-                return AddControl("BUTTON", f.caption, BS_AUTORADIOBUTTON | (f.groupStart ? WS_TABSTOP | WS_GROUP : 0), f.bounds, id);
+                return AddControl("BUTTON", f.caption, BS_AUTORADIOBUTTON | (f.pushLike ? BS_PUSHLIKE : 0) | (f.groupStart ? WS_TABSTOP | WS_GROUP : 0), f.bounds, id);
             case FormItem::Kind::Check:
                 return AddControl("BUTTON", f.caption, BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP, f.bounds, id);
             case FormItem::Kind::Button:
@@ -398,6 +417,9 @@ private:
     int memoCaret_ = -1;
     bool nicknameFilled_ = false;
     std::vector<std::string> installedNames_;
+    std::vector<std::string> installedPaths_;
+    int availableRow_ = -1;
+    int combinedRow_ = -1;
     bool installedLoaded_ = false;
     HFONT logoFont_ = nullptr;
 };
