@@ -160,6 +160,16 @@ class Probe:
         code, out = self.run("rect", title)
         return tuple(int(v) for v in out.split()) if code == 0 else None
 
+    def client(self, title):
+        """(client width, client height, first child's width, height) of the window, or None."""
+        code, out = self.run("client", title)
+        return tuple(int(v) for v in out.split()) if code == 0 else None
+
+    def cursor(self):
+        """(x, y) of the mouse cursor in screen pixels, or None."""
+        code, out = self.run("cursor")
+        return tuple(int(v) for v in out.split()) if code == 0 else None
+
     def move(self, title, x, y, width, height):
         return self.run("move", title, x, y, width, height)[0] == 0
 
