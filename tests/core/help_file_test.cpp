@@ -58,7 +58,9 @@ TEST(HelpFile, DocumentationHasASectionForEveryKeyword) {
         const std::string id = "id=\"" + HelpAnchor(keyword) + "\"";
         const auto first = docs.find(id);
         EXPECT_NE(first, std::string::npos) << "no section for \"" << keyword << "\"";
-        if (first != std::string::npos) EXPECT_EQ(docs.find(id, first + 1), std::string::npos) << id << " twice";
+        if (first != std::string::npos) {
+            EXPECT_EQ(docs.find(id, first + 1), std::string::npos) << id << " twice";
+        }
     }
 }
 
