@@ -36,8 +36,10 @@ std::string FileLocationsText(const FileLocations& places) {
 
 std::string MacroFileToMigrate(const FileLocations& places, const FolderFacts& facts, const std::string& currentFile) {
     if (places.beside_program) return {};
+    // The old default named by an older settings file, or the new default not made yet.
     const std::string old = Join(facts.programDir, kDefaultMacroFileBaseName);
-    if (UpperCase(currentFile) != UpperCase(old)) return {};
+    const std::string current = UpperCase(currentFile);
+    if (current != UpperCase(old) && current != UpperCase(places.defaultMacroFile)) return {};
     if (!facts.fileExists(old) || facts.fileExists(places.defaultMacroFile)) return {};
     return old;
 }

@@ -65,6 +65,7 @@ TEST(FileLocations, OldMacroFileBesideAReadOnlyProgramMovesToTheDataFolder) {
     const FolderFacts facts = m.Facts();
     const FileLocations places = ChooseFileLocations(facts);
     EXPECT_EQ(MacroFileToMigrate(places, facts, "c:\\program files\\tapwright 99\\tapwr.tpw"), old);
+    EXPECT_EQ(MacroFileToMigrate(places, facts, places.defaultMacroFile), old);  // no settings file named it
     EXPECT_EQ(MacroFileToMigrate(places, facts, "D:\\Work\\MINE.TPW"), "");  // the user's own file stays
 
     m.files.insert(places.defaultMacroFile);  // never over a macro file already there

@@ -347,6 +347,15 @@ class TargetProgram(WineProgram):
     def chars(self):
         return "".join(chr(value) for name, value in self.events() if name == "WM_CHAR")
 
+    def clicks(self):
+        """(x, y) screen pixels of every left-button press so far."""
+        found = []
+        for line in self.log.lines():
+            match = re.match(r"click x=(-?\d+) y=(-?\d+)", line)
+            if match:
+                found.append((int(match.group(1)), int(match.group(2))))
+        return found
+
 
 class WineTestCase(unittest.TestCase):
     """A test with its own program folder; every program it starts is killed at its end."""

@@ -62,8 +62,8 @@ def list_macro_file(path):
 class Tapwright(WineProgram):
     """TAPWRT.EXE started from its program folder."""
 
-    def __init__(self, folder, args=()):
-        super().__init__(os.path.join(folder, "TAPWRT.EXE"), list(args), cwd=folder)
+    def __init__(self, folder, args=(), cwd=None):
+        super().__init__(os.path.join(folder, "TAPWRT.EXE"), list(args), cwd=cwd or folder)
         self.folder = folder
         self.probe = Probe(folder)
 
@@ -102,8 +102,8 @@ class ProductTestCase(WineTestCase):
             except FileNotFoundError:
                 pass
 
-    def start(self, *args, wait_file="TAPWR"):
-        app = self.keep(Tapwright(self.program, args))
+    def start(self, *args, wait_file="TAPWR", cwd=None):
+        app = self.keep(Tapwright(self.program, args, cwd))
         if wait_file is not None:
             self.assertIsNotNone(app.wait_main_window(wait_file), "the main window did not appear")
         return app
