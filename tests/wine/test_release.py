@@ -288,10 +288,9 @@ class Installer(WineTestCase):
         self.assertEqual(done.returncode, 0)
         for name in ("TAPWRT.EXE", "TPWHOOK.DLL", "TAPWRITE.HTM", "Uninstall.exe"):
             self.assertTrue(os.path.exists(os.path.join(target, name)), name)
-        shortcuts = glob.glob(os.path.join(os.environ["WINEPREFIX"], "drive_c", "users", "*", "*", "Microsoft",
-                                           "Windows", "Start Menu", "Programs", "Tapwright 99", "Tapwright 99.lnk")) + \
-            glob.glob(os.path.join(os.environ["WINEPREFIX"], "drive_c", "users", "*", "Start Menu", "Programs",
-                                   "Tapwright 99", "Tapwright 99.lnk"))
+        shortcuts = [path for path in glob.glob(os.path.join(os.environ["WINEPREFIX"], "drive_c", "users", "**",
+                                                              "Tapwright 99.lnk"), recursive=True)
+                     if os.path.join("Start Menu", "Programs", "Tapwright 99") in path]
         self.assertTrue(shortcuts, "no Start-menu shortcut")
 
         # Started through the shortcut, as from the Start menu.
