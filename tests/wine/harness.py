@@ -165,6 +165,11 @@ class Probe:
         code, out = self.run("client", title)
         return tuple(int(v) for v in out.split()) if code == 0 else None
 
+    def statics(self, title):
+        """The texts of the window's static controls (a message box's message), or None."""
+        code, out = self.run("statics", title)
+        return out if code == 0 else None
+
     def cursor(self):
         """(x, y) of the mouse cursor in screen pixels, or None."""
         code, out = self.run("cursor")

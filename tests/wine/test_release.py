@@ -19,6 +19,8 @@ from product import ProductTestCase, list_macro_file, make_macro_file
 RT_VERSION = 16
 RT_MANIFEST = 24
 SCHEDULER_INTERVAL = 1007  # the main menu's Scheduler > Timer Interval
+IDM_HELP_CONTENTS = 1901
+IDM_ABOUT = 1902
 
 
 def version_text():
@@ -93,6 +95,28 @@ def make_writable(folder):
         subprocess.run(["chattr", "-i", folder], check=True)
     else:
         os.chmod(folder, 0o755)
+
+
+def register_stub_browser(test, record):
+    """A stub web browser: cmd writes the argument it was given into `record`."""
+    command = r'C:\windows\system32\cmd.exe /c echo %1> ' + windows_path(record)
+    # Wine's association lookup reads the machine's classes, not the user's overrides.
+    key = r"HKLM\Software\Classes\http\shell\open\command"
+    before = subprocess.run(["wine", "reg", "query", key, "/ve"], capture_output=True, timeout=60).stdout
+    match = re.search(rb"REG_SZ\s+(.*?)\r?$", before, re.M)
+    wine_reg("add", key, "/ve", "/d", command, "/f")
+    if match:
+        test.addCleanup(wine_reg, "add", key, "/ve", "/d", match.group(1).decode("latin-1"), "/f")
+
+
+def recorded(path, timeout=15.0):
+    """What the stub browser wrote, once it has written it; None when it never ran."""
+    def read():
+        if not os.path.exists(path):
+            return None
+        with open(path, encoding="latin-1") as f:
+            return f.read().strip() or None
+    return wait_until(read, timeout)
 
 
 class Executable(unittest.TestCase):
@@ -226,15 +250,7 @@ class HelpBrowser(WineTestCase):
             shutil.copy2(source, self.folder)
         self.probe = Probe(self.folder)
         self.record = os.path.join(self.folder, "browser.txt")
-        # A stub browser: cmd writes the argument it was given into a file.
-        command = r'C:\windows\system32\cmd.exe /c echo %1> ' + windows_path(self.record)
-        # Wine's association lookup reads the machine's classes, not the user's overrides.
-        key = r"HKLM\Software\Classes\http\shell\open\command"
-        before = subprocess.run(["wine", "reg", "query", key, "/ve"], capture_output=True, timeout=60).stdout
-        match = re.search(rb"REG_SZ\s+(.*?)\r?$", before, re.M)
-        wine_reg("add", key, "/ve", "/d", command, "/f")
-        if match:
-            self.addCleanup(wine_reg, "add", key, "/ve", "/d", match.group(1).decode("latin-1"), "/f")
+        register_stub_browser(self, self.record)
 
     def press_help(self, caption):
         log = LogFile(os.path.join(self.folder, "dialogs-%d.log" % time.monotonic_ns()))
@@ -249,7 +265,7 @@ class HelpBrowser(WineTestCase):
     def test_help_opens_the_browser_at_the_keyword_s_section(self):
         shutil.copy2(os.path.join(PRODUCT_DIR, "TAPWRITE.HTM"), self.folder)
         self.press_help("Remark")
-        url = wait_until(lambda: open(self.record).read().strip() if os.path.exists(self.record) else None, 15.0)
+        url = recorded(self.record)
         self.assertIsNotNone(url, "the browser was not started")
         self.assertEqual(url, "file:///" + windows_path(self.folder).replace("\\", "/") + "/TAPWRITE.HTM#remark")
         with open(os.path.join(self.folder, "TAPWRITE.HTM"), encoding="latin-1") as f:
@@ -258,7 +274,31 @@ class HelpBrowser(WineTestCase):
     def test_missing_help_file_is_told(self):
         self.press_help("Remark")
         self.assertIsNotNone(self.probe.wait_window("Error", 10000), "no message about the missing help file")
+        self.assertIn("TAPWRITE.HTM\" could not be found", self.probe.statics("Error"))
         self.assertFalse(os.path.exists(self.record))
+
+
+class HelpMenu(ProductTestCase):
+    """The main window's Help menu: the contents in the browser, the About box naming the files."""
+
+    def test_contents_opens_the_help_at_its_top_and_about_names_version_and_files(self):
+        shutil.copy2(os.path.join(PRODUCT_DIR, "TAPWRITE.HTM"), self.program)
+        record = os.path.join(self.folder, "browser.txt")
+        register_stub_browser(self, record)
+        app = self.start()
+
+        app.probe.post(app.caption(), 0x0111, IDM_HELP_CONTENTS, 0)
+        self.assertEqual(recorded(record), "file:///" + windows_path(self.program).replace("\\", "/") +
+                         "/TAPWRITE.HTM#contents")
+
+        app.probe.post(app.caption(), 0x0111, IDM_ABOUT, 0)
+        self.assertIsNotNone(app.probe.wait_window("About Tapwright 99"))
+        about = app.probe.statics("About Tapwright 99")
+        self.assertIn("Version " + version_text(), about)
+        for name in ("TAPWR.INI", "TAPWR.TPW", "TempCap.Txt"):
+            self.assertIn(windows_path(self.program) + "\\" + name, about)
+        app.probe.close("About Tapwright 99")
+        self.assertTrue(app.close())
 
 
 class Installer(WineTestCase):

@@ -59,6 +59,19 @@ int Text(const char* title) {
     return 0;
 }
 
+// The texts of a window's static controls, one a line: what a message box says.
+int StaticTexts(const char* title) {
+    HWND window = FindByTitle(title);
+    if (!window) return 1;
+    for (HWND child = FindWindowExA(window, nullptr, "Static", nullptr); child;
+         child = FindWindowExA(window, child, "Static", nullptr)) {
+        static char text[4096];
+        const LRESULT length = SendMessageA(child, WM_GETTEXT, sizeof(text), reinterpret_cast<LPARAM>(text));
+        if (length > 0) std::printf("%.*s\n", static_cast<int>(length), text);
+    }
+    return 0;
+}
+
 int Foreground() {
     HWND window = GetForegroundWindow();
     char title[512] = "";
@@ -207,6 +220,8 @@ int main(int argc, char** argv) {
         result = WindowRect(argv[2]);
     else if (!std::strcmp(command, "client") && argc == 3)
         result = ClientSize(argv[2]);
+    else if (!std::strcmp(command, "statics") && argc == 3)
+        result = StaticTexts(argv[2]);
     else if (!std::strcmp(command, "cursor") && argc == 2)
         result = CursorPosition();
     else if (!std::strcmp(command, "release") && argc == 3)
