@@ -181,7 +181,7 @@ const FontSpec& FontOf(const SettingsFonts& fonts, FontSlot slot) {
 
 std::string Upper(const std::string& text) { return UpperCase(text); }
 
-std::string DefaultMacroFile(const std::string& appDir) { return appDir + "\\TAPWR.TPW"; }
+std::string DefaultMacroFile(const std::string& dataDir) { return dataDir + "\\TAPWR.TPW"; }
 
 }  // namespace
 
@@ -238,13 +238,13 @@ void LoadSettings(ProfileStore& store, const SettingsLoadContext& context, Setti
     WriteShortString(settings.ActivationSort, RepairDigitOrder(ReadShortString(settings.ActivationSort), 5));
 
     if (ReadShortString(settings.CurrentFile).empty())
-        WriteShortString(settings.CurrentFile, DefaultMacroFile(context.appDir));
+        WriteShortString(settings.CurrentFile, DefaultMacroFile(context.dataDir));
 
     const std::uint16_t seconds = TimerSeconds(settings);
     if (seconds == 0 || seconds > 60) SetTimerSeconds(settings, 10);
 
     if (context.fileExists && !context.fileExists(ReadShortString(settings.CurrentFile)))
-        WriteShortString(settings.CurrentFile, DefaultMacroFile(context.appDir));
+        WriteShortString(settings.CurrentFile, DefaultMacroFile(context.dataDir));
 }
 
 void SaveSettings(ProfileStore& store, const Settings& settings, const SettingsFonts& fonts) {

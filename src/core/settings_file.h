@@ -13,7 +13,9 @@ long ParseLeadingInteger(const std::string& text);
 std::string RepairDigitOrder(std::string digits, int count);
 
 struct SettingsLoadContext {
-    std::string appDir;  // without a trailing backslash
+    // The folder of the default macro file (beside the program or the user's data folder),
+    // without a trailing backslash.
+    std::string dataDir;
     std::function<bool(const std::string&)> fileExists;
 };
 

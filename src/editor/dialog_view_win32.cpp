@@ -1,5 +1,8 @@
 #include "editor/dialog_view_win32.h"
 
+#include "core/display_scale_win32.h"
+#include "core/help_win32.h"
+
 #include <vector>
 
 namespace {
@@ -20,6 +23,10 @@ std::optional<std::string> ShortPath(std::string_view path, bool folder) {
     const DWORD got = GetShortPathNameA(whole.c_str(), buffer.data(), static_cast<DWORD>(buffer.size()));
     if (got == 0 || got >= buffer.size()) return std::nullopt;
     return std::string(buffer.data(), got);
+}
+
+RECT ScaledRect(const DisplayScale& scale, RECT r) {
+    return RECT{scale.Px(r.left), scale.Px(r.top), scale.Px(r.right), scale.Px(r.bottom)};
 }
 
 }  // namespace
@@ -70,15 +77,17 @@ bool DialogView::CreateFrame(HWND owner, const std::string& caption, SIZE client
         if (RegisterClassExA(&wc) == 0) return false;
     }
     owner_ = owner;
-    RECT frame{0, 0, client.cx, client.cy};
+    scale_ = ScreenDisplayScale();
+    RECT frame{0, 0, scale_.Px(client.cx), scale_.Px(client.cy)};
     AdjustWindowRectEx(&frame, kFrameStyle, FALSE, kFrameExStyle);
     CreateWindowExA(kFrameExStyle, kClassName, caption.c_str(), kFrameStyle, 0, 0, frame.right - frame.left,
                     frame.bottom - frame.top, owner, nullptr, instance, this);
     return hwnd_ != nullptr;
 }
 
-HWND DialogView::AddControl(const char* className, const std::string& text, DWORD style, RECT bounds, int id,
+HWND DialogView::AddControl(const char* className, const std::string& text, DWORD style, RECT layout, int id,
                             DWORD exStyle) {
+    const RECT bounds = ScaledRect(scale_, layout);
     HWND control = CreateWindowExA(exStyle, className, text.c_str(), WS_CHILD | WS_VISIBLE | style, bounds.left,
                                    bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top, hwnd_,
                                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleA(nullptr),
@@ -179,12 +188,7 @@ void DialogView::OnCommand(int id, int) {
     } else if (id == kIdCancel) {
         EndModal(false);
     } else if (id == kIdHelp && helpKeyword_ != nullptr) {
-        char module[MAX_PATH] = {};
-        const DWORD length = GetModuleFileNameA(nullptr, module, MAX_PATH);
-        std::string path(module, length < MAX_PATH ? length : 0);
-        path = path.substr(0, path.find_last_of('\\') + 1) + "TAPWRITE.HLP";
-        if (!WinHelpA(hwnd_, path.c_str(), HELP_KEY, reinterpret_cast<ULONG_PTR>(helpKeyword_)))
-            MessageBoxA(hwnd_, "The help file could not be opened.", "Error", MB_OK | MB_ICONERROR);
+        OpenHelp(hwnd_, helpKeyword_);
     }
 }
 

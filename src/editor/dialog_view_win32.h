@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "core/display_scale.h"
 #include "core/message_box.h"
 #include "editor/dialog_support.h"
 
@@ -52,6 +53,8 @@ protected:
     virtual void OnOk() = 0;
 
     HWND hwnd_ = nullptr;
+    // Sizes handed to CreateFrame and AddControl are for 96 DPI; this scales them to the screen.
+    DisplayScale scale_;
 
 private:
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) noexcept;

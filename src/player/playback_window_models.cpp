@@ -1,5 +1,7 @@
 #include "player/playback_window_models.h"
 
+#include <algorithm>
+
 #include "storage/hot_key_codes.h"
 
 Point CentredOrigin(Point screen, Point windowSize) {
@@ -39,4 +41,10 @@ Point PauseOriginAt(Point screen, std::int32_t top, std::int32_t left, std::size
     const std::int32_t lowestTop = screen.y - (kPauseBaseHeight + PauseMessageHeight(messageLength));
     const std::int32_t rightmostLeft = screen.x - kPauseWidth;
     return {left > rightmostLeft ? rightmostLeft : left, top > lowestTop ? lowestTop : top};
+}
+
+Point ScaledPauseOrigin(const PauseWindowModel& model, Point screen, const DisplayScale& scale) {
+    const Point size{scale.Px(model.ClientWidth()), scale.Px(model.ClientHeight())};
+    if (model.centred) return CentredOrigin(screen, {scale.Px(kPauseWidth), scale.Px(kPauseBaseHeight)});
+    return {std::min(model.origin.x, screen.x - size.x), std::min(model.origin.y, screen.y - size.y)};
 }

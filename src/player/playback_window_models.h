@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/display_scale.h"
 #include "core/handles.h"
 #include "core/window_system.h"
 
@@ -52,6 +53,7 @@ struct PauseWindowModel {
     std::string nickname;
     std::string message;
     Point origin;               // left, top
+    bool centred = false;       // origin is the centred place of a window of the 96-DPI size
     WindowId targetWindow = 0;  // gets the keyboard focus back whenever the window is activated
 
     int MessageHeight() const { return PauseMessageHeight(message.size()); }
@@ -59,3 +61,7 @@ struct PauseWindowModel {
     int ClientHeight() const { return kPauseBaseHeight + MessageHeight(); }
     int ButtonTop() const { return ClientHeight() - kPauseButtonsAboveBottom; }
 };
+
+// The origin for the window as the screen's scale draws it: centred for its scaled size, or the
+// asked-for place kept on the screen by the scaled size. The same as `origin` at 96 DPI.
+Point ScaledPauseOrigin(const PauseWindowModel& model, Point screen, const DisplayScale& scale);

@@ -76,6 +76,7 @@ TokenOutcome Player::ExecutePause(const Token& token) {
         model.origin = PauseOriginAt(screen, token.numbers[0], token.numbers[1], model.message.size());
     } else {
         model.origin = PauseCentredOrigin(screen);
+        model.centred = true;
     }
 
     state_.pauseShown = true;

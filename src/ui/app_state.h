@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "core/file_locations.h"
 #include "core/settings.h"
 #include "storage/activation_table.h"
 
 struct AppState {
     std::string appDir;  // without a trailing backslash
+    FileLocations places;  // settings, default macro file and capture file
     std::string commandLine;
     std::vector<std::string> args;
     int showCmd = 0;  // as the process was started

@@ -1,4 +1,6 @@
 // The main menu and the commands it starts.
+#include "core/about_text.h"
+#include "core/help_win32.h"
 #include "core/settings_file.h"
 #include "ui/main_window.h"
 #include "ui/option_dialogs.h"
@@ -35,9 +37,13 @@ void MainWindow::CreateMainMenu() {
     HMENU options = CreatePopupMenu();
     AppendMenuA(options, MF_STRING, IDM_TYPEKEY_OPTIONS, "Type&Keys");
     AppendMenuA(options, MF_POPUP, reinterpret_cast<UINT_PTR>(scheduler), "&Scheduler");
+    HMENU help = CreatePopupMenu();
+    AppendMenuA(help, MF_STRING, IDM_HELP_CONTENTS, "&Contents");
+    AppendMenuA(help, MF_STRING, IDM_ABOUT, "&About");
     HMENU bar = CreateMenu();
     AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), "&File");
     AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(options), "&Options");
+    AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(help), "&Help");
     SetMenu(hwnd_, bar);
     // Hide only makes sense where the window can be brought back without a taskbar button.
     if (!InTrayOrHiddenMode()) EnableMenuItem(bar, IDM_HIDE, MF_BYCOMMAND | MF_GRAYED);
@@ -55,6 +61,10 @@ void MainWindow::OnCommand(WORD id) {
             PostMessageA(hwnd_, WM_CLOSE, 0, 0);
             break;
         case IDM_TRAY_OPEN: SysTrayOpen(); break;
+        case IDM_HELP_CONTENTS: OpenHelp(hwnd_, ""); break;
+        case IDM_ABOUT:
+            MessageBoxA(hwnd_, AboutText(app_.places).c_str(), "About Tapwright 99", MB_OK | MB_ICONINFORMATION);
+            break;
         case IDM_SHOW_DATE:
             settings.ShowDate = settings.ShowDate ? 0 : 1;
             CheckMenuItem(GetMenu(hwnd_), IDM_SHOW_DATE, settings.ShowDate ? MF_CHECKED : MF_UNCHECKED);

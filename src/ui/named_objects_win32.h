@@ -11,7 +11,6 @@ constexpr const char* kMutexNames[] = {"TW88aveR", "TWKZaveR", "TWQJaveR"};
 constexpr char kForwardMessageName[] = "TapWrt";
 
 constexpr char kProgramTitle[] = "Tapwright 99";
-constexpr char kSettingsFileName[] = "TAPWR.INI";
 constexpr char kMapCreateFailed[] = "Memory Mapped File could not be created.  Tapwright will terminate.";
 constexpr char kMapViewFailed[] = "Memory Mapped File could not be mapped.  Tapwright will terminate.";
 constexpr char kMutexFailed[] = "Mutex could not be created.  Tapwright will terminate.";

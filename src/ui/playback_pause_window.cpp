@@ -27,7 +27,7 @@ bool PlaybackPauseWindow::Show(const PauseWindowModel& model, WindowSystem& wind
                RECT{gap, buttonTop, gap + kButtonWidth, buttonTop + kButtonHeight}, kIdOk);
     AddControl("BUTTON", "&Abort", BS_PUSHBUTTON | WS_TABSTOP,
                RECT{width - gap - kButtonWidth, buttonTop, width - gap, buttonTop + kButtonHeight}, kIdAbort);
-    MoveTo(model.origin);
+    MoveTo(ScaledPauseOrigin(model, {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}, scale_));
     RunModal(windows, attachInput);
     return resumed_;
 }

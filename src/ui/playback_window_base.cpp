@@ -1,5 +1,6 @@
 #include "ui/playback_window_base.h"
 
+#include "core/display_scale_win32.h"
 #include "core/unique_handle_win32.h"
 
 namespace {
@@ -56,15 +57,17 @@ bool PlaybackWindowBase::CreateFrame(HWND owner, const std::string& caption, Poi
         if (RegisterClassExA(&wc) == 0) return false;
     }
     owner_ = owner;
-    RECT frame{0, 0, clientSize.x, clientSize.y};
+    scale_ = ScreenDisplayScale();
+    RECT frame{0, 0, scale_.Px(clientSize.x), scale_.Px(clientSize.y)};
     AdjustWindowRectEx(&frame, kFrameStyle, FALSE, kFrameExStyle);
     CreateWindowExA(kFrameExStyle, kClassName, caption.c_str(), kFrameStyle, 0, 0, frame.right - frame.left,
                     frame.bottom - frame.top, owner, nullptr, instance, this);
     return hwnd_ != nullptr;
 }
 
-HWND PlaybackWindowBase::AddControl(const char* className, const std::string& text, DWORD style, RECT bounds, int id,
+HWND PlaybackWindowBase::AddControl(const char* className, const std::string& text, DWORD style, RECT layout, int id,
                                     DWORD exStyle) {
+    const RECT bounds{scale_.Px(layout.left), scale_.Px(layout.top), scale_.Px(layout.right), scale_.Px(layout.bottom)};
     HWND control = CreateWindowExA(exStyle, className, text.c_str(), WS_CHILD | WS_VISIBLE | style, bounds.left,
                                    bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top, hwnd_,
                                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleA(nullptr),

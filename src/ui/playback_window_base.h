@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/display_scale.h"
 #include "core/window_system.h"
 
 class PlaybackWindowBase {
@@ -39,6 +40,8 @@ protected:
     virtual void OnActivate(bool byClick);
 
     HWND hwnd_ = nullptr;
+    // Sizes handed to CreateFrame and AddControl are for 96 DPI; this scales them to the screen.
+    DisplayScale scale_;
 
 private:
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) noexcept;

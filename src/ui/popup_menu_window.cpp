@@ -127,7 +127,7 @@ void PopupMenuWindow::BuildIcons(const MenuGeometry& geometry) {
 LRESULT PopupMenuWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_MEASUREITEM:
-            reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)->itemHeight = kMenuRowHeight;
+            reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)->itemHeight = static_cast<UINT>(scale_.Px(kMenuRowHeight));
             return TRUE;
         case WM_DRAWITEM: DrawRow(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)); return TRUE;
         case WM_CHARTOITEM: {
@@ -204,7 +204,7 @@ void PopupMenuWindow::DrawRow(const DRAWITEMSTRUCT& item) {
     SetBkMode(dc, TRANSPARENT);
 
     RECT key = item.rcItem;
-    key.right = key.left + kKeyCellWidth;
+    key.right = key.left + scale_.Px(kKeyCellWidth);
     FillRect(dc, &key, GetSysColorBrush(COLOR_BTNSHADOW));
     SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
     DrawTextIn(dc, KeyLabel(index), key, DT_CENTER);
@@ -223,7 +223,7 @@ void PopupMenuWindow::DrawRow(const DRAWITEMSTRUCT& item) {
         nickname.right = nickname.left + nicknameWidth;
         DrawTextIn(dc, Fit(dc, row.text, nicknameWidth), nickname, DT_LEFT);
         RECT scope = rest;
-        scope.left = nickname.right + 4;
+        scope.left = nickname.right + scale_.Px(4);
         DrawTextIn(dc, Fit(dc, row.scope, scope.right - scope.left), scope, DT_LEFT);
     }
     if (item.itemState & ODS_FOCUS) DrawFocusRect(dc, &item.rcItem);

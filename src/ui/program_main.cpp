@@ -5,8 +5,10 @@
 #include <string>
 
 #include "core/command_line.h"
+#include "core/file_locations_win32.h"
 #include "core/profile_store_win32.h"
 #include "core/settings_file.h"
+#include "core/short_string.h"
 #include "core/unique_handle_win32.h"
 #include "ui/app_state.h"
 #include "ui/forwarding_win32.h"
@@ -69,8 +71,15 @@ int RunProgram(int showCmd) {
     }
 
     app.settings = std::make_unique<Settings>();
-    PrivateProfileStore profile(kSettingsFileName);
-    LoadSettings(profile, SettingsLoadContext{app.appDir, FileExists}, *app.settings, app.fonts);
+    const FolderFacts folders = SystemFolderFacts(app.appDir);
+    if (!PrepareFileLocations(folders, app.places))
+        MessageBoxA(nullptr, ("The folder \"" + ChooseFileLocations(folders).dataDir +
+                              "\" could not be created.  Settings and macros are kept beside the program.").c_str(),
+                    "Warning", MB_OK | MB_ICONWARNING);
+    PrivateProfileStore profile(app.places.settingsFile);
+    LoadSettings(profile, SettingsLoadContext{app.places.dataDir, FileExists}, *app.settings, app.fonts);
+    const std::string currentFile = ReadShortString(app.settings->CurrentFile);
+    WriteShortString(app.settings->CurrentFile, MigrateMacroFile(app.places, folders, currentFile));
     // Network mode's sync counter comes with shared macro files.
     ScanStartSwitches(app.args, *app.settings);
 

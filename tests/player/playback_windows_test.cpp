@@ -45,6 +45,33 @@ TEST(PauseModelTest, Placement) {
     EXPECT_EQ(PauseOriginAt({800, 600}, 999, 999, 31).x, 800 - 224);
 }
 
+// At 144 DPI the window is half as large again: centred and kept on the screen by that size.
+TEST(PauseModelTest, PlacementFollowsTheScaledSize) {
+    PauseWindowModel centred;
+    centred.origin = PauseCentredOrigin({1024, 768});
+    centred.centred = true;
+    PauseWindowModel low;
+    low.message = std::string(31, 'm');
+    low.origin = PauseOriginAt({800, 600}, 999, 999, low.message.size());
+    PauseWindowModel inside;
+    inside.origin = PauseOriginAt({1024, 768}, 10, 20, 0);
+
+    for (const PauseWindowModel* model : {&centred, &low, &inside}) {
+        const Point at96 = ScaledPauseOrigin(*model, model == &low ? Point{800, 600} : Point{1024, 768}, {96});
+        EXPECT_EQ(at96.x, model->origin.x);
+        EXPECT_EQ(at96.y, model->origin.y);
+    }
+    const Point c = ScaledPauseOrigin(centred, {1024, 768}, {144});
+    EXPECT_EQ(c.x, (1024 - 336) / 2);
+    EXPECT_EQ(c.y, (768 - 141) / 2);
+    const Point l = ScaledPauseOrigin(low, {800, 600}, {144});
+    EXPECT_EQ(l.x, 800 - 336);
+    EXPECT_EQ(l.y, 600 - 198);
+    const Point i = ScaledPauseOrigin(inside, {1024, 768}, {144});
+    EXPECT_EQ(i.x, 20);
+    EXPECT_EQ(i.y, 10);
+}
+
 TEST(CentredOriginTest, TruncatesTowardZero) {
     EXPECT_EQ(CentredOrigin({1024, 768}, {241, 159}).x, 391);
     EXPECT_EQ(CentredOrigin({1024, 768}, {241, 159}).y, 304);

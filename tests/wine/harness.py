@@ -160,6 +160,21 @@ class Probe:
         code, out = self.run("rect", title)
         return tuple(int(v) for v in out.split()) if code == 0 else None
 
+    def client(self, title):
+        """(client width, client height, first child's width, height) of the window, or None."""
+        code, out = self.run("client", title)
+        return tuple(int(v) for v in out.split()) if code == 0 else None
+
+    def statics(self, title):
+        """The texts of the window's static controls (a message box's message), or None."""
+        code, out = self.run("statics", title)
+        return out if code == 0 else None
+
+    def cursor(self):
+        """(x, y) of the mouse cursor in screen pixels, or None."""
+        code, out = self.run("cursor")
+        return tuple(int(v) for v in out.split()) if code == 0 else None
+
     def move(self, title, x, y, width, height):
         return self.run("move", title, x, y, width, height)[0] == 0
 
@@ -336,6 +351,15 @@ class TargetProgram(WineProgram):
 
     def chars(self):
         return "".join(chr(value) for name, value in self.events() if name == "WM_CHAR")
+
+    def clicks(self):
+        """(x, y) screen pixels of every left-button press so far."""
+        found = []
+        for line in self.log.lines():
+            match = re.match(r"click x=(-?\d+) y=(-?\d+)", line)
+            if match:
+                found.append((int(match.group(1)), int(match.group(2))))
+        return found
 
 
 class WineTestCase(unittest.TestCase):

@@ -12,8 +12,18 @@ TPWFILE = os.path.join(REPO, "build", "native", "tools", "tpwfile")
 MAIN_CLASS_TITLE_PREFIX = "Tapwright 99 ("
 
 
+# The program folder of the running test: a copy there may be written, so TAPWR.INI lives beside
+# TAPWRT.EXE (only a read-only program folder sends it to the user's application-data folder).
+_program_folder = None
+
+
 def settings_path():
-    """TAPWR.INI: the private-profile functions keep it in the Windows folder of the prefix."""
+    """TAPWR.INI of the current test's program folder."""
+    return os.path.join(_program_folder, "TAPWR.INI")
+
+
+def windows_settings_path():
+    """Where older versions kept TAPWR.INI: the Windows folder of the prefix."""
     return os.path.join(os.environ["WINEPREFIX"], "drive_c", "windows", "TAPWR.INI")
 
 
@@ -82,12 +92,12 @@ def list_macro_file(path):
 class Tapwright(WineProgram):
     """TAPWRT.EXE started from its program folder."""
 
-    def __init__(self, folder, args=(), first_start=False):
+    def __init__(self, folder, args=(), cwd=None, first_start=False):
         # A start without a configuration file greets the user with the first-time setup;
         # only the tests of that setup want it.
         if not first_start:
             ensure_setting("Misc", "First Use", "No")
-        super().__init__(os.path.join(folder, "TAPWRT.EXE"), list(args), cwd=folder)
+        super().__init__(os.path.join(folder, "TAPWRT.EXE"), list(args), cwd=cwd or folder)
         self.folder = folder
         self.probe = Probe(folder)
 
@@ -111,19 +121,23 @@ class ProductTestCase(WineTestCase):
         if not os.path.exists(TPWFILE):
             self.skipTest("tpwfile is not built (scripts/build.sh native)")
         self.program = self.product_folder()
+        global _program_folder
+        _program_folder = self.program
         self.tools = self.programs_folder()
         self._remove_settings()
         self.addCleanup(self._remove_settings)
 
     @staticmethod
     def _remove_settings():
-        try:
-            os.remove(settings_path())
-        except FileNotFoundError:
-            pass
+        # A settings file left in the Windows folder would be taken over by the next start.
+        for path in (settings_path(), windows_settings_path()):
+            try:
+                os.remove(path)
+            except FileNotFoundError:
+                pass
 
-    def start(self, *args, wait_file="TAPWR", first_start=False):
-        app = self.keep(Tapwright(self.program, args, first_start=first_start))
+    def start(self, *args, wait_file="TAPWR", cwd=None, first_start=False):
+        app = self.keep(Tapwright(self.program, args, cwd, first_start=first_start))
         if wait_file is not None:
             self.assertIsNotNone(app.wait_main_window(wait_file), "the main window did not appear")
         return app

@@ -59,6 +59,19 @@ int Text(const char* title) {
     return 0;
 }
 
+// The texts of a window's static controls, one a line: what a message box says.
+int StaticTexts(const char* title) {
+    HWND window = FindByTitle(title);
+    if (!window) return 1;
+    for (HWND child = FindWindowExA(window, nullptr, "Static", nullptr); child;
+         child = FindWindowExA(window, child, "Static", nullptr)) {
+        static char text[4096];
+        const LRESULT length = SendMessageA(child, WM_GETTEXT, sizeof(text), reinterpret_cast<LPARAM>(text));
+        if (length > 0) std::printf("%.*s\n", static_cast<int>(length), text);
+    }
+    return 0;
+}
+
 int Foreground() {
     HWND window = GetForegroundWindow();
     char title[512] = "";
@@ -104,6 +117,25 @@ int WindowRect(const char* title) {
     std::printf("%ld %ld %ld %ld %d %d\n", static_cast<long>(r.left), static_cast<long>(r.top),
                 static_cast<long>(r.right), static_cast<long>(r.bottom), IsZoomed(window) ? 1 : 0,
                 IsIconic(window) ? 1 : 0);
+    return 0;
+}
+
+// The client size and the first child's size of a window, in the screen's pixels.
+int ClientSize(const char* title) {
+    HWND window = FindByTitle(title);
+    RECT client, child{};
+    if (!window || !GetClientRect(window, &client)) return 1;
+    HWND first = GetWindow(window, GW_CHILD);
+    if (first) GetWindowRect(first, &child);
+    std::printf("%ld %ld %ld %ld\n", static_cast<long>(client.right), static_cast<long>(client.bottom),
+                static_cast<long>(child.right - child.left), static_cast<long>(child.bottom - child.top));
+    return 0;
+}
+
+int CursorPosition() {
+    POINT p;
+    if (!GetCursorPos(&p)) return 1;
+    std::printf("%ld %ld\n", static_cast<long>(p.x), static_cast<long>(p.y));
     return 0;
 }
 
@@ -166,6 +198,8 @@ int WorkArea(char** argv) {
 
 int main(int argc, char** argv) {
     if (argc < 2) return 2;
+    // Sizes and positions of other windows are read unscaled, whatever the DPI.
+    SetProcessDPIAware();
     const char* command = argv[1];
     int result = 2;
     if (!std::strcmp(command, "wait") && argc >= 3)
@@ -184,6 +218,12 @@ int main(int argc, char** argv) {
         result = Message(true, argv[2], argv[3], argv[4], argv[5]);
     else if (!std::strcmp(command, "rect") && argc == 3)
         result = WindowRect(argv[2]);
+    else if (!std::strcmp(command, "client") && argc == 3)
+        result = ClientSize(argv[2]);
+    else if (!std::strcmp(command, "statics") && argc == 3)
+        result = StaticTexts(argv[2]);
+    else if (!std::strcmp(command, "cursor") && argc == 2)
+        result = CursorPosition();
     else if (!std::strcmp(command, "release") && argc == 3)
         result = Release(argv[2]);
     else if (!std::strcmp(command, "cliplen") && argc == 2)

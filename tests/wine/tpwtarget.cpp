@@ -83,6 +83,8 @@ void LogKeyMessage(LineLog& log, const MSG& message) noexcept {
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+    // Click positions are logged in the screen's pixels, whatever the DPI.
+    SetProcessDPIAware();
     LineLog log(__argc > 1 ? __argv[1] : nullptr);
     const char* title = __argc > 2 ? __argv[2] : kDefaultTitle;
 
@@ -107,6 +109,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     MSG message;
     while (GetMessageA(&message, nullptr, 0, 0) > 0) {
         LogKeyMessage(log, message);
+        if (message.message == WM_LBUTTONDOWN)
+            log.Line("click x=%ld y=%ld", static_cast<long>(message.pt.x), static_cast<long>(message.pt.y));
         TranslateMessage(&message);
         DispatchMessageA(&message);
     }

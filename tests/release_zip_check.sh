@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Packs the portable zip twice, a second apart, and compares: any time or order that leaks
+# into the archive makes the two differ.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+work=${1:?usage: release_zip_check.sh WORKDIR}
+win=${TPW_WIN_BUILD_DIR:-$root/build/win}
+[[ -f $win/src/ui/TAPWRT.EXE && -f $win/src/ui/TAPWRITE.HTM ]] || { echo "the Windows tree is not built"; exit 77; }
+command -v zip >/dev/null || { echo "zip is missing"; exit 77; }
+rm -rf "$work"
+"$root/scripts/package.sh" --no-build --zip-only "$work/a" >/dev/null
+sleep 1
+touch "$win/src/ui/TAPWRITE.HTM"
+"$root/scripts/package.sh" --no-build --zip-only "$work/b" >/dev/null
+a=$(ls "$work"/a/*.zip) b=$(ls "$work"/b/*.zip)
+cmp "$a" "$b"
+unzip -Z1 "$a" | grep -qx "Tapwright99/TAPWRT.EXE"
+unzip -Z1 "$a" | grep -qx "Tapwright99/TAPWRITE.HTM"
+echo "same zip twice: $(sha256sum "$a" | cut -c1-16)"

@@ -1,0 +1,358 @@
+"""The program as a Windows user gets it: its embedded manifest and version, its windows at 96
+and 144 DPI with mouse tokens on real pixels, its files when the program folder and the Windows
+folder cannot be written, the help opened in the browser at the keyword's section, and the
+per-user installer and uninstaller."""
+
+import glob
+import os
+import re
+import shutil
+import struct
+import subprocess
+import time
+import unittest
+
+from harness import (PRODUCT_DIR, REPO, TEST_PROGRAMS, LogFile, Probe, TargetProgram, WineProgram, WineTestCase, wait_until,
+                     windows_path)
+from product import ProductTestCase, list_macro_file, make_macro_file
+
+RT_VERSION = 16
+RT_MANIFEST = 24
+SCHEDULER_INTERVAL = 1007  # the main menu's Scheduler > Timer Interval
+IDM_HELP_CONTENTS = 1901
+IDM_ABOUT = 1902
+
+
+def version_text():
+    with open(os.path.join(REPO, "src", "core", "version.h")) as f:
+        return re.search(r'TPW_VERSION_TEXT "([^"]+)"', f.read()).group(1)
+
+
+def pe_resource(path, type_id, name_id):
+    """The bytes of one resource of a PE file (first language), or None."""
+    with open(path, "rb") as f:
+        data = f.read()
+    pe = struct.unpack_from("<I", data, 0x3C)[0]
+    sections = struct.unpack_from("<H", data, pe + 6)[0]
+    optional_size = struct.unpack_from("<H", data, pe + 20)[0]
+    table = pe + 24 + optional_size
+    for i in range(sections):
+        name, _, virtual, _, raw = struct.unpack_from("<8sIIII", data, table + 40 * i)
+        if name.rstrip(b"\0") == b".rsrc":
+            base_rva, base = virtual, raw
+            break
+    else:
+        return None
+
+    def entries(offset):
+        named, ids = struct.unpack_from("<HH", data, base + offset + 12)
+        for k in range(named + ids):
+            ident, target = struct.unpack_from("<II", data, base + offset + 16 + 8 * k)
+            yield ident, target
+
+    def find(offset, ident):
+        for key, target in entries(offset):
+            if key == ident:
+                return target
+        return None
+
+    level = find(0, type_id)
+    if level is None or not level & 0x80000000:
+        return None
+    level = find(level & 0x7FFFFFFF, name_id)
+    if level is None:
+        return None
+    if level & 0x80000000:
+        level = next(entries(level & 0x7FFFFFFF))[1]
+    rva, size = struct.unpack_from("<II", data, base + level)
+    return data[base + rva - base_rva: base + rva - base_rva + size]
+
+
+def wine_reg(*args):
+    subprocess.run(["wine", "reg"] + list(args), check=True, capture_output=True, timeout=60)
+
+
+def app_data_folder():
+    users = os.path.join(os.environ["WINEPREFIX"], "drive_c", "users")
+    for candidate in glob.glob(os.path.join(users, "*", "AppData", "Roaming")) + \
+            glob.glob(os.path.join(users, "*", "Application Data")):
+        if not os.path.islink(os.path.dirname(os.path.dirname(candidate))):
+            return candidate
+    return None
+
+
+def make_read_only(test, folder):
+    """A folder no program may create files in, even when the tests run as root."""
+    if os.geteuid() == 0:
+        subprocess.run(["chattr", "+i", folder], check=True)
+    else:
+        os.chmod(folder, 0o555)
+    test.addCleanup(make_writable, folder)
+
+
+def make_writable(folder):
+    if os.geteuid() == 0:
+        subprocess.run(["chattr", "-i", folder], check=True)
+    else:
+        os.chmod(folder, 0o755)
+
+
+def register_stub_browser(test, record):
+    """A stub web browser: cmd writes the argument it was given into `record`."""
+    command = r'C:\windows\system32\cmd.exe /c echo %1> ' + windows_path(record)
+    # Wine's association lookup reads the machine's classes, not the user's overrides.
+    key = r"HKLM\Software\Classes\http\shell\open\command"
+    before = subprocess.run(["wine", "reg", "query", key, "/ve"], capture_output=True, timeout=60).stdout
+    match = re.search(rb"REG_SZ\s+(.*?)\r?$", before, re.M)
+    wine_reg("add", key, "/ve", "/d", command, "/f")
+    if match:
+        test.addCleanup(wine_reg, "add", key, "/ve", "/d", match.group(1).decode("latin-1"), "/f")
+
+
+def recorded(path, timeout=15.0):
+    """What the stub browser wrote, once it has written it; None when it never ran."""
+    def read():
+        if not os.path.exists(path):
+            return None
+        with open(path, encoding="latin-1") as f:
+            return f.read().strip() or None
+    return wait_until(read, timeout)
+
+
+class Executable(unittest.TestCase):
+    def setUp(self):
+        self.exe = os.path.join(PRODUCT_DIR, "TAPWRT.EXE")
+        if not os.path.exists(self.exe):
+            self.skipTest("TAPWRT.EXE is not built")
+
+    def test_manifest_asks_for_common_controls_6_dpi_awareness_and_the_user_s_rights(self):
+        manifest = pe_resource(self.exe, RT_MANIFEST, 1)
+        self.assertIsNotNone(manifest, "no manifest resource 1")
+        text = manifest.decode("utf-8")
+        self.assertRegex(text, r'name="Microsoft\.Windows\.Common-Controls"\s+version="6\.0\.0\.0"')
+        self.assertRegex(text, r"<dpiAware[^>]*>true</dpiAware>")
+        self.assertIn('level="asInvoker"', text)
+        for windows_7_to_11 in ("35138b9a-5d96-4fbd-8e2d-a2440225f93a", "8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a"):
+            self.assertIn(windows_7_to_11, text)
+        # Stored files are ANSI: the UTF-8 code page would change what every "A" function reads.
+        self.assertNotIn("activeCodePage", text)
+
+    def test_version_resource_carries_the_one_version(self):
+        info = pe_resource(self.exe, RT_VERSION, 1)
+        self.assertIsNotNone(info)
+        self.assertIn(version_text().encode("utf-16-le"), info)
+        major, minor, patch = (int(v) for v in version_text().split("."))
+        fixed = info.index(struct.pack("<I", 0xFEEF04BD))
+        ms, ls = struct.unpack_from("<II", info, fixed + 8)
+        self.assertEqual((ms >> 16, ms & 0xFFFF, ls >> 16), (major, minor, patch))
+
+
+class DisplayScaling(ProductTestCase):
+    """At 144 DPI (Wine's LogPixels) the code-built windows are 1.5 times as large, and a mouse
+    token still lands on the screen pixel it names."""
+
+    def set_dpi(self, dpi):
+        wine_reg("add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t", "REG_DWORD", "/d", str(dpi), "/f")
+        wine_reg("add", r"HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts",
+                 "/v", "LogPixels", "/t", "REG_DWORD", "/d", str(dpi), "/f")
+
+    def measure(self):
+        """The option dialog's client size and its first control's size, and where the macro's click landed."""
+        app = self.start()
+        app.probe.post(app.caption(), 0x0111, SCHEDULER_INTERVAL, 0)  # WM_COMMAND
+        self.assertIsNotNone(app.probe.wait_window("Scheduler Frequency"), "no Scheduler Frequency dialog")
+        sizes = app.probe.client("Scheduler Frequency")
+        app.probe.close("Scheduler Frequency")
+        wait_until(lambda: not app.probe.visible("Scheduler Frequency"), 5.0)
+
+        target = self.keep(TargetProgram(self.tools))
+        self.assertTrue(app.probe.front(target.title))
+        second = self.keep(WineProgram(os.path.join(self.program, "TAPWRT.EXE"), ["/A", "Mover"], cwd=self.program))
+        wait_until(lambda: not second.running(), 20.0)
+        clicks = wait_until(target.clicks, 10.0)
+        self.assertTrue(app.close())
+        target.kill()
+        return sizes, clicks
+
+    def test_windows_scale_by_one_and_a_half_and_mouse_tokens_keep_their_pixels(self):
+        self.addCleanup(self.set_dpi, 96)
+        make_macro_file(self.program_file("TAPWR.TPW"), ["Mover|Global|none||1|<MMS:00401,00303><LCLK>"])
+
+        self.set_dpi(96)
+        at_96, cursor_96 = self.measure()
+        self.set_dpi(144)
+        at_144, cursor_144 = self.measure()
+
+        for name, small, large in zip(("client width", "client height", "control width", "control height"),
+                                      at_96, at_144):
+            self.assertGreater(small, 0, name)
+            self.assertLessEqual(abs(large - small * 1.5), 1, "%s: %d at 96 DPI, %d at 144" % (name, small, large))
+        # The target window (at 300,200 on the screen) lies under the pixel.
+        self.assertEqual(cursor_96, [(401, 303)])
+        self.assertEqual(cursor_144, [(401, 303)])
+
+
+class FilePlaces(ProductTestCase):
+    """A standard user's copy: neither the program folder nor the Windows folder may be written."""
+
+    def test_settings_and_macros_live_in_the_data_folder_and_an_old_settings_file_is_taken_over(self):
+        roaming = app_data_folder()
+        self.assertIsNotNone(roaming, "no application-data folder in the prefix")
+        data = os.path.join(roaming, "Tapwright 99")
+        shutil.rmtree(data, ignore_errors=True)
+        self.addCleanup(shutil.rmtree, data, True)
+
+        windows = os.path.join(os.environ["WINEPREFIX"], "drive_c", "windows")
+        with open(os.path.join(windows, "TAPWR.INI"), "w", encoding="latin-1") as f:
+            # As an older version left it: the macro file beside the program.
+            f.write("[Misc]\r\nCurrent File=%s\\TAPWR.TPW\r\n[Scheduler]\r\nTimer Seconds=7\r\n"
+                    "[TypeKeys]\r\nPrefix Keys=;;\r\n" % windows_path(self.program))
+        make_macro_file(self.program_file("TAPWR.TPW"), ["Old One|Global|none||1|kept"])
+        make_read_only(self, self.program)
+        make_read_only(self, windows)
+
+        app = self.start(cwd=self.folder)
+        self.assertTrue(app.close())
+
+        settings = os.path.join(data, "TAPWR.INI")
+        self.assertTrue(os.path.exists(settings), "no settings file in %s" % data)
+        with open(settings, encoding="latin-1") as f:
+            text = f.read()
+        self.assertIn("Timer Seconds=7", text)           # read from the old file
+        self.assertIn("Prefix Keys=;;", text)
+        current = re.search(r"Current File=(.*)", text).group(1).strip()
+        self.assertTrue(current.upper().endswith("\\TAPWRIGHT 99\\TAPWR.TPW"), current)
+        self.assertIn("Old One", [field for record in list_macro_file(os.path.join(data, "TAPWR.TPW")) for field in record])
+        self.assertFalse(os.path.exists(self.program_file("TAPWR.INI")))
+
+        # A restart without the old file: everything comes from the data folder now.
+        make_writable(windows)
+        os.remove(os.path.join(windows, "TAPWR.INI"))
+        make_read_only(self, windows)
+        app = self.start(cwd=self.folder)
+        self.assertTrue(app.close())
+        with open(settings, encoding="latin-1") as f:
+            again = f.read()
+        self.assertIn("Timer Seconds=7", again)
+        self.assertIn("Prefix Keys=;;", again)
+        self.assertFalse(os.path.exists(os.path.join(windows, "TAPWR.INI")))
+
+
+class HelpBrowser(WineTestCase):
+    """The Help button starts the registered browser with the help file's URL and the section."""
+
+    def setUp(self):
+        super().setUp()
+        for name in ("tpwdialogs.exe", "tpwprobe.exe"):
+            source = os.path.join(TEST_PROGRAMS, name)
+            if not os.path.exists(source):
+                self.skipTest("%s is not built" % name)
+            shutil.copy2(source, self.folder)
+        self.probe = Probe(self.folder)
+        self.record = os.path.join(self.folder, "browser.txt")
+        register_stub_browser(self, self.record)
+
+    def press_help(self, caption):
+        log = LogFile(os.path.join(self.folder, "dialogs-%d.log" % time.monotonic_ns()))
+        self.keep(WineProgram(os.path.join(self.folder, "tpwdialogs.exe"), [windows_path(log.path), "remark"],
+                              cwd=self.folder))
+        self.assertIsNotNone(log.wait_for(r"^shown$", timeout=20), "tpwdialogs.exe did not start")
+        self.assertIsNotNone(self.probe.wait_window(caption))
+        self.assertTrue(self.probe.front(caption))
+        self.desktop.focus(caption)
+        self.desktop.key("alt+h")
+
+    def test_help_opens_the_browser_at_the_keyword_s_section(self):
+        shutil.copy2(os.path.join(PRODUCT_DIR, "TAPWRITE.HTM"), self.folder)
+        self.press_help("Remark")
+        url = recorded(self.record)
+        self.assertIsNotNone(url, "the browser was not started")
+        self.assertEqual(url, "file:///" + windows_path(self.folder).replace("\\", "/") + "/TAPWRITE.HTM#remark")
+        with open(os.path.join(self.folder, "TAPWRITE.HTM"), encoding="latin-1") as f:
+            self.assertIn('id="remark"', f.read())
+
+    def test_missing_help_file_is_told(self):
+        self.press_help("Remark")
+        self.assertIsNotNone(self.probe.wait_window("Error", 10000), "no message about the missing help file")
+        self.assertIn("TAPWRITE.HTM\" could not be found", self.probe.statics("Error"))
+        self.assertFalse(os.path.exists(self.record))
+
+
+class HelpMenu(ProductTestCase):
+    """The main window's Help menu: the contents in the browser, the About box naming the files."""
+
+    def test_contents_opens_the_help_at_its_top_and_about_names_version_and_files(self):
+        shutil.copy2(os.path.join(PRODUCT_DIR, "TAPWRITE.HTM"), self.program)
+        record = os.path.join(self.folder, "browser.txt")
+        register_stub_browser(self, record)
+        app = self.start()
+
+        app.probe.post(app.caption(), 0x0111, IDM_HELP_CONTENTS, 0)
+        self.assertEqual(recorded(record), "file:///" + windows_path(self.program).replace("\\", "/") +
+                         "/TAPWRITE.HTM#contents")
+
+        app.probe.post(app.caption(), 0x0111, IDM_ABOUT, 0)
+        self.assertIsNotNone(app.probe.wait_window("About Tapwright 99"))
+        about = app.probe.statics("About Tapwright 99")
+        self.assertIn("Version " + version_text(), about)
+        for name in ("TAPWR.INI", "TAPWR.TPW", "TempCap.Txt"):
+            self.assertIn(windows_path(self.program) + "\\" + name, about)
+        app.probe.close("About Tapwright 99")
+        self.assertTrue(app.close())
+
+
+class Installer(WineTestCase):
+    """The per-user installer, silent, then the program from its Start-menu shortcut, then the
+    uninstaller, which removes the program and keeps the macro files."""
+
+    def setUp(self):
+        super().setUp()
+        if not shutil.which("makensis"):
+            self.skipTest("makensis is not installed")
+        if not os.path.exists(os.path.join(PRODUCT_DIR, "TAPWRT.EXE")):
+            self.skipTest("TAPWRT.EXE is not built")
+        out = os.path.join(self.folder, "release")
+        subprocess.run([os.path.join(REPO, "scripts", "package.sh"), "--no-build", out], check=True,
+                       capture_output=True, timeout=300)
+        self.setup = os.path.join(out, "Tapwright99-%s-setup.exe" % version_text())
+        self.zip = os.path.join(out, "Tapwright99-%s-portable.zip" % version_text())
+
+    def test_silent_install_start_from_the_shortcut_and_uninstall_keeping_macros(self):
+        self.assertTrue(os.path.exists(self.zip))
+        with open(os.path.join(os.path.dirname(self.setup), "SHA256SUMS")) as f:
+            self.assertEqual(len(f.read().splitlines()), 2)
+
+        target = os.path.join(self.folder, "installed")  # NSIS takes /D= unquoted
+        done = subprocess.run(["wine", self.setup, "/S", "/D=" + windows_path(target)], capture_output=True,
+                              timeout=120)
+        self.assertEqual(done.returncode, 0)
+        for name in ("TAPWRT.EXE", "TPWHOOK.DLL", "TAPWRITE.HTM", "Uninstall.exe"):
+            self.assertTrue(os.path.exists(os.path.join(target, name)), name)
+        shortcuts = [path for path in glob.glob(os.path.join(os.environ["WINEPREFIX"], "drive_c", "users", "**",
+                                                              "Tapwright 99.lnk"), recursive=True)
+                     if os.path.join("Start Menu", "Programs", "Tapwright 99") in path]
+        self.assertTrue(shortcuts, "no Start-menu shortcut")
+
+        # Started through the shortcut, as from the Start menu.
+        shutil.copy2(os.path.join(TEST_PROGRAMS, "tpwprobe.exe"), self.folder)
+        probe = Probe(self.folder)
+        started = subprocess.Popen(["wine", "start", "/unix", shortcuts[0]], stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
+        started.wait(timeout=60)
+        self.assertIsNotNone(probe.wait_window("Tapwright 99 (TAPWR)", 30000), "the shortcut did not start it")
+        probe.post("Tapwright 99 (TAPWR)", 0x0111, 1002, 0)  # Terminate
+        self.assertTrue(wait_until(lambda: os.path.exists(os.path.join(target, "TAPWR.INI")), 20.0),
+                        "the installed copy keeps its settings beside itself")
+        make_macro_file(os.path.join(target, "MINE.TPW"), ["Mine|Global|none||1|mine"])
+
+        uninstall = subprocess.run(["wine", os.path.join(target, "Uninstall.exe"), "/S", "_?=" + windows_path(target)],
+                                   capture_output=True, timeout=120)
+        self.assertEqual(uninstall.returncode, 0)
+        for name in ("TAPWRT.EXE", "TPWHOOK.DLL", "TAPWRITE.HTM"):
+            self.assertFalse(os.path.exists(os.path.join(target, name)), name + " is left")
+        self.assertTrue(os.path.exists(os.path.join(target, "MINE.TPW")), "the uninstaller removed macro files")
+        self.assertFalse(os.path.exists(os.path.dirname(shortcuts[0])), "the Start-menu folder is left")
+
+
+if __name__ == "__main__":
+    unittest.main()
