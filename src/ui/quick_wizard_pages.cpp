@@ -2,11 +2,16 @@
 
 #include <shlobj.h>
 
+#include <mmsystem.h>
+
 #include <algorithm>
 #include <array>
+#include <cstdio>
 
 #include "editor/command_dialog_views_win32.h"
+#include "editor/dialog_view_win32.h"
 #include "player/date_time_formats.h"
+#include "wizards/page_checks.h"
 #include "wizards/task_scripts.h"
 #include "wizards/wizard_kinds.h"
 
@@ -834,6 +839,158 @@ void FirstMacros(PageBuilder& b) {
     }
     b.Label("Click on the finish button and you will be taken through wizards for each of the items checked.", 32);
 }
+
+//--- network, dial-up, display, printer, sound
+
+void NetworkAction(PageBuilder& b) {
+    b.Label("Would you like to");
+    b.Choices(b.v_.choice, {"C&onnect to a Network Drive", "&Disconnect from a Network Drive",
+                            "&Toggle Connecting and Disconnecting to a Network Drive"});
+}
+
+// Letters free on this computer and letters of connected network disks, "X:" each.
+std::vector<std::string> DriveLetters() {
+    const DWORD used = GetLogicalDrives();
+    std::vector<std::string> letters;
+    const std::vector<std::string> connected = ConnectedDrives();
+    for (char c = 'A'; c <= 'Z'; ++c) {
+        const std::string drive = std::string(1, c) + ":";
+        bool network = false;
+        for (const std::string& line : connected) network = network || line.rfind(drive, 0) == 0;
+        if ((used & (1u << (c - 'A'))) == 0 || network) letters.push_back(drive);
+    }
+    return letters;
+}
+
+void NetworkDrive(PageBuilder& b) {
+    WizardValues& v = b.v_;
+    const bool disconnect = v.choice == 1;
+    b.Label(disconnect ? "Disconnect Local Drive" : "Connect Local Drive", 16);
+    static std::vector<std::string> letters;
+    if (letters.empty()) letters = DriveLetters();
+    if (v.listText.empty() && !letters.empty()) v.listText = letters[letters.size() > 1 ? 1 : 0];
+    b.TextList(v.listText, letters, 90, WizField::List);
+    if (disconnect) return;
+    b.Label("To Network Drive", 16);
+    b.Edit(v.path, 255, WizField::Path, kLeft, kWidth - 100);
+    std::string& path = v.path;
+    b.Add(FormButton("B&rowse", Box(kLeft + kWidth - 90, b.y - 28, 90, 24),
+                     [&path](HWND owner) { BrowseNetworkShare(owner, path); }));
+}
+
+void NetworkOptions(PageBuilder& b) {
+    WizardValues& v = b.v_;
+    const bool disconnect = v.choice == 1;
+    b.Label(disconnect ? "Disconnect Options" : "Connect Options", 16);
+    b.Check(v.flag, disconnect ? "&Make Disconnection Permanent (Do not Map Drive on Bootup)"
+                               : "&Make Connection Permanent (Map Drive on Windows Bootup)");
+    b.Check(v.statusShown, "D&isplay Connection Status");
+    if (disconnect) {
+        b.Check(v.forced, "&Force Disconnection Even if Drive in Use");
+        return;
+    }
+    b.Label("Logon Name and Password", 16);
+    b.Check(v.defaultLogon, "&Use Default Logon Name and Password", true);
+    b.Label("Logon Name", 16);
+    b.Edit(v.logonName, 50, WizField::LogonName, kLeft, 250).enabled = !v.defaultLogon;
+    b.Label("Logon Password", 16);
+    b.Edit(v.password, 50, WizField::Password, kLeft, 250).enabled = !v.defaultLogon;
+}
+
+void DialAction(PageBuilder& b) {
+    b.Label("Would you like to");
+    b.Choices(b.v_.choice, {"&Dial a phone book entry", "&Hang up"});
+}
+
+void DialEntry(PageBuilder& b) {
+    WizardValues& v = b.v_;
+    b.Label("Choose a phone book entry", 16);
+    static std::vector<std::string> entries;
+    entries = DialUpEntries();
+    b.TextList(v.listText, entries, 100, WizField::List);
+    b.Label("Enter the user name and password for the chosen entry", 16);
+    b.Label("User Name", 16);
+    b.Edit(v.logonName, 50, WizField::LogonName, kLeft, 250);
+    b.Label("Password", 16);
+    b.Edit(v.password, 50, WizField::Password, kLeft, 250);
+    b.Button("&Retrieve", [&v](HWND owner) {
+        if (v.listText.empty()) {
+            MessageBoxA(owner, "No phone book entry has been selected.", "Error", MB_OK | MB_ICONERROR);
+            return;
+        }
+        std::string user, password;
+        if (!StoredDialParameters(v.listText, user, password)) return;
+        v.logonName = user;
+        if (!password.empty()) v.password = password;
+    });
+}
+
+std::string DisplayRow(const DisplayMode& m) {
+    char text[96];
+    const unsigned long long colors = m.bitsPerPixel < 63 ? 1ull << m.bitsPerPixel : 0;
+    std::snprintf(text, sizeof text, "%4lu x %4lu  %llu Colors  %lu hertz", static_cast<unsigned long>(m.width),
+                  static_cast<unsigned long>(m.height), colors, static_cast<unsigned long>(m.frequency));
+    return text;
+}
+
+void Display(PageBuilder& b) {
+    b.Label("Choose Display Resolution");
+    std::vector<std::string> rows;
+    for (const DisplayMode& m : DisplayModes()) rows.push_back(DisplayRow(m));
+    b.IndexList(b.v_.listRow, rows, 230, WizField::List);
+}
+
+void Printer(PageBuilder& b) {
+    b.Label("Choose A Default Printer");
+    static std::vector<std::string> printers;
+    printers = InstalledPrinters();
+    b.TextList(b.v_.listText, printers, 230, WizField::List);
+}
+
+void SoundChoice(PageBuilder& b) {
+    b.Label("What would you like to do?");
+    b.Choices(b.v_.choice, {"Play a sound", "Adjust Audio Sound Controls", "Adjust MIDI Sound Controls"});
+}
+
+void AudioControls(PageBuilder& b) {
+    b.Label("Would you like to:");
+    const int top = b.y;
+    b.Choices(b.v_.audioChoice, {"Set Audio &Volume Off", "Set Audio Volume On &Full", "Move Audio Volume &Up",
+                                 "Move Audo Volume &Down", "&Toggle Audio Mute", "Move Audio Balance to &Left"});
+    b.y = top;
+    const std::size_t first = b.items.size();
+    for (int i = 6; i < 12; ++i) {
+        static const char* const kRest[] = {"Move Audio Balance to &Right", "C&enter Audio Balance",
+                                            "Move Treble &Volume Up",         "Move Treble V&olume Down",
+                                            "Move Bass Vol&ume Up",           "Move Bass Volu&me Down"};
+        b.Add(FormRadio(b.v_.audioChoice, i, kRest[i - 6], Box(kLeft + 250, b.y, 230, 20)));
+        b.y += 22;
+    }
+    (void)first;
+}
+
+void MidiControls(PageBuilder& b) {
+    b.Label("Would you like to:");
+    b.Choices(b.v_.midiChoice, {"Set MIDI Volume &Off", "SetMIDI Volume On &Full", "Move MIDI Volume &Up",
+                                "Move MIDI Volume &Down", "&Toggle MIDI Mute", "Move MIDI Balance to &Left",
+                                "Move MIDI Balance to &Right", "C&enter MIDI Balance"});
+}
+
+void SoundFile(PageBuilder& b) {
+    WizardValues& v = b.v_;
+    b.Label("Enter the name of the sound file (WAV)");
+    PathRow(b, v.path, "B&rowse", "Select Wave File", "Wave Files (*.WAV)|*.WAV");
+    b.Button("&Play It", [&v](HWND owner) {
+        PathChecksWin32 paths;
+        if (!paths.ShortFilePath(Trimmed(v.path))) {
+            MessageBoxA(owner, "Specified WAV File does not exist.  Please correct.", "Error", MB_OK | MB_ICONERROR);
+            return;
+        }
+        PlaySoundA(Trimmed(v.path).c_str(), nullptr, SND_FILENAME | SND_ASYNC | SND_NODEFAULT);
+    });
+    b.y += 30;
+    b.Check(v.flag, "&Wait for wave file to finish before continuing with macro");
+}
 }  // namespace
 
 bool PageBuilt(int page) {
@@ -842,7 +999,8 @@ bool PageBuilt(int page) {
         case 14: case 48: case 49: case 13: case 12: case 4: case 30: case 31: case 32: case 33: case 34:
         case 21: case 22: case 17: case 18: case 20: case 19: case 11: case 26: case 42: case 24: case 23:
         case 35: case 36: case 38: case 39: case 40: case 25: case 47: case 41: case 64:
-        case 65: case 70: case 66: case 67: case 68: case 69: return true;
+        case 65: case 70: case 66: case 67: case 68: case 69:
+        case 5: case 6: case 29: case 27: case 28: case 16: case 15: case 43: case 44: case 45: case 46: return true;
         default: return false;
     }
 }
@@ -897,6 +1055,17 @@ std::vector<PageItem> BuildPage(int page, PageEnv& env) {
         case 47: Desktop(b); break;
         case 41: Saver(b); break;
         case 64: Combine(b); break;
+        case 5: NetworkAction(b); break;
+        case 6: NetworkDrive(b); break;
+        case 29: NetworkOptions(b); break;
+        case 27: DialAction(b); break;
+        case 28: DialEntry(b); break;
+        case 16: Display(b); break;
+        case 15: Printer(b); break;
+        case 43: SoundChoice(b); break;
+        case 44: AudioControls(b); break;
+        case 45: MidiControls(b); break;
+        case 46: SoundFile(b); break;
         case 65: Welcome(b); break;
         case 70: Capabilities(b); break;
         case 66: TypeKeySettings(b); break;
