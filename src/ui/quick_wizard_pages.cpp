@@ -10,6 +10,7 @@
 
 #include "editor/command_dialog_views_win32.h"
 #include "editor/dialog_view_win32.h"
+#include "ui/quick_wizard_commands.h"
 #include "player/date_time_formats.h"
 #include "wizards/page_checks.h"
 #include "wizards/task_scripts.h"
@@ -991,6 +992,43 @@ void SoundFile(PageBuilder& b) {
     b.y += 30;
     b.Check(v.flag, "&Wait for wave file to finish before continuing with macro");
 }
+
+//--- the single-command wizard
+
+void CommandGroup(PageBuilder& b) {
+    b.Label("What type of macro command would you like?");
+    b.Choices(b.v_.choice, {"&Text and Mouse", "&System and Windows", "&Program and Files", "&Macro Control"});
+}
+
+void CommandOfGroup(PageBuilder& b, int group) {
+    WizardValues& v = b.v_;
+    b.Label("Choose a macro command");
+    const auto& captions = CommandCaptions(group);
+    if (v.choice2 >= static_cast<int>(captions.size()) || !CommandOffered(group, v.choice2)) v.choice2 = group == 0 ? 1 : 0;
+    bool first = true;
+    for (std::size_t i = 0; i < captions.size(); ++i) {
+        PageItem& item = b.Add(FormRadio(v.choice2, static_cast<int>(i), captions[i], Box(kLeft + 10, b.y, kWidth - 20, 20), first));
+        item.enabled = CommandOffered(group, static_cast<int>(i));
+        first = false;
+        b.y += 22;
+    }
+}
+
+void FinalCommand(PageBuilder& b) {
+    WizardValues& v = b.v_;
+    PageEnv& env = b.env_;
+    b.Label("Macro Command", 16);
+    FormItem shown = FormLabel(v.commandText.empty() ? " " : v.commandText, Box(kLeft, b.y, kWidth, 60));
+    b.Add(std::move(shown));
+    b.y += 66;
+    PageItem& button = b.Add(FormButton("C&hoose Final Macro Command", Box(kLeft, b.y, 220, 26), [&v, &env](HWND owner) {
+        v.commandText.clear();
+        CommandContext context{env.parts.settings, {}};
+        for (const MacroChoice& m : env.parts.macros) context.nicknames.push_back(m.nickname);
+        v.commandText = ChooseCommand(owner, v.choice, v.choice2, context);
+    }));
+    button.form.field = Field(WizField::CommandButton);
+}
 }  // namespace
 
 bool PageBuilt(int page) {
@@ -1000,7 +1038,8 @@ bool PageBuilt(int page) {
         case 21: case 22: case 17: case 18: case 20: case 19: case 11: case 26: case 42: case 24: case 23:
         case 35: case 36: case 38: case 39: case 40: case 25: case 47: case 41: case 64:
         case 65: case 70: case 66: case 67: case 68: case 69:
-        case 5: case 6: case 29: case 27: case 28: case 16: case 15: case 43: case 44: case 45: case 46: return true;
+        case 5: case 6: case 29: case 27: case 28: case 16: case 15: case 43: case 44: case 45: case 46:
+        case 53: case 54: case 55: case 56: case 57: case 58: return true;
         default: return false;
     }
 }
@@ -1066,6 +1105,9 @@ std::vector<PageItem> BuildPage(int page, PageEnv& env) {
         case 44: AudioControls(b); break;
         case 45: MidiControls(b); break;
         case 46: SoundFile(b); break;
+        case 53: CommandGroup(b); break;
+        case 54: case 55: case 56: case 57: CommandOfGroup(b, page - 54); break;
+        case 58: FinalCommand(b); break;
         case 65: Welcome(b); break;
         case 70: Capabilities(b); break;
         case 66: TypeKeySettings(b); break;
