@@ -1,0 +1,126 @@
+"""The quick wizards driven with the keyboard as a user would: the wizard window on its
+own (tpwwizard.exe over a made-up macro file), and inside TAPWRT.EXE."""
+
+import os
+import shutil
+import unittest
+
+import harness
+from harness import Probe, WineProgram, wait_until, windows_path
+from product import ProductTestCase
+
+TEXT_WIZARD = "Quick Wizard: Type Text and Keystrokes"
+FILE_WIZARD = "Quick Wizard: File Management"
+SETUP = "Quick Wizard: Set Up The Program For The First Time"
+
+
+class WizardWindow(ProductTestCase):
+    """tpwwizard.exe: the code-0 hot key is taken by a global macro and one popup menu exists."""
+
+    def open_wizard(self, kind, title, *extra):
+        tools = self.programs_folder()
+        shutil.copy2(os.path.join(harness.TEST_PROGRAMS, "tpwwizard.exe"), tools)
+        self.log = os.path.join(tools, "wizard-%d.log" % kind)
+        self.keep(WineProgram(os.path.join(tools, "tpwwizard.exe"), [windows_path(self.log), str(kind)] + list(extra),
+                              cwd=tools))
+        self.probe = Probe(tools)
+        self.assertIsNotNone(self.probe.wait_window(title), "the wizard did not open")
+        self.assertTrue(wait_until(lambda: self.probe.visible(title), 10.0))
+        self.settle()
+        self.desktop.focus(title)
+
+    def result(self):
+        def read():
+            try:
+                with open(self.log, encoding="latin-1") as f:
+                    text = f.read()
+                    return text if text.endswith("\n") and len(text) > 10 else None
+            except FileNotFoundError:
+                return None
+        text = wait_until(read, 15.0)
+        self.assertIsNotNone(text, "the wizard did not close")
+        fields = {}
+        for line in text.splitlines():
+            key, _, value = line.partition("=")
+            fields[key] = value if _ else True
+        return fields
+
+    def answer(self, title, key):
+        self.assertIsNotNone(self.probe.wait_window(title), "no %s box" % title)
+        self.desktop.focus(title)
+        self.desktop.key(key)
+        self.assertTrue(wait_until(lambda: not self.probe.visible(title), 10.0))
+
+    def test_type_text_with_a_taken_hot_key_and_a_popup_menu_page(self):
+        self.open_wizard(1, TEXT_WIZARD)
+        self.desktop.key("alt+n")               # introduction
+        self.desktop.type("hello world")
+        self.desktop.key("alt+n", "alt+n")      # text, then "Hot Key"
+        self.desktop.key("Tab", "Down")         # the list's first row: taken by a global macro
+        self.desktop.key("alt+n")
+        self.answer("Warning", "n")             # No: the page stays
+        self.desktop.focus(TEXT_WIZARD)
+        self.desktop.key("Down", "alt+n")       # a free key
+        self.desktop.key("alt+n")               # all programs
+        self.desktop.key("alt+n")               # popup menu: No
+        self.desktop.type("Greeting")
+        self.desktop.key("Return")              # Finish
+        fields = self.result()
+        self.assertIn("added", fields)
+        self.assertEqual(fields["script"], "hello world")
+        self.assertEqual(fields["code"], "1")
+        self.assertEqual(fields["kind"], "1")
+        self.assertEqual(fields["nickname"], "Greeting")
+        self.assertEqual(fields["join"], "0")
+
+    def test_none_goes_on_with_alt_n(self):
+        """"N&one" has its own letter, so Alt+N on page 2 is "Next" even after choosing it."""
+        self.open_wizard(1, TEXT_WIZARD, "bypass")
+        self.desktop.type("x")
+        self.desktop.key("alt+n", "alt+o", "alt+n")
+        self.desktop.key("alt+y", "Tab", "Down", "alt+n")   # page 9: Yes, the menu "Tools"
+        self.desktop.type("Menu item")
+        self.desktop.key("Return")
+        fields = self.result()
+        self.assertEqual(fields["code"], "30000")
+        self.assertEqual(fields["join"], "2")
+        self.assertEqual(fields["nickname"], "Menu item")
+
+    def test_cancel_makes_nothing(self):
+        self.open_wizard(1, TEXT_WIZARD)
+        self.desktop.key("alt+n")
+        self.desktop.type("abc")
+        self.desktop.key("alt+n", "Escape")
+        self.assertIn("cancelled", self.result())
+
+    def test_file_management_makes_a_folder(self):
+        self.open_wizard(11, FILE_WIZARD, "bypass")
+        self.desktop.key("alt+e", "alt+n")
+        self.desktop.type("C:\\new folder")
+        self.desktop.key("alt+n", "alt+o", "alt+n", "alt+n")
+        self.desktop.type("Make it")
+        self.desktop.key("Return")
+        fields = self.result()
+        self.assertEqual(fields["script"], "<MKDIR:C:\\new folder>")
+
+    def test_first_time_setup_writes_its_settings(self):
+        self.open_wizard(28, SETUP, "bypass")   # the setup always opens at its welcome page
+        self.desktop.key("alt+n", "alt+n")      # welcome, capabilities
+        self.desktop.key("Tab", "Tab")
+        self.desktop.type("(")
+        self.desktop.key("alt+n")
+        self.answer("Error", "Return")
+        self.desktop.focus(SETUP)
+        self.desktop.key("BackSpace")
+        self.desktop.type(";;")
+        self.desktop.key("alt+n", "alt+n")      # TypeKeys, capture
+        self.desktop.key("alt+p", "alt+n")      # the tray
+        self.desktop.key("alt+l", "Return")     # Logoff item, Finish
+        fields = self.result()
+        self.assertEqual(fields["setup tray"].split()[0], "1", fields)
+        self.assertIn("prefix=;;", " ".join("%s=%s" % kv for kv in fields.items()))
+        self.assertEqual(fields["choices"], "0000010000")
+
+
+if __name__ == "__main__":
+    unittest.main()
