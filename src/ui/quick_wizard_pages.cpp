@@ -278,7 +278,6 @@ void ActivationDetails(PageBuilder& b) {
     FormItem entry;
     entry.kind = FormItem::Kind::Edit;
     entry.bounds = Box(kLeft, b.y, 250, 22);
-    entry.field = Field(WizField::HotKeyList);
     b.Add(std::move(entry)).special = PageItem::Special::HotKeyEntry;
     b.y += 28;
     b.Label("or you may select directly from the list below");
@@ -325,10 +324,11 @@ void ActivationTitle(PageBuilder& b) {
     b.Examples();
 }
 
+// "&No" of the yes/no pages would take Alt+N from "&Next >"; it answers to Alt+O instead.
 void PopupMenuChoice(PageBuilder& b) {
     WizardValues& v = b.v_;
     b.Label("Would you like to add this macro to a popup menu?");
-    b.Radios(v.addToMenu, {{true, "&Yes"}, {false, "&No"}});
+    b.Radios(v.addToMenu, {{true, "&Yes"}, {false, "N&o"}});
     b.Label("Defined Popup Menus", 16);
     std::vector<std::string> rows;
     for (const MenuChoice& m : b.env_.parts.menus) rows.push_back(m.nickname);
@@ -494,7 +494,7 @@ void LaunchChoice(PageBuilder& b) {
 void LaunchFolder(PageBuilder& b) {
     WizardValues& v = b.v_;
     b.Label("Would you like to specify a default folder for the program before launching it?");
-    b.Radios(v.flag, {{true, "&Yes"}, {false, "&No"}});
+    b.Radios(v.flag, {{true, "&Yes"}, {false, "N&o"}});
     b.Label("Folder Name", 16);
     const std::size_t first = b.items.size();
     PathRow(b, v.folder, "B&rowse", nullptr, nullptr, WizField::Folder);
@@ -795,7 +795,7 @@ void TypeKeySettings(PageBuilder& b) {
     b.Label("TypeKey Settings", 20);
     b.Check(s.usePrefix, "Use &Prefix Keys");
     b.Label("Prefix Keys", 16);
-    b.Edit(s.prefix, 2, WizField::None, kLeft, 50);
+    b.Edit(s.prefix, 2, WizField::Text, kLeft, 50);
     b.Label("A TypeKey is typed after the prefix keys, so that ordinary words do not start macros.", 32);
     b.Check(s.caseSensitive, "Case &Sensitive");
     b.Label("The TypeKey must be typed with the same upper and lower case letters.", 32);

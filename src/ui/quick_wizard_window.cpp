@@ -251,7 +251,10 @@ private:
         ReadPage();
         const int page = machine_.CurrentPage();
         std::optional<FieldError> refusal;
-        if (page == 66) refusal = setup_.CheckPrefix();
+        if (page == 66) {
+            refusal = setup_.CheckPrefix();
+            if (refusal) refusal->field = static_cast<int>(WizField::Text);  // the prefix field
+        }
         else {
             WizardFilesWin32 files;
             CheckContext check{files, Boxes(), usage_, parts_.clock.Now(), parts_.menus};

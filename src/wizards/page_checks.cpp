@@ -7,7 +7,8 @@ using namespace wizard_text;
 namespace {
 
 FieldError Refuse(const char* message, WizField field) { return FieldError{message, static_cast<int>(field)}; }
-FieldError Stay() { return FieldError{"", 0}; }
+// The page stays without a second message; the focus goes back to `field`.
+FieldError Stay(WizField field) { return FieldError{"", static_cast<int>(field)}; }
 
 bool NumberAtLeast(const std::string& text, int low) {
     const std::optional<int> n = WholeNumber(text);
@@ -53,7 +54,7 @@ std::optional<FieldError> CheckHotKey(WizardValues& v, CheckContext& c) {
     v.allProgramsEnabled = true;
     if (!c.usage.globalInUse[static_cast<std::size_t>(v.hotKeyCode)]) return std::nullopt;
     if (v.kind == 7 || v.kind == 25) return Refuse(kMenuNeedsGlobal, WizField::HotKeyList);
-    if (!c.boxes.AskYesNo("Warning", kGlobalConflict)) return Stay();
+    if (!c.boxes.AskYesNo("Warning", kGlobalConflict)) return Stay(WizField::HotKeyList);
     v.allProgramsEnabled = false;
     v.scope = Scope::Window;
     return std::nullopt;

@@ -6,7 +6,7 @@ import shutil
 import unittest
 
 import harness
-from harness import Probe, WineProgram, wait_until, windows_path
+from harness import Desktop, Probe, WineProgram, wait_until, windows_path
 from product import ProductTestCase
 
 TEXT_WIZARD = "Quick Wizard: Type Text and Keystrokes"
@@ -45,6 +45,11 @@ class WizardWindow(ProductTestCase):
             fields[key] = value if _ else True
         return fields
 
+    def shot(self, name):
+        if os.environ.get("TPW_SHOTS"):
+            self.settle()
+            Desktop.screenshot("/tmp/wiz-%s.png" % name)
+
     def answer(self, title, key):
         self.assertIsNotNone(self.probe.wait_window(title), "no %s box" % title)
         self.desktop.focus(title)
@@ -54,15 +59,21 @@ class WizardWindow(ProductTestCase):
     def test_type_text_with_a_taken_hot_key_and_a_popup_menu_page(self):
         self.open_wizard(1, TEXT_WIZARD)
         self.desktop.key("alt+n")               # introduction
+        self.shot("1")
         self.desktop.type("hello world")
         self.desktop.key("alt+n", "alt+n")      # text, then "Hot Key"
+        self.shot("2")
         self.desktop.key("Tab", "Down")         # the list's first row: taken by a global macro
         self.desktop.key("alt+n")
+        self.shot("3")
         self.answer("Warning", "n")             # No: the page stays
         self.desktop.focus(TEXT_WIZARD)
         self.desktop.key("Down", "alt+n")       # a free key
+        self.shot("4")
         self.desktop.key("alt+n")               # all programs
+        self.shot("5")
         self.desktop.key("alt+n")               # popup menu: No
+        self.shot("6")
         self.desktop.type("Greeting")
         self.desktop.key("Return")              # Finish
         fields = self.result()
@@ -106,16 +117,20 @@ class WizardWindow(ProductTestCase):
     def test_first_time_setup_writes_its_settings(self):
         self.open_wizard(28, SETUP, "bypass")   # the setup always opens at its welcome page
         self.desktop.key("alt+n", "alt+n")      # welcome, capabilities
-        self.desktop.key("Tab", "Tab")
+        self.desktop.key("Tab")                 # from "Use Prefix Keys" into the prefix
         self.desktop.type("(")
         self.desktop.key("alt+n")
         self.answer("Error", "Return")
         self.desktop.focus(SETUP)
         self.desktop.key("BackSpace")
         self.desktop.type(";;")
+        self.shot("s1")
         self.desktop.key("alt+n", "alt+n")      # TypeKeys, capture
+        self.shot("s2")
         self.desktop.key("alt+p", "alt+n")      # the tray
+        self.shot("s3")
         self.desktop.key("alt+l", "Return")     # Logoff item, Finish
+        self.shot("s4")
         fields = self.result()
         self.assertEqual(fields["setup tray"].split()[0], "1", fields)
         self.assertIn("prefix=;;", " ".join("%s=%s" % kv for kv in fields.items()))

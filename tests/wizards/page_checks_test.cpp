@@ -144,6 +144,7 @@ TEST_F(PageChecks, GlobalConflictAsksAndForcesTheWindowScope) {
     auto no = Check(1, 3, [](WizardValues& w) { w.hotKeyCode = 40; }, &v);
     ASSERT_TRUE(no);
     EXPECT_EQ(no->message, "");  // the page stays, no second message
+    EXPECT_EQ(no->field, static_cast<int>(WizField::HotKeyList));
     EXPECT_EQ(boxes.shown.back(), std::string("Warning? ") + wizard_text::kGlobalConflict);
 
     boxes.answer = true;
