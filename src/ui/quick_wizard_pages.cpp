@@ -1029,6 +1029,39 @@ void FinalCommand(PageBuilder& b) {
     }));
     button.form.field = Field(WizField::CommandButton);
 }
+
+//--- the popup-menu wizard
+
+void MenuMacros(PageBuilder& b) {
+    b.Label("Click on each of the macros you want in the menu", 18);
+    b.Label("Activation", 16, kLeft, 150);
+    b.y -= 20;
+    b.Label("NickName", 16, kLeft + 160, 150);
+    b.y -= 20;
+    b.Label("Scope", 16, kLeft + 330, 150);
+    FormItem list;
+    list.kind = FormItem::Kind::List;
+    for (const MacroChoice& m : b.env_.parts.menuCandidates) list.rows.push_back(m.nickname);
+    list.bounds = Box(kLeft, b.y, kWidth, 230);
+    list.field = Field(WizField::List);
+    b.Add(std::move(list)).special = PageItem::Special::MenuItems;
+}
+
+void MenuStyle(PageBuilder& b) {
+    WizardValues& v = b.v_;
+    b.Label("What would you like the popup menu to show?");
+    b.Choices(v.menuStyle, {"&First Part of Macro Text", "&Icons", "&Nickname and Scope"});
+    b.Label("Icon Size", 16);
+    const std::size_t first = b.items.size();
+    b.Choices(v.iconSizeIndex, {"16 x 16", "24 x 24", "32 x 32", "48 x 48", "64 x 64"});
+    for (std::size_t i = first; i < b.items.size(); ++i) b.items[i].enabled = v.menuStyle == 1;
+}
+
+void MenuTray(PageBuilder& b) {
+    b.Label("Would you like to be able to activate this menu from the system tray?");
+    b.Radios(b.v_.menuInTray, {{true, "&Yes"}, {false, "N&o"}});
+    b.Label("A menu in the system tray opens with a click on its icon beside the clock.", 32);
+}
 }  // namespace
 
 bool PageBuilt(int page) {
@@ -1039,7 +1072,7 @@ bool PageBuilt(int page) {
         case 35: case 36: case 38: case 39: case 40: case 25: case 47: case 41: case 64:
         case 65: case 70: case 66: case 67: case 68: case 69:
         case 5: case 6: case 29: case 27: case 28: case 16: case 15: case 43: case 44: case 45: case 46:
-        case 53: case 54: case 55: case 56: case 57: case 58: return true;
+        case 53: case 54: case 55: case 56: case 57: case 58: case 50: case 51: case 52: return true;
         default: return false;
     }
 }
@@ -1105,6 +1138,9 @@ std::vector<PageItem> BuildPage(int page, PageEnv& env) {
         case 44: AudioControls(b); break;
         case 45: MidiControls(b); break;
         case 46: SoundFile(b); break;
+        case 50: MenuMacros(b); break;
+        case 51: MenuStyle(b); break;
+        case 52: MenuTray(b); break;
         case 53: CommandGroup(b); break;
         case 54: case 55: case 56: case 57: CommandOfGroup(b, page - 54); break;
         case 58: FinalCommand(b); break;

@@ -13,7 +13,7 @@
 #include "wizards/wizard_values.h"
 
 struct PageItem {
-    enum class Special { None, HotKeyEntry, HotKeyList, Memo, Logo };
+    enum class Special { None, HotKeyEntry, HotKeyList, Memo, Logo, MenuItems };
     FormItem form;
     bool enabled = true;
     bool rebuild = false;  // a choice that reshapes the page

@@ -158,6 +158,20 @@ private:
                 if (values_.hotKeyCode >= 0) hotKeys_->Select(static_cast<std::uint16_t>(values_.hotKeyCode));
                 break;
             }
+            case PageItem::Special::MenuItems: {
+                control = AddControl("LISTBOX", "", LBS_MULTIPLESEL | LBS_NOTIFY | LBS_USETABSTOPS | WS_VSCROLL | WS_TABSTOP,
+                                     f.bounds, id, WS_EX_CLIENTEDGE);
+                int stops[] = {110, 220};
+                SendMessageA(control, LB_SETTABSTOPS, 2, reinterpret_cast<LPARAM>(stops));
+                const auto& rows = parts_.menuCandidates;
+                for (std::size_t i = 0; i < rows.size(); ++i) {
+                    SendMessageA(control, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(rows[i].nickname.c_str()));
+                    const bool chosen = std::find(values_.menuItems.begin(), values_.menuItems.end(), rows[i].record) !=
+                                        values_.menuItems.end();
+                    SendMessageA(control, LB_SETSEL, chosen, static_cast<LPARAM>(i));
+                }
+                break;
+            }
             default: control = CreateForm(f, id); break;
         }
         if (f.field != 0 && fieldControls_.count(f.field) == 0) fieldControls_[f.field] = id;
@@ -231,6 +245,13 @@ private:
                 continue;
             }
             if (item.special == PageItem::Special::HotKeyEntry) continue;
+            if (item.special == PageItem::Special::MenuItems) {
+                values_.menuItems.clear();
+                const auto& rows = parts_.menuCandidates;
+                for (std::size_t r = 0; r < rows.size(); ++r)
+                    if (SendMessageA(controls_[i], LB_GETSEL, r, 0) > 0) values_.menuItems.push_back(rows[r].record);
+                continue;
+            }
             if (f.kind == FormItem::Kind::List && f.select) f.select(ListSelection(controls_[i]));
             if (f.setText) f.setText(Text(id));
             if (f.choose && Checked(id)) f.choose();

@@ -52,9 +52,10 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     FakeHookLibrary hooks;
     SystemClock clock;
     MacroRecord record{};
-    QuickWizardParts parts{*settings, *table, hooks, clock, record, {}, {}, "", true, nullptr, nullptr, nullptr};
+    QuickWizardParts parts{*settings, *table, hooks, clock, record, {}, {}, {}, "", true, nullptr, nullptr, nullptr};
     parts.menus = {{2, "Tools", 3}};
     parts.macros = {{1, "First"}, {3, "Third"}};
+    parts.menuCandidates = {{1, "Ctrl+A\tFirst\tGlobal"}, {2, "None\tTools\tMenu"}};
     const WizardOutcome outcome = RunQuickWizard(nullptr, kind, parts);
 
     FILE* out = std::fopen(log.c_str(), "wb");
@@ -75,6 +76,12 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
                      ReadShortString(record.ScopeText).c_str(), ReadShortString(record.TypeKeyText).c_str(),
                      ReadShortString(record.IconName).c_str(), SchedTypeOf(record), outcome.joinMenu);
         std::fprintf(out, "script=%s\n", Escaped(ScriptOf(record)).c_str());
+        if (KindOf(record) == 4) {
+            std::string items;
+            for (std::uint16_t i = 0; i < MenuCountOf(record); ++i) items += std::to_string(MenuItemOf(record, i)) + ",";
+            std::fprintf(out, "menu=%s items=%s tray=%d\n", ReadShortString(record.TypeKeyText).c_str(), items.c_str(),
+                         outcome.trayMenusChanged ? 1 : 0);
+        }
     }
     std::fclose(out);
     return 0;
