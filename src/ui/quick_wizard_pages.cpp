@@ -324,7 +324,8 @@ void ActivationTitle(PageBuilder& b) {
     b.Examples();
 }
 
-// "&No" of the yes/no pages would take Alt+N from "&Next >"; it answers to Alt+O instead.
+// Alt+N belongs to "&Next >" on every page: "&No" of the yes/no pages answers to Alt+O, and
+// the other choices that would take N use another letter of their text.
 void PopupMenuChoice(PageBuilder& b) {
     WizardValues& v = b.v_;
     b.Label("Would you like to add this macro to a popup menu?");
@@ -351,7 +352,7 @@ void PopupMenuChoice(PageBuilder& b) {
 
 void NicknameAndIcon(PageBuilder& b) {
     WizardValues& v = b.v_;
-    b.Label("Macro &Nickname", 16);
+    b.Label("Macro Nickname", 16);
     b.Edit(v.nickname, 50, WizField::Nickname);
     b.Label("The macro nickname is a name you give the macro to indicate what the macro does.  The nickname "
             "becomes very important if you choose to have a macro call another macro as this is accomplished "
@@ -596,7 +597,7 @@ void Reminder(PageBuilder& b) {
 void CdChoice(PageBuilder& b) {
     WizardValues& v = b.v_;
     b.Label("What would you like to do?");
-    b.Choices(v.choice, {"&Play CD", "&Stop CD", "P&ause CD", "Go To &Next Track on CD", "Go To P&revious Track on CD",
+    b.Choices(v.choice, {"&Play CD", "&Stop CD", "P&ause CD", "Go To Ne&xt Track on CD", "Go To P&revious Track on CD",
                          "&Go To Track", "&Eject CD", "Close CD &Tray"});
     b.y -= 22 * 3 + 4;
     b.Edit(v.number1, 2, WizField::Number1, kLeft + 160, 40).enabled = v.choice == 5;
@@ -735,7 +736,7 @@ void Combine(PageBuilder& b) {
     const int selected = env.combinedRow;
     const int size = static_cast<int>(v.combined.size());
     button("&Add", [take, &v](HWND) { take(static_cast<int>(v.combined.size())); });
-    button("I&nsert", [take, &env](HWND) { take(env.combinedRow < 0 ? 0 : env.combinedRow); });
+    button("Ins&ert", [take, &env](HWND) { take(env.combinedRow < 0 ? 0 : env.combinedRow); });
     button("&Insert", [take, &env, &v](HWND) {
         take(env.combinedRow >= 0 ? env.combinedRow + 1 : (v.combined.empty() ? 0 : 1));
     });
@@ -810,7 +811,7 @@ void CaptureSettings(PageBuilder& b) {
     b.Check(s.captureKeys, "Capture &Keystrokes");
     b.Check(s.captureMouse, "Capture &Mouse Relative To", true);
     const std::size_t mouseFirst = b.items.size();
-    b.Radios(s.relativeTo, {{1, "&Screen"}, {2, "&Window"}, {3, "Positio&n"}}, kLeft + 30, 200);
+    b.Radios(s.relativeTo, {{1, "&Screen"}, {2, "&Window"}, {3, "Pos&ition"}}, kLeft + 30, 200);
     b.Check(s.clicksOnly, "Capture Mouse Movements Onl&y In Relation With A Mouse Click");
     for (std::size_t i = mouseFirst; i < b.items.size(); ++i) b.items[i].enabled = s.captureMouse;
     b.Check(s.captureTiming, "Captur&e At", true);
@@ -1050,7 +1051,7 @@ void MenuMacros(PageBuilder& b) {
 void MenuStyle(PageBuilder& b) {
     WizardValues& v = b.v_;
     b.Label("What would you like the popup menu to show?");
-    b.Choices(v.menuStyle, {"&First Part of Macro Text", "&Icons", "&Nickname and Scope"});
+    b.Choices(v.menuStyle, {"&First Part of Macro Text", "&Icons", "Ni&ckname and Scope"});
     b.Label("Icon Size", 16);
     const std::size_t first = b.items.size();
     b.Choices(v.iconSizeIndex, {"16 x 16", "24 x 24", "32 x 32", "48 x 48", "64 x 64"});

@@ -114,6 +114,24 @@ class WizardWindow(ProductTestCase):
         fields = self.result()
         self.assertEqual(fields["script"], "<MKDIR:C:\\new folder>")
 
+    def test_popup_menu_takes_only_a_free_key(self):
+        self.open_wizard(25, "Quick Wizard: Create Popup Menu", "bypass")
+        self.desktop.key("space", "alt+n")      # the first macro into the menu
+        self.desktop.key("alt+i", "alt+n")      # icons
+        self.desktop.key("alt+n")               # in the tray
+        self.desktop.key("Tab", "Down", "alt+n")
+        self.answer("Error", "Return")          # a key of a global macro is refused outright
+        self.desktop.focus("Quick Wizard: Create Popup Menu")
+        self.desktop.key("Down", "alt+n")
+        self.desktop.type("Menu")
+        self.desktop.key("Return")
+        fields = self.result()
+        self.assertEqual(fields["kind"], "4")
+        self.assertEqual(fields["code"], "1")
+        self.assertEqual(fields["icon"], "MENU")
+        self.assertEqual(fields["menu"], "Y20 items=1, tray=1")  # the reader splits at the first "="
+        self.assertEqual(fields["script"], "")
+
     def test_first_time_setup_writes_its_settings(self):
         self.open_wizard(28, SETUP, "bypass")   # the setup always opens at its welcome page
         self.desktop.key("alt+n", "alt+n")      # welcome, capabilities
