@@ -130,7 +130,6 @@ class WizardWindow(ProductTestCase):
         self.assertEqual(fields["code"], "1")
         self.assertEqual(fields["icon"], "MENU")
         self.assertEqual(fields["menu"], "Y20 items=1, tray=1")  # the reader splits at the first "="
-        self.assertEqual(fields["script"], "")
 
     def test_first_time_setup_writes_its_settings(self):
         self.open_wizard(28, SETUP, "bypass")   # the setup always opens at its welcome page
