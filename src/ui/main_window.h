@@ -40,6 +40,13 @@ public:
         if (app_.settings->ShowDate) DoCaption();
     }
 
+    //--- main_window_capture.cpp
+    bool BrowseMode() const { return browseMode_ || strictBrowseMode_; }
+    DialogFlags& DialogOpen() { return dialogOpen_; }
+    void ShowRecordingIcon(bool recording);
+    // The end of a capture: the window shows again with macro k selected.
+    void AfterCapture(int k);
+
 private:
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) noexcept;
     static LRESULT CALLBACK ForwardReceiverProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR id,
