@@ -19,6 +19,7 @@ CaptureCompleteModel::CaptureCompleteModel(const ActivationTable& table, const S
                                            const MacroRecord& record)
     : globalScope(settings.Capture.Global != 0),
       nickname(ReadShortString(record.Nickname)),
+      typeKeyName(ReadShortString(record.TypeKeyText)),
       usage_(CountHotKeyUsage(table)) {}
 
 int CaptureCompleteModel::ClientHeight() const {

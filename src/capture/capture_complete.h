@@ -29,9 +29,9 @@ public:
 
     CapturedMacroType type = CapturedMacroType::HotKey;
     bool globalScope = true;
-    std::string nickname;
+    std::string nickname;                 // the record's, to start with
     std::optional<std::uint16_t> hotKey;  // the selected row
-    std::string typeKeyName;
+    std::string typeKeyName;              // the record's, to start with
 
     const HotKeyUsage& Usage() const { return usage_; }
     // Client height at 96 DPI for the chosen type; Ok and Help sit in its last 23 pixels.

@@ -97,7 +97,7 @@ private:
         listView_->Fill(model_.Usage());
 
         typeKeyLabel_ = AddControl("STATIC", "TypeKey Name", SS_LEFT, At(12, kTypeAreaTop + 4, 90, 16), kTypeKeyLabel);
-        typeKeyName_ = AddControl("EDIT", "", ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, At(106, kTypeAreaTop + 1, 120, 22),
+        typeKeyName_ = AddControl("EDIT", model_.typeKeyName, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, At(106, kTypeAreaTop + 1, 120, 22),
                                   kTypeKeyName);
         SendMessageA(typeKeyName_, EM_LIMITTEXT, CaptureCompleteModel::kTypeKeyLength, 0);
 
@@ -163,6 +163,10 @@ private:
                 WinHelpA(hwnd_, context_.helpFile.c_str(), HELP_KEY, reinterpret_cast<ULONG_PTR>("Capture Complete"));
                 return;
             case kTypeKeys:
+                Read();
+                Layout();
+                SetFocus(typeKeyName_);
+                return;
             case kHotKeys:
             case kNone:
             case kProgram:
