@@ -38,6 +38,8 @@ struct CaptureWindows {
     // The question-free notice before a quick capture starts ("Start Capture").
     virtual void StartNotice(const std::string& text) = 0;
     virtual void ShowRecordingIcon(bool recording) = 0;
+    // A dialog capture starts in this window (empty title: the one active before the program).
+    virtual void BringTargetForward(const std::string& title) = 0;
     // The capture-complete dialog, modal and on top, with the program's windows shown
     // around it; it may change the record's nickname, activation and scope.
     virtual void CompleteQuickCapture(MacroRecord& record, const std::string& topProgram) = 0;

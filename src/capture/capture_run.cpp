@@ -104,7 +104,10 @@ bool CaptureRun::BeginDialogCapture(const DialogCaptureRequest& request, MacroRe
     quickCapture_ = false;
     PublishOptions(request.keys, request.mouse, request.clicksOnly, request.timing, request.windowSize,
                    request.doubleAlt, request.relativeTo);
-    if (!OpenCaptureFile()) return false;
+    if (!OpenCaptureFile()) {
+        Finish(false);
+        return false;
+    }
     if (request.newMacro) {
         ++p_.table.Count;
         p_.hooks.UpNumKeys(p_.table);
@@ -121,6 +124,7 @@ bool CaptureRun::BeginDialogCapture(const DialogCaptureRequest& request, MacroRe
     FillStopKey(hotKey ? request.hotKeyCode : HK_NONE, true);
     p_.table.HasSecondStopKey = hotKey ? 1 : 0;
     p_.hooks.UpCapture(p_.table);
+    p_.windows.BringTargetForward(request.targetTitle);
     TurnOn();
     return true;
 }

@@ -38,6 +38,7 @@ struct DialogCaptureRequest {
     int speed = 1;                // 1 actual, 2 half, 3 double, 4 quadruple, 5 ten times
     bool programScope = false;
     std::uint16_t hotKeyCode = 30000;  // the macro's activation (a hot key also stops the capture)
+    std::string targetTitle;           // the window to record in; empty: the last active one
 };
 
 class CaptureRun {

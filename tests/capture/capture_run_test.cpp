@@ -87,6 +87,7 @@ public:
     }
     void StartNotice(const std::string& text) override { log.push_back("notice " + text); }
     void ShowRecordingIcon(bool on) override { log.push_back(on ? "icon on" : "icon off"); }
+    void BringTargetForward(const std::string& title) override { log.push_back("target " + title); }
     void CompleteQuickCapture(MacroRecord& record, const std::string& top) override {
         log.push_back("complete " + top);
         if (complete) complete(record);
