@@ -46,6 +46,8 @@ public:
     void ShowRecordingIcon(bool recording);
     // The end of a capture: the window shows again with macro k selected.
     void AfterCapture(int k);
+    // "Re&capture Macro" on the selected row.
+    void Recapture();
 
 private:
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) noexcept;

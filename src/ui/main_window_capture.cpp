@@ -5,6 +5,7 @@
 #include "core/window_system_win32.h"
 #include "storage/macro_file.h"
 #include "ui/capture_complete_window.h"
+#include "ui/capture_option_windows.h"
 #include "ui/main_window.h"
 #include "ui/named_objects_win32.h"
 #include "ui/program_services.h"
@@ -55,6 +56,36 @@ void CaptureHost::StartNotice(const std::string& text) {
 }
 
 void CaptureHost::ShowRecordingIcon(bool recording) { main_.ShowRecordingIcon(recording); }
+
+// The program steps aside for the window the user records in.
+void CaptureHost::BringTargetForward(const std::string& title) {
+    HWND hwnd = main_.Hwnd();
+    const bool tray = main_.InTrayOrHiddenMode();
+    if (title.empty()) {
+        // Leaving the foreground hands it to the window that was active before the program.
+        ShowWindow(hwnd, tray ? SW_HIDE : SW_MINIMIZE);
+        return;
+    }
+    if (tray) ShowWindow(hwnd, SW_HIDE);
+    if (HWND target = FindWindowA(nullptr, title.c_str())) services_.BringToFront(target, attachInput_);
+}
+
+std::optional<DialogCaptureRequest> CaptureHost::Show(CaptureMacroModel& model) {
+    const CaptureCompleteOpen open(main_.DialogOpen());
+    return ShowCaptureMacro(main_.Hwnd(), windows_, model, app_.appDir + "\\TAPWRITE.HLP");
+}
+
+RecaptureResult CaptureHost::Recapture(int selected) {
+    CaptureCommandParts parts{*app_.table, *app_.settings, *this, claim_, boxes_, *run_, *this, CaptureWindowTitles()};
+    const RecaptureResult result = RecaptureMacro(selected, parts);
+    if (result.written) MacroSetChanged();
+    return result;
+}
+
+NewCaptureResult CaptureHost::CaptureForNewMacro(int macro, bool refuseGlobal, MacroRecord& record) {
+    CaptureCommandParts parts{*app_.table, *app_.settings, *this, claim_, boxes_, *run_, *this, CaptureWindowTitles()};
+    return CaptureNewMacro(macro, refuseGlobal, record, parts);
+}
 
 void CaptureHost::CompleteQuickCapture(MacroRecord& record, const std::string& topProgram) {
     const bool tray = main_.InTrayOrHiddenMode();
@@ -111,4 +142,11 @@ void MainWindow::AfterCapture(int k) {
         ListView_EnsureVisible(list_, k - 1, FALSE);
     }
     skipDeactivateOnce_ = true;
+}
+
+void MainWindow::Recapture() {
+    const RecaptureResult result = services_->Capture().Recapture(selectedRow_);
+    if (!result.written || !list_) return;
+    selectedRow_ = result.macro;
+    ListView_SetItemState(list_, result.macro - 1, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
 }

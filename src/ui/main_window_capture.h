@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "capture/capture_commands.h"
 #include "capture/capture_files_win32.h"
 #include "capture/capture_run.h"
 #include "ui/app_state.h"
@@ -16,7 +17,7 @@ struct HookLibrary;
 struct MessageBoxes;
 class WindowSystemWin32;
 
-class CaptureHost : public CaptureWindows, public CaptureMacros {
+class CaptureHost : public CaptureWindows, public CaptureMacros, public CaptureMacroForm {
 public:
     CaptureHost(AppState& app, MainWindow& main, ProgramServices& services, MacroFile& macroFile, HookLibrary& hooks,
                 MessageBoxes& boxes, WindowSystemWin32& windows, Clock& clock, bool attachInput);
@@ -24,15 +25,23 @@ public:
 
     CaptureRun& Run() { return *run_; }
 
+    // "Re&capture Macro" on list row `selected` (0 none).
+    RecaptureResult Recapture(int selected);
+    // "Add Macro" with capture: see CaptureNewMacro.
+    NewCaptureResult CaptureForNewMacro(int macro, bool refuseGlobal, MacroRecord& record);
+
     //--- CaptureWindows
     std::string ForegroundProgram() override;
     void DoAMessage(const std::string& title, const std::string& text) override;
     void StartNotice(const std::string& text) override;
     void ShowRecordingIcon(bool recording) override;
+    void BringTargetForward(const std::string& title) override;
     void CompleteQuickCapture(MacroRecord& record, const std::string& topProgram) override;
     void MacroSetChanged() override;
     void ShowAfterCapture(int k) override;
     void Report(const std::string& title, const std::string& text) override;
+    //--- CaptureMacroForm
+    std::optional<DialogCaptureRequest> Show(CaptureMacroModel& model) override;
     //--- CaptureMacros
     bool ReadRecord(int k, MacroRecord& record) override;
     bool WriteRecord(int k, const MacroRecord& record) override;

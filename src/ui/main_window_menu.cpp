@@ -1,5 +1,6 @@
 // The main menu and the commands it starts.
 #include "core/settings_file.h"
+#include "ui/capture_option_windows.h"
 #include "ui/main_window.h"
 #include "ui/option_dialogs.h"
 #include "ui/program_services.h"
@@ -35,6 +36,7 @@ void MainWindow::CreateMainMenu() {
     HMENU options = CreatePopupMenu();
     AppendMenuA(options, MF_STRING, IDM_TYPEKEY_OPTIONS, "Type&Keys");
     AppendMenuA(options, MF_POPUP, reinterpret_cast<UINT_PTR>(scheduler), "&Scheduler");
+    AppendMenuA(options, MF_STRING, IDM_CAPTURE_DEFAULTS, "&Capture");
     HMENU bar = CreateMenu();
     AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), "&File");
     AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(options), "&Options");
@@ -85,6 +87,13 @@ void MainWindow::OnCommand(WORD id) {
             SaveSettings(profile_, settings, app_.fonts);
             break;
         }
+        case IDM_CAPTURE_DEFAULTS: {
+            const OptionDialogOpen open(dialogOpen_);
+            if (ShowCaptureDefaults(hwnd_, services_->Windows(), settings, app_.appDir + "\\TAPWRITE.HLP"))
+                SaveSettings(profile_, settings, app_.fonts);
+            break;
+        }
+        case IDM_RECAPTURE: Recapture(); break;
         default: break;
     }
 }

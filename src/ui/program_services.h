@@ -78,6 +78,7 @@ public:
     // The recording tray icon's right click ends a capture as its stop key does.
     bool Capturing() const;
     void EndCapture();
+    CaptureHost& Capture() { return *capture_; }
 
 private:
     //--- MacroReader
