@@ -62,8 +62,11 @@ void CaptureHost::BringTargetForward(const std::string& title) {
     HWND hwnd = main_.Hwnd();
     const bool tray = main_.InTrayOrHiddenMode();
     if (title.empty()) {
-        // Leaving the foreground hands it to the window that was active before the program.
         ShowWindow(hwnd, tray ? SW_HIDE : SW_MINIMIZE);
+        // Not every system hands the activation on by itself: the window that was active
+        // before the program is the first other program's window below it.
+        if (HWND before = services_.LastOtherForeground(); before && IsWindow(before))
+            services_.BringToFront(before, attachInput_);
         return;
     }
     if (tray) ShowWindow(hwnd, SW_HIDE);

@@ -79,6 +79,10 @@ public:
     bool Capturing() const;
     void EndCapture();
     CaptureHost& Capture() { return *capture_; }
+    // The last titled foreground window of another program.
+    HWND LastOtherForeground() const {
+        return static_cast<HWND>(ULongToHandle(dispatcher_->LastOtherForeground()));
+    }
 
 private:
     //--- MacroReader

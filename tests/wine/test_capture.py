@@ -7,7 +7,7 @@ import struct
 import unittest
 
 from harness import WineProgram, wait_until
-from product import ProductTestCase, list_macro_file
+from product import ProductTestCase, list_macro_file, make_macro_file, read_settings
 
 NOTEPAD = "Untitled - Notepad"
 CAPTURE_KEY = "ctrl+alt+shift+x"  # the default hot key of "Start / Stop Capture"
@@ -127,6 +127,45 @@ class Capture(ProductTestCase):
 
         text, final = self.replay(app, typed)
         self.assertEqual(final, typed)
+        self.assertTrue(app.close(), "the program did not end")
+
+    def test_recapture_stops_on_the_macros_own_key(self):
+        make_macro_file(self.program_file("TAPWR.TPW"), ["Mine|Global|Ctrl+Alt+Shift+R||1|old text"])
+        app = self.start()
+        notepad = self.open_notepad(app)
+        main = app.caption()
+        self.assertTrue(app.probe.front(main))
+        app.probe.post(main, 0x0111, 1009, 0)  # WM_COMMAND: Recapture Macro on the selected (first) macro
+        self.assertIsNotNone(app.probe.wait_window("Capture Macro"), "Capture Macro did not open")
+        self.settle(1.0)
+        self.desktop.focus("Capture Macro")
+        self.desktop.key("Return")  # Start Capture, in the last active window
+        self.assertTrue(wait_until(lambda: not app.probe.visible("Capture Macro"), 10.0))
+        self.settle(1.0)
+        self.desktop.focus(NOTEPAD)
+        self.desktop.type("new")
+        self.desktop.key("ctrl+alt+shift+r")
+        self.assertIsNotNone(app.probe.wait_window("Capture"), "no completion notice")
+        self.settle(1.0)
+        self.assertEqual(self.notepad_text(app), "new", "the macro's own key started the macro")
+        self.desktop.focus("Capture")
+        self.desktop.key("Return")
+        self.assertTrue(wait_until(lambda: not app.probe.visible("Capture"), 10.0))
+
+        nickname, _, code, kind, script = read_records(self.program_file("TAPWR.TPW"))[0]
+        self.assertEqual((nickname, kind), ("Mine", 1))
+        self.assertEqual(DELAY.sub("", script), "<SPEED:00001>new")
+
+        # Capture Defaults: Prompt off, stored in TAPWR.INI.
+        self.assertTrue(app.probe.front(main))
+        app.probe.post(main, 0x0111, 1008, 0)
+        self.assertIsNotNone(app.probe.wait_window("Capture Defaults"), "Capture Defaults did not open")
+        self.settle(1.0)
+        self.desktop.focus("Capture Defaults")
+        self.desktop.key("alt+r", "Return")
+        self.assertTrue(wait_until(lambda: read_settings().get(("Capture", "Prompt")) == "No", 10.0),
+                        read_settings())
+        notepad.kill()
         self.assertTrue(app.close(), "the program did not end")
 
 
