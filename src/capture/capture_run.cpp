@@ -175,6 +175,36 @@ void CaptureRun::TurnOn() {
     p_.hooks.UpCaptureOn(p_.table);
 }
 
+bool CaptureRun::BeginSweepCapture(WindowId wizard) {
+    captureIndex_ = kSweepIndex;
+    quickCapture_ = false;
+    captureProgramScope_ = false;
+    PublishOptions(true, false, true, false, false, false, 1);
+    ActivationTable& t = p_.table;
+    FillStopKey(HK_NONE, false);
+    FillStopKey(HK_NONE, true);
+    StoreLe16(t.Stop2VirtualKey, kSweepIndex);
+    t.HasSecondStopKey = 0;
+    if (!OpenCaptureFile()) return false;
+    SetCaptureWindow(t, wizard);
+    t.UseCaptureWindow = 1;
+    p_.hooks.UpWindow2(t);
+    p_.hooks.UpCapture(t);
+    t.CaptureOn = 1;
+    p_.hooks.UpCaptureOn(t);
+    return true;
+}
+
+void CaptureRun::EndSweepCapture() {
+    captureEnded_ = true;
+    ActivationTable& t = p_.table;
+    t.CaptureOn = 0;
+    p_.hooks.UpCaptureOn(t);
+    t.UseCaptureWindow = 0;
+    p_.hooks.UpWindow2(t);
+    p_.files.Close();
+}
+
 //--- characters
 
 void CaptureRun::OnCaptureChar(std::uint32_t, std::uint32_t lParam) {

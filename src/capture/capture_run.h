@@ -57,6 +57,13 @@ public:
     void OnCaptureChar(std::uint32_t wParam, std::uint32_t lParam);
     void OnCaptureEnd();
 
+    // The sweepstakes wizard's capture: keys only, no stop key, both capture messages to
+    // `wizard`, which hands each character to OnCaptureChar and ends with EndSweepCapture.
+    // The text stays in the capture file; no macro is involved.
+    bool BeginSweepCapture(WindowId wizard);
+    void EndSweepCapture();
+    static constexpr std::uint16_t kSweepIndex = 1000;
+
     bool QuickCapture() const { return quickCapture_; }
     bool Capturing() const { return p_.table.CaptureOn != 0; }
     int CaptureIndex() const { return captureIndex_; }

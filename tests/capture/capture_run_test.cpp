@@ -344,4 +344,38 @@ TEST_F(CaptureRunTest, DialogCaptureOfATypeKeyMacroHasOneStopKey) {
     EXPECT_EQ(windows_.log[windows_.log.size() - 2], "report Capture: Tapwright 99 capture is complete for TypeKey: sig.");
 }
 
+TEST_F(CaptureRunTest, AStrayIndexCannotRedirectTheCapture) {
+    settings_->Capture.Time = 0;
+    macros_.records[1] = MacroRecord{};
+    run_.StartACapture(false);
+    for (char c : std::string("ab")) run_.OnCaptureChar(1, static_cast<unsigned char>(c));
+    run_.OnCaptureEnd();
+    EXPECT_EQ(ScriptOf(2), "ab");
+    EXPECT_EQ(macros_.written, std::vector<int>{2}) << "the system macro 1 is untouched";
+}
+
+TEST_F(CaptureRunTest, SweepCaptureGoesToTheWizardAndLeavesTheTextInTheFile) {
+    ASSERT_TRUE(run_.BeginSweepCapture(0x4242));
+    EXPECT_EQ(LoadLe16(table_->CaptureIndex), 1000);
+    EXPECT_EQ(table_->CaptureKeys, 1);
+    EXPECT_EQ(table_->CaptureMouse, 0);
+    EXPECT_EQ(table_->ClicksOnly, 1);
+    EXPECT_EQ(table_->RecordTiming, 0);
+    EXPECT_EQ(table_->RelativeTo, 1);
+    EXPECT_EQ(table_->DoubleAlt, 0);
+    EXPECT_EQ(LoadLe16(table_->StopVirtualKey), 0) << "no stop key";
+    EXPECT_EQ(LoadLe16(table_->Stop2VirtualKey), 1000);
+    EXPECT_EQ(table_->HasSecondStopKey, 0);
+    EXPECT_EQ(CaptureWindowOf(*table_), 0x4242u);
+    EXPECT_EQ(table_->UseCaptureWindow, 1);
+    EXPECT_EQ(table_->CaptureOn, 1);
+    Send("win");
+    run_.EndSweepCapture();
+    EXPECT_EQ(files_.files["C:\\TW\\TempCap.Txt"], "win");
+    EXPECT_EQ(table_->CaptureOn, 0);
+    EXPECT_EQ(table_->UseCaptureWindow, 0);
+    EXPECT_EQ(table_->Count, 1) << "no macro";
+    EXPECT_TRUE(claim_.log.empty());
+}
+
 }  // namespace
