@@ -300,11 +300,8 @@ std::string CaptureEncoder::Finish() {
     FlushPendingClick(out);
     for (int m = kModifiers - 1; m >= kCtrl; --m) {
         if (!downWritten_[m]) continue;
-        // No delay: the capture's end is no event of the user's.
-        const bool timing = options_.timing;
-        options_.timing = false;
+        // At the time of the last event: the capture's end adds no delay of its own.
         Emit(out, kUpTokens[m], lastTime_);
-        options_.timing = timing;
         downWritten_[m] = false;
     }
     return out;

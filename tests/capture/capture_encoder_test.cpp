@@ -226,6 +226,15 @@ const EncodeCase kCases[] = {
          u.Type("d");
      },
      "a<MSD:0520>b<MSD:9999><MSD:2021>cd", Timed()},
+    {"TheEndReleasesHeldModifiersWithoutADelay",
+     [](User& u) {
+         u.Type("a");
+         u.Wait(300);
+         u.Key(kCtrl, true);
+         u.Press('K');
+         u.Wait(5000);
+     },
+     "a<MSD:0330><CTLD>k<CTLU>", Timed()},
     {"GapOfExactlyTheLongestTokenIsOneToken", [](User& u) { u.Type("a"); u.Wait(9979); u.Type("b"); },
      "a<MSD:9999>b", Timed()},
 };
