@@ -98,6 +98,7 @@ private:
     std::unique_ptr<TrayIcon> trayIcon_;
     HICON programIcon_ = nullptr;
     HICON runningIcon_ = nullptr;
+    HICON recordingIcon_ = nullptr;
     UniqueHmenu trayMenu_;
 
     UniqueKernelHandle remapMapping_;

@@ -124,8 +124,10 @@ bool CaptureHost::AppendRecord(const MacroRecord& record) { return macroFile_.Ap
 //--- the main window's steps after a capture
 
 void MainWindow::ShowRecordingIcon(bool recording) {
+    // A shared resource icon: loaded when first needed, never freed.
+    if (!recordingIcon_) recordingIcon_ = LoadIconA(GetModuleHandleA(nullptr), "RECORDICON");
     if (recording)
-        trayIcon_->Set(runningIcon_, "Macro Is Recording");
+        trayIcon_->Set(recordingIcon_ ? recordingIcon_ : runningIcon_, "Macro Is Recording");
     else
         trayIcon_->Set(programIcon_, kProgramTitle);
 }
