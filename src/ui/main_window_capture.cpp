@@ -12,13 +12,13 @@
 
 namespace {
 
-// The dialog-open flag of "Capture Complete": the tray modes keep the program up while it shows.
-class CaptureCompleteOpen {
+// The dialog-open flag of the capture forms: the tray modes keep the program up while it shows.
+class CaptureFormOpen {
 public:
-    explicit CaptureCompleteOpen(DialogFlags& flags) : flags_(flags) { flags_.bits |= kBit; }
-    ~CaptureCompleteOpen() { flags_.bits &= ~kBit; }
-    CaptureCompleteOpen(const CaptureCompleteOpen&) = delete;
-    CaptureCompleteOpen& operator=(const CaptureCompleteOpen&) = delete;
+    explicit CaptureFormOpen(DialogFlags& flags) : flags_(flags) { flags_.bits |= kBit; }
+    ~CaptureFormOpen() { flags_.bits &= ~kBit; }
+    CaptureFormOpen(const CaptureFormOpen&) = delete;
+    CaptureFormOpen& operator=(const CaptureFormOpen&) = delete;
 
 private:
     static constexpr unsigned kBit = 1u << 21;
@@ -74,7 +74,7 @@ void CaptureHost::BringTargetForward(const std::string& title) {
 }
 
 std::optional<DialogCaptureRequest> CaptureHost::Show(CaptureMacroModel& model) {
-    const CaptureCompleteOpen open(main_.DialogOpen());
+    const CaptureFormOpen open(main_.DialogOpen());
     return ShowCaptureMacro(main_.Hwnd(), windows_, model, app_.appDir + "\\TAPWRITE.HLP");
 }
 
@@ -99,7 +99,7 @@ void CaptureHost::CompleteQuickCapture(MacroRecord& record, const std::string& t
     }
     const CaptureCompleteContext context{nullptr,  windows_, *app_.table, *app_.settings,
                                          hooks_,   boxes_,   app_.appDir + "\\TAPWRITE.HLP", attachInput_};
-    const CaptureCompleteOpen open(main_.DialogOpen());
+    const CaptureFormOpen open(main_.DialogOpen());
     ShowCaptureComplete(context, record, topProgram);
     if (!tray) ShowWindow(hwnd, SW_SHOW);
 }
