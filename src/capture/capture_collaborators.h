@@ -23,6 +23,8 @@ struct CaptureFiles {
     virtual bool Append(char c) = 0;
     virtual void Close() = 0;
     virtual std::optional<std::string> ReadAll(const std::string& path) = 0;
+    // The file's whole content becomes `text` (the capture file is closed by then).
+    virtual bool Replace(const std::string& path, const std::string& text) = 0;
     virtual bool Exists(const std::string& path) = 0;
     // Fails when `to` exists.
     virtual bool Copy(const std::string& from, const std::string& to) = 0;

@@ -28,6 +28,14 @@ std::optional<std::string> CaptureFilesWin32::ReadAll(const std::string& path) {
     }
 }
 
+bool CaptureFilesWin32::Replace(const std::string& path, const std::string& text) {
+    UniqueFile file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) return false;
+    DWORD written = 0;
+    const auto size = static_cast<DWORD>(text.size());
+    return text.empty() || (WriteFile(file.get(), text.data(), size, &written, nullptr) && written == size);
+}
+
 bool CaptureFilesWin32::Exists(const std::string& path) {
     return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }

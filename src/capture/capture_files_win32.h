@@ -11,6 +11,7 @@ public:
     bool Append(char c) override;
     void Close() override { file_.reset(); }
     std::optional<std::string> ReadAll(const std::string& path) override;
+    bool Replace(const std::string& path, const std::string& text) override;
     bool Exists(const std::string& path) override;
     bool Copy(const std::string& from, const std::string& to) override;
     bool Remove(const std::string& path) override;

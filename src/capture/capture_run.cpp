@@ -32,6 +32,39 @@ std::string SpeedToken(int captureSpeed) {
     }
 }
 
+namespace {
+
+// Whether `text` ends with a token "<" + name + (":" + fields) + ">"; removes it when so.
+bool DropTrailing(std::string& text, std::string_view name, bool withFields) {
+    if (text.empty() || text.back() != '>') return false;
+    const std::size_t open = text.rfind('<');
+    if (open == std::string::npos) return false;
+    const std::string_view token = std::string_view(text).substr(open + 1, text.size() - open - 2);
+    const bool matches = withFields ? token.starts_with(std::string(name) + ":") : token == name;
+    if (!matches) return false;
+    text.erase(open);
+    return true;
+}
+
+}  // namespace
+
+std::string WithoutTrayClick(std::string text) {
+    const bool click = DropTrailing(text, "RCLK", false) || DropTrailing(text, "RUP", false);
+    if (!click) return text;
+    bool pressSeen = false;
+    for (;;) {
+        if (!pressSeen && DropTrailing(text, "RDN", false)) {
+            pressSeen = true;
+            continue;
+        }
+        if (DropTrailing(text, "MSD", true)) continue;
+        if (DropTrailing(text, "MMS", true) || DropTrailing(text, "MMW", true) || DropTrailing(text, "MMP", true))
+            continue;
+        if (DropTrailing(text, "WSIZE", true)) continue;
+        return text;
+    }
+}
+
 int StartStopCaptureMacro(const ActivationTable& table) {
     for (int k = 1; k <= table.Count && k <= kMaxMacroCount; ++k)
         if (table.Kinds[k - 1] == kSystemKind && ScopeTextOf(table, k).starts_with(kCaptureFunction)) return k;
@@ -216,7 +249,7 @@ void CaptureRun::OnCaptureChar(std::uint32_t, std::uint32_t lParam) {
 
 //--- end
 
-void CaptureRun::OnCaptureEnd() {
+void CaptureRun::OnCaptureEnd(bool fromTrayIcon) {
     if (captureEnded_) return;
     captureEnded_ = true;
     topProgram_ = p_.windows.ForegroundProgram();
@@ -233,7 +266,7 @@ void CaptureRun::OnCaptureEnd() {
         return;
     }
     SetLastModified(record_, ToDateTime(p_.clock.Now()));
-    if (!StoreCapturedText(record_)) {
+    if (!StoreCapturedText(record_, fromTrayIcon)) {
         Finish(false);
         return;
     }
@@ -262,11 +295,19 @@ void CaptureRun::OnCaptureEnd() {
 
 // Up to the script's limit the text is the script; past it the text goes to a spill file
 // that the script types.
-bool CaptureRun::StoreCapturedText(MacroRecord& record) {
-    const std::optional<std::string> text = p_.files.ReadAll(CaptureFilePath());
+bool CaptureRun::StoreCapturedText(MacroRecord& record, bool fromTrayIcon) {
+    std::optional<std::string> text = p_.files.ReadAll(CaptureFilePath());
     if (!text) {
         p_.windows.DoAMessage("Error", "The capture file " + CaptureFilePath() + " could not be read.");
         return false;
+    }
+    if (fromTrayIcon) {
+        std::string kept = WithoutTrayClick(*text);
+        if (kept.size() != text->size() && !p_.files.Replace(CaptureFilePath(), kept)) {
+            p_.windows.DoAMessage("Error", "The capture file " + CaptureFilePath() + " could not be written.");
+            return false;
+        }
+        text = std::move(kept);
     }
     if (text->size() <= kMaxScriptLength) {
         SetScript(record, *text);

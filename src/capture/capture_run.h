@@ -55,7 +55,9 @@ public:
     bool BeginDialogCapture(const DialogCaptureRequest& request, MacroRecord& record);
 
     void OnCaptureChar(std::uint32_t wParam, std::uint32_t lParam);
-    void OnCaptureEnd();
+    // `fromTrayIcon`: the recording icon's right click ended it, and the pointer's way to
+    // the icon and that click are no part of what the user meant to record.
+    void OnCaptureEnd(bool fromTrayIcon = false);
 
     // The sweepstakes wizard's capture: keys only, no stop key, both capture messages to
     // `wizard`, which hands each character to OnCaptureChar and ends with EndSweepCapture.
@@ -76,7 +78,7 @@ private:
     void PublishOptions(bool keys, bool mouse, bool clicksOnly, bool timing, bool windowSize, bool doubleAlt,
                         std::uint8_t relativeTo);
     void TurnOn();
-    bool StoreCapturedText(MacroRecord& record);
+    bool StoreCapturedText(MacroRecord& record, bool fromTrayIcon);
     void Finish(bool changed);
 
     CaptureParts p_;
@@ -91,6 +93,8 @@ private:
     std::string topProgram_;
 };
 
+// The text without its trailing right click and the moves and delays before it.
+std::string WithoutTrayClick(std::string text);
 // "<SPEED:...>" for a capture speed 1..5 (others as 1).
 std::string SpeedToken(int captureSpeed);
 // The Start/Stop Capture system macro's hot key (first in record order), if there is one.

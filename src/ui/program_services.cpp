@@ -142,7 +142,7 @@ void ProgramServices::StartACapture() { capture_->Run().StartACapture(main_.Brow
 
 bool ProgramServices::Capturing() const { return capture_->Run().Capturing(); }
 
-void ProgramServices::EndCapture() { capture_->Run().OnCaptureEnd(); }
+void ProgramServices::EndCapture() { capture_->Run().OnCaptureEnd(true); }
 
 void ProgramServices::WaitForRelease() { WaitForModifierRelease(flags_.hotKeyModifiersUp); }
 

@@ -36,6 +36,7 @@ struct Files : CaptureFiles {
     bool Append(char) override { return true; }
     void Close() override {}
     std::optional<std::string> ReadAll(const std::string&) override { return std::string(); }
+    bool Replace(const std::string&, const std::string&) override { return true; }
     bool Exists(const std::string&) override { return false; }
     bool Copy(const std::string&, const std::string&) override { return false; }
     bool Remove(const std::string&) override { return true; }

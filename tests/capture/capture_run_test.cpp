@@ -66,6 +66,10 @@ public:
         if (it == files.end()) return std::nullopt;
         return it->second;
     }
+    bool Replace(const std::string& path, const std::string& text) override {
+        files[path] = text;
+        return true;
+    }
     bool Exists(const std::string& path) override { return files.count(path) != 0; }
     bool Copy(const std::string& from, const std::string& to) override {
         if (files.count(to) || !files.count(from)) return false;
@@ -342,6 +346,31 @@ TEST_F(CaptureRunTest, DialogCaptureOfATypeKeyMacroHasOneStopKey) {
     run_.OnCaptureEnd();
     EXPECT_EQ(KindOf(macros_.records[2]), 1);
     EXPECT_EQ(windows_.log[windows_.log.size() - 2], "report Capture: Tapwright 99 capture is complete for TypeKey: sig.");
+}
+
+TEST(CaptureTrayClickTest, TheClickOnTheIconAndTheWayThereAreDropped) {
+    const struct {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"abc<MSD:0400><MMS:01000,00750><RCLK>", "abc"},
+        {"abc<MMS:00010,00010><MSD:0200><MMS:01000,00750><MSD:0120><RDN><MMS:01001,00750><RUP>", "abc"},
+        {"<LCLK><MMP:00005,-0010><RCLK>", "<LCLK>"},
+        {"abc<RCLK>", "abc"},
+        {"abc<LCLK>", "abc<LCLK>"},
+        {"abc<MSD:0400>", "abc<MSD:0400>"},
+        {"x<RCLK>>", "x<RCLK>>"},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(WithoutTrayClick(c.in), c.out) << c.in;
+}
+
+TEST_F(CaptureRunTest, EndingAtTheTrayIconLeavesItsClickOut) {
+    settings_->Capture.Time = 0;
+    run_.StartACapture(false);
+    Send("ok<MMS:01000,00750><RCLK>");
+    run_.OnCaptureEnd(true);
+    EXPECT_EQ(ScriptOf(2), "ok");
 }
 
 TEST_F(CaptureRunTest, AStrayIndexCannotRedirectTheCapture) {
