@@ -357,8 +357,11 @@ LRESULT HookService::OnKeyboard(int code, WPARAM wParam, LPARAM lParam) noexcept
     const InputSource source = SourceOf((event.flags & LLKHF_INJECTED) != 0, event.dwExtraInfo);
     // The waits ignore the program's own keystrokes: a macro must not end its own wait.
     const bool injected = source == InputSource::ThisProgram;
+    // A capture's stop key is the capture's alone: the filter (and the target) never see it.
+    if (CaptureKey(event, down, source, true)) return 1;
     const FilterDecision decision = filter_.OnKey(event.vkCode, down, source);
     Carry(decision);
+    if (!decision.swallow) CaptureKey(event, down, source, false);
     const char typed = down && !injected && watch_.WantsCharacters() ? TypedCharacter(event) : 0;
     CarryWatch(watch_.OnKey(event.vkCode, down, injected, typed, GetTickCount()));
     ReportTyping(event, down, decision.swallow);
@@ -377,6 +380,7 @@ LRESULT HookService::OnMouse(int code, WPARAM wParam, LPARAM lParam) noexcept {
     watchdog_.SawEvent(GetTickCount());
     const InputSource source =
         event ? SourceOf((event->flags & LLMHF_INJECTED) != 0, event->dwExtraInfo) : InputSource::User;
+    if (event && CaptureMouse(wParam, *event, source, true)) return 1;
     FilterDecision decision;
     switch (wParam) {
         case WM_LBUTTONDOWN: decision = filter_.OnMouseButton(MouseButton::Left, true, source); break;
@@ -388,6 +392,7 @@ LRESULT HookService::OnMouse(int code, WPARAM wParam, LPARAM lParam) noexcept {
         default: break;
     }
     Carry(decision);
+    if (event && !decision.swallow) CaptureMouse(wParam, *event, source, false);
     CarryWatch(WatchMouse(watch_, wParam, source == InputSource::ThisProgram));
     ReportMouseInput(wParam, source != InputSource::User);
     const LRESULT result = decision.swallow ? 1 : CallNextHookEx(nullptr, code, wParam, lParam);

@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <mutex>
 
+#include "hook/capture_recorder.h"
 #include "hook/hook_watchdog.h"
 #include "hook/input_filter.h"
 #include "hook/library_table.h"
@@ -33,7 +34,7 @@ enum class HookKind : std::uint8_t { Keyboard, Mouse, Window, Swap };
 
 class HookService {
 public:
-    HookService() noexcept : filter_(table_) {}
+    HookService() noexcept : filter_(table_), capture_(table_) {}
     HookService(const HookService&) = delete;
     HookService& operator=(const HookService&) = delete;
 
@@ -87,6 +88,12 @@ private:
     void Carry(const FilterDecision& decision) noexcept;
     void CarryWatch(const WatchReport& report) noexcept;
     char TypedCharacter(const KBDLLHOOKSTRUCT& event) noexcept;
+    // What the key types with no modifier (for chords in a capture).
+    char PlainCharacter(const KBDLLHOOKSTRUCT& event) noexcept;
+    // hook_capture.cpp
+    bool CaptureKey(const KBDLLHOOKSTRUCT& event, bool down, InputSource source, bool stopOnly) noexcept;
+    bool CaptureMouse(WPARAM message, const MSLLHOOKSTRUCT& event, InputSource source, bool stopOnly) noexcept;
+    void CarryCapture(const CaptureStep& step) noexcept;
     int CharacterOf(const KBDLLHOOKSTRUCT& event) noexcept;
     void ReportTyping(const KBDLLHOOKSTRUCT& event, bool down, bool swallowed) noexcept;
     void ReportMouseInput(WPARAM message, bool injected) noexcept;
@@ -98,6 +105,7 @@ private:
     LibraryTable table_;
     InputFilter filter_;
     WaitWatch watch_{table_};
+    CaptureRecorder capture_;
 
     std::mutex apiLock_;  // program side: one request at a time
     UniqueKernelHandle thread_;

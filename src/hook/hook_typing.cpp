@@ -117,6 +117,16 @@ char HookService::TypedCharacter(const KBDLLHOOKSTRUCT& event) noexcept {
     return character > 0 && character <= 0xFF ? static_cast<char>(character) : 0;
 }
 
+char HookService::PlainCharacter(const KBDLLHOOKSTRUCT& event) noexcept {
+    int character = typedChars_.Find(event.vkCode, false, false, false, false);
+    if (character == TypedCharCache::kUnknown) {
+        if (!layout_) layout_ = GetKeyboardLayout(0);
+        character = TranslateKey(event, ModifierState{}, false, layout_);
+        if (character != kDeadKey) typedChars_.Store(event.vkCode, false, false, false, false, character);
+    }
+    return character > 0 && character <= 0xFF ? static_cast<char>(character) : 0;
+}
+
 void HookService::ReportMouseInput(WPARAM message, bool injected) noexcept {
     if (message != WM_LBUTTONDOWN && message != WM_RBUTTONDOWN && message != WM_MBUTTONDOWN) return;
     const std::optional<TypedCharPost> post = MouseDownReport(table_, injected);

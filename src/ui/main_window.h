@@ -40,6 +40,15 @@ public:
         if (app_.settings->ShowDate) DoCaption();
     }
 
+    //--- main_window_capture.cpp
+    bool BrowseMode() const { return browseMode_ || strictBrowseMode_; }
+    DialogFlags& DialogOpen() { return dialogOpen_; }
+    void ShowRecordingIcon(bool recording);
+    // The end of a capture: the window shows again with macro k selected.
+    void AfterCapture(int k);
+    // "Re&capture Macro" on the selected row.
+    void Recapture();
+
 private:
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) noexcept;
     static LRESULT CALLBACK ForwardReceiverProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR id,
@@ -89,6 +98,7 @@ private:
     std::unique_ptr<TrayIcon> trayIcon_;
     HICON programIcon_ = nullptr;
     HICON runningIcon_ = nullptr;
+    HICON recordingIcon_ = nullptr;
     UniqueHmenu trayMenu_;
 
     UniqueKernelHandle remapMapping_;

@@ -2,6 +2,7 @@
 #include "core/about_text.h"
 #include "core/help_win32.h"
 #include "core/settings_file.h"
+#include "ui/capture_option_windows.h"
 #include "ui/main_window.h"
 #include "ui/option_dialogs.h"
 #include "ui/program_services.h"
@@ -37,6 +38,7 @@ void MainWindow::CreateMainMenu() {
     HMENU options = CreatePopupMenu();
     AppendMenuA(options, MF_STRING, IDM_TYPEKEY_OPTIONS, "Type&Keys");
     AppendMenuA(options, MF_POPUP, reinterpret_cast<UINT_PTR>(scheduler), "&Scheduler");
+    AppendMenuA(options, MF_STRING, IDM_CAPTURE_DEFAULTS, "&Capture");
     HMENU help = CreatePopupMenu();
     AppendMenuA(help, MF_STRING, IDM_HELP_CONTENTS, "&Contents");
     AppendMenuA(help, MF_STRING, IDM_ABOUT, "&About");
@@ -95,6 +97,13 @@ void MainWindow::OnCommand(WORD id) {
             SaveSettings(profile_, settings, app_.fonts);
             break;
         }
+        case IDM_CAPTURE_DEFAULTS: {
+            const OptionDialogOpen open(dialogOpen_);
+            if (ShowCaptureDefaults(hwnd_, services_->Windows(), settings))
+                SaveSettings(profile_, settings, app_.fonts);
+            break;
+        }
+        case IDM_RECAPTURE: Recapture(); break;
         default: break;
     }
 }

@@ -78,7 +78,9 @@ void MainWindow::OnTrayNotify(LPARAM event) {
             if (!services_->MacroRunning()) SysTrayOpen();
             break;
         case WM_RBUTTONUP:
-            if (services_->MacroRunning())
+            if (services_->Capturing())
+                services_->EndCapture();
+            else if (services_->MacroRunning())
                 services_->RequestAbort();
             else
                 ShowTrayMenu();

@@ -7,6 +7,7 @@
 #include "ui/system_command_families.h"
 #include "ui/command_bridges.h"
 #include "ui/main_window.h"
+#include "ui/main_window_capture.h"
 #include "ui/modifier_release_win32.h"
 #include "ui/playback_views_win32.h"
 
@@ -53,6 +54,8 @@ ProgramServices::ProgramServices(AppState& app, MainWindow& mainWindow, const Os
     scheduler_ = std::make_unique<Scheduler>(SchedulerParts{*app.table, *app.settings, *dispatcher_, hooks_, windows_,
                                                             *input_, *layout_, clock_, *this, *this, *this, *this,
                                                             *this});
+    capture_ = std::make_unique<CaptureHost>(app, mainWindow, *this, *macroFile_, hooks_, boxes_, windows_, clock_,
+                                             os.needsAttachInput);
 }
 
 ProgramServices::~ProgramServices() = default;
@@ -76,6 +79,14 @@ void ProgramServices::BringToFront(HWND window, bool attachInput) {
 }
 
 void ProgramServices::OnHookMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == UM_CAPTURECHAR) {
+        capture_->Run().OnCaptureChar(static_cast<std::uint32_t>(wParam), static_cast<std::uint32_t>(lParam));
+        return;
+    }
+    if (message == UM_CAPTUREEND) {
+        capture_->Run().OnCaptureEnd();
+        return;
+    }
     if (message == UM_TYPEKEYCHAR) {
         typeKeys_->OnTypeKeyChar(static_cast<std::uint32_t>(wParam), static_cast<std::int32_t>(lParam));
         return;
@@ -126,6 +137,12 @@ void ProgramServices::IntoProgram(const PlaybackRequest& request) {
 }
 
 void ProgramServices::ActivateMe() { main_.ActivateMe(); }
+
+void ProgramServices::StartACapture() { capture_->Run().StartACapture(main_.BrowseMode()); }
+
+bool ProgramServices::Capturing() const { return capture_->Run().Capturing(); }
+
+void ProgramServices::EndCapture() { capture_->Run().OnCaptureEnd(true); }
 
 void ProgramServices::WaitForRelease() { WaitForModifierRelease(flags_.hotKeyModifiersUp); }
 

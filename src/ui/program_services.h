@@ -31,6 +31,7 @@ class KeyboardLayoutWin32;
 class PlaybackViewsWin32;
 class SystemCommandFamilies;
 class CommandBridges;
+class CaptureHost;
 
 class ProgramServices : public MacroReader,
                         public MacroPlayer,
@@ -74,6 +75,15 @@ public:
     void OnMenuTrayNotify(UINT id, LPARAM event);
     void OnTaskbarCreated();
 
+    // The recording tray icon's right click ends a capture as its stop key does.
+    bool Capturing() const;
+    void EndCapture();
+    CaptureHost& Capture() { return *capture_; }
+    // The last titled foreground window of another program.
+    HWND LastOtherForeground() const {
+        return static_cast<HWND>(ULongToHandle(dispatcher_->LastOtherForeground()));
+    }
+
 private:
     //--- MacroReader
     bool ReadRecord(int k, MacroRecord& record) override;
@@ -81,7 +91,7 @@ private:
     void IntoProgram(const PlaybackRequest& request) override;
     //--- DispatchUi
     void ActivateMe() override;
-    void StartACapture() override {}  // capture comes with the recorder
+    void StartACapture() override;
     void MenuTopWindow() override;
     void ResumePause() override;
     int ShowPopupMenu(const MacroRecord& menu, bool fromTrayIcon) override;
@@ -137,6 +147,7 @@ private:
     std::unique_ptr<CommandBridges> commands_;
     std::unique_ptr<TypeKeys> typeKeys_;
     std::unique_ptr<Scheduler> scheduler_;
+    std::unique_ptr<CaptureHost> capture_;
     struct MenuTrayIcon {
         int record = 0;
         std::unique_ptr<TrayIcon> icon;

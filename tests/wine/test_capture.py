@@ -1,0 +1,173 @@
+"""Recording for real (XTest) into notepad: the Start/Stop Capture hot key, the
+hook library's recorder, "Capture Complete", the stored macro and its replay."""
+
+import os
+import re
+import struct
+import unittest
+
+from harness import WineProgram, wait_until
+from product import ProductTestCase, list_macro_file, make_macro_file, read_settings, settings_path
+
+NOTEPAD = "Untitled - Notepad"
+CAPTURE_KEY = "ctrl+alt+shift+x"  # the default hot key of "Start / Stop Capture"
+RECORD_SIZE = 5165
+DELAY = re.compile(r"<MSD:\d{4}>")
+
+
+def read_records(path):
+    """(nickname, type-key text, hot-key code, kind, script) of every record."""
+    with open(path, "rb") as f:
+        data = f.read()
+    records = []
+    for i in range(len(data) // RECORD_SIZE):
+        r = data[i * RECORD_SIZE:(i + 1) * RECORD_SIZE]
+        nickname = r[1:1 + r[0]].decode("latin-1")
+        typekey = r[83:83 + r[82]].decode("latin-1")
+        code, kind = struct.unpack_from("<HH", r, 93)
+        script = r[100:100 + 5001].split(b"\0", 1)[0].decode("latin-1")
+        records.append((nickname, typekey, code, kind, script))
+    return records
+
+
+class Capture(ProductTestCase):
+    def notepad_text(self, app):
+        return (app.probe.text(NOTEPAD) or "").replace("\r\r\n", "\r\n")
+
+    def open_notepad(self, app):
+        notepad = self.keep(WineProgram("notepad"))
+        self.assertIsNotNone(app.probe.wait_window(NOTEPAD))
+        self.assertTrue(app.probe.front(NOTEPAD))
+        self.desktop.focus(NOTEPAD)
+        self.settle()
+        return notepad
+
+    def start_capture(self, app):
+        self.desktop.key(CAPTURE_KEY)
+        self.assertIsNotNone(app.probe.wait_window("Start Capture"), "the start notice did not show")
+        self.desktop.focus("Start Capture")
+        self.desktop.key("Return")
+        self.assertTrue(wait_until(lambda: not app.probe.visible("Start Capture"), 10.0))
+        self.desktop.focus(NOTEPAD)
+        self.settle()
+
+    def finish_as_typekey(self, app):
+        """Stops the capture and keeps the proposed TypeKey "capture"."""
+        self.desktop.key(CAPTURE_KEY)
+        self.assertIsNotNone(app.probe.wait_window("Capture Complete"), "Capture Complete did not show")
+        self.settle(1.0)
+        self.desktop.focus("Capture Complete")
+        # The hot-key entry has the focus, where Alt+T would name a hot key: leave it first.
+        self.desktop.key("Tab")
+        self.desktop.key("alt+t")
+        self.settle()
+        self.desktop.key("Return")
+        self.assertTrue(wait_until(lambda: not app.probe.visible("Capture Complete"), 10.0), "Ok did not close it")
+        self.settle(1.0)
+
+    def replay(self, app, expected):
+        notepad = self.open_notepad(app)
+        self.desktop.type("capture")
+        text = wait_until(lambda: self.notepad_text(app) if self.notepad_text(app) == expected else None, 30.0)
+        self.settle(1.0)
+        final = self.notepad_text(app)
+        notepad.kill()
+        return text, final
+
+    def test_record_and_replay(self):
+        app = self.start()
+        self.settle(2.0)  # the macro file with its system macros is made at start
+        notepad = self.open_notepad(app)
+        self.start_capture(app)
+
+        self.desktop.type("Hi there")
+        self.desktop.key("Return", "ctrl+a")
+        left, top, right, bottom = app.probe.rect(NOTEPAD)[:4]
+        self.desktop.click((left + right) // 2, (top + bottom) // 2)
+        self.desktop.focus(NOTEPAD)
+        self.finish_as_typekey(app)
+        self.assertEqual(self.notepad_text(app), "Hi there\r\n", "the stop key reached notepad")
+        notepad.kill()
+
+        records = read_records(self.program_file("TAPWR.TPW"))
+        self.assertEqual(len(records), 5, records)
+        nickname, typekey, code, kind, script = records[4]
+        self.assertEqual((nickname, typekey, code, kind), ("Capture", "capture", 20000, 1))
+        listed = list_macro_file(self.program_file("TAPWR.TPW"))
+        self.assertEqual(listed[4][1], "Capture", listed)
+        self.assertTrue(script.startswith("<SPEED:00001>"), script)
+        self.assertRegex(DELAY.sub("", script),
+                         r"^<SPEED:00001>Hi there<ENTER><CTLD>a<CTLU><MMS:\d{5},\d{5}><LCLK>$")
+
+        text, final = self.replay(app, "Hi there\r\n")
+        self.assertEqual(final, "Hi there\r\n", "the replay differs from what was recorded")
+        self.assertTrue(app.close(), "the program did not end")
+
+    def test_long_capture_spills_into_a_text_file(self):
+        with open(settings_path(), "w") as f:
+            f.write("[Capture]\r\nTime=No\r\nPrompt=No\r\nMouse=No\r\n")
+        app = self.start()
+        self.settle(2.0)
+        # Every "<" before a letter costs a break in the script: 430 of them pass the limit.
+        typed = "<a" * 430
+        notepad = self.open_notepad(app)
+        self.desktop.key(CAPTURE_KEY)
+        self.settle(1.0)
+        self.desktop.focus(NOTEPAD)
+        self.desktop.type(typed, delay_ms=4)
+        self.finish_as_typekey(app)
+        notepad.kill()
+
+        records = read_records(self.program_file("TAPWR.TPW"))
+        spill = self.program_file("TW0.TXT")
+        self.assertEqual(records[4][4], "<TFILE:%s>" % self.win_path(spill), records[4])
+        with open(spill, "rb") as f:
+            self.assertEqual(f.read().decode("latin-1"), "<<MSD:0000>a" * 430)
+        self.assertFalse(os.path.exists(self.program_file("TempCap.Txt")))
+
+        text, final = self.replay(app, typed)
+        self.assertEqual(final, typed)
+        self.assertTrue(app.close(), "the program did not end")
+
+    def test_recapture_stops_on_the_macros_own_key(self):
+        make_macro_file(self.program_file("TAPWR.TPW"), ["Mine|Global|Ctrl+Alt+Shift+R||1|old text"])
+        app = self.start()
+        notepad = self.open_notepad(app)
+        main = app.caption()
+        self.assertTrue(app.probe.front(main))
+        app.probe.post(main, 0x0111, 1009, 0)  # WM_COMMAND: Recapture Macro on the selected (first) macro
+        self.assertIsNotNone(app.probe.wait_window("Capture Macro"), "Capture Macro did not open")
+        self.settle(1.0)
+        self.desktop.focus("Capture Macro")
+        self.desktop.key("Return")  # Start Capture, in the last active window
+        self.assertTrue(wait_until(lambda: not app.probe.visible("Capture Macro"), 10.0))
+        self.settle(1.0)
+        self.desktop.focus(NOTEPAD)
+        self.desktop.type("new")
+        self.desktop.key("ctrl+alt+shift+r")
+        self.assertIsNotNone(app.probe.wait_window("Capture"), "no completion notice")
+        self.settle(1.0)
+        self.assertEqual(self.notepad_text(app), "new", "the macro's own key started the macro")
+        self.desktop.focus("Capture")
+        self.desktop.key("Return")
+        self.assertTrue(wait_until(lambda: not app.probe.visible("Capture"), 10.0))
+
+        nickname, _, code, kind, script = read_records(self.program_file("TAPWR.TPW"))[0]
+        self.assertEqual((nickname, kind), ("Mine", 1))
+        self.assertEqual(DELAY.sub("", script), "<SPEED:00001>new")
+
+        # Capture Defaults: Prompt off, stored in TAPWR.INI.
+        self.assertTrue(app.probe.front(main))
+        app.probe.post(main, 0x0111, 1008, 0)
+        self.assertIsNotNone(app.probe.wait_window("Capture Defaults"), "Capture Defaults did not open")
+        self.settle(1.0)
+        self.desktop.focus("Capture Defaults")
+        self.desktop.key("alt+r", "Return")
+        self.assertTrue(wait_until(lambda: read_settings().get(("Capture", "Prompt")) == "No", 10.0),
+                        read_settings())
+        notepad.kill()
+        self.assertTrue(app.close(), "the program did not end")
+
+
+if __name__ == "__main__":
+    unittest.main()
