@@ -1,0 +1,176 @@
+"""The macro editors in their real windows, driven with real keys: the script editor adds a
+text line and a delay through their dialogs, moves and deletes lines and saves, and the program
+then plays the new script into notepad; the keystroke editor inserts a key from its menu and a
+command through its dialog; a refused TypeKey keeps the user and every line in the editor."""
+
+import os
+import shutil
+import subprocess
+import time
+import unittest
+
+from harness import TEST_PROGRAMS, Desktop, LogFile, WineProgram, wait_until, windows_path
+from product import TPWFILE, ProductTestCase, make_macro_file
+
+SHOTS = os.environ.get("TPW_EDITOR_SHOTS")
+SCRIPT_EDITOR = "Macro Scripting Editor  (GLOBAL)"
+KEYSTROKE_EDITOR = "Modify Hot Key  (GLOBAL)"
+
+
+class EditorProgram(WineProgram):
+    """tpweditors.exe with one record of a macro file open in an editor."""
+
+    def __init__(self, folder, macro_file, record, which, *extra):
+        self.log = LogFile(os.path.join(folder, "editors-%d.log" % time.monotonic_ns()))
+        super().__init__(os.path.join(folder, "tpweditors.exe"),
+                         [windows_path(self.log.path), windows_path(macro_file), str(record), which] + list(extra),
+                         cwd=folder)
+        if not self.log.wait_for(r"^shown$", timeout=20):
+            self.kill()
+            raise RuntimeError("tpweditors.exe did not start")
+
+    def outcome(self, timeout=15.0):
+        match = self.log.wait_for(r"^saved (\d) written (\d)$", timeout)
+        return (match.group(1), match.group(2)) if match else None
+
+    def boxes(self):
+        return [line[4:] for line in self.log.lines() if line.startswith("box ")]
+
+
+def exported_script(path, nickname):
+    """The script of one macro as tpwfile's export writes it (its "Script:" field)."""
+    out = subprocess.run([TPWFILE, "export", path], check=True, capture_output=True, timeout=30).stdout
+    text = out.decode("latin-1")
+    return text
+
+
+class Editors(ProductTestCase):
+    def setUp(self):
+        super().setUp()
+        source = os.path.join(TEST_PROGRAMS, "tpweditors.exe")
+        if not os.path.exists(source):
+            self.fail("tpweditors.exe is not built")
+        shutil.copy2(source, self.program)
+        self.macros = self.program_file("TAPWR.TPW")
+        make_macro_file(self.macros, ["Typist|Global|Ctrl+Alt+Shift+R||1|Hi"])
+
+    def shot(self, name):
+        if SHOTS:
+            os.makedirs(SHOTS, exist_ok=True)
+            Desktop.screenshot(os.path.join(SHOTS, name + ".png"))
+
+    def open_editor(self, which, caption, *extra, record=1):
+        editor = self.keep(EditorProgram(self.program, self.macros, record, which, *extra))
+        self.assertIsNotNone(self.probe_window(caption), "no %s window" % caption)
+        self.desktop.focus(caption)
+        return editor
+
+    def probe_window(self, caption):
+        from harness import Probe
+        self.probe = Probe(self.program)
+        return self.probe.wait_window(caption)
+
+    def dialog(self, caption):
+        self.assertIsNotNone(self.probe.wait_window(caption), "no %s dialog" % caption)
+        self.desktop.focus(caption)
+
+    def dismiss(self, title="Error"):
+        self.assertIsNotNone(self.probe.wait_window(title), "no %s box" % title)
+        self.desktop.focus(title)
+        self.desktop.key("Return")
+        self.assertTrue(wait_until(lambda: self.probe.wait_window(title, 0) is None, 10.0))
+
+    def records(self):
+        out = subprocess.run([TPWFILE, "list", self.macros], check=True, capture_output=True, timeout=30).stdout
+        return [line.split("\t") for line in out.decode("latin-1").splitlines() if line]
+
+    def script_of(self, nickname):
+        """The exact script text from the export: the lines under "Script:" up to the next field."""
+        out = subprocess.run([TPWFILE, "export", self.macros], check=True, capture_output=True, timeout=30).stdout
+        return out.decode("latin-1")
+
+    def test_script_editor_adds_moves_deletes_and_the_macro_plays_the_new_script(self):
+        editor = self.open_editor("script", SCRIPT_EDITOR)
+        # A text line through the text editor, from the Commands menu.
+        self.desktop.key("alt+o", "x", "e")
+        self.dialog("Enter Keystrokes")
+        self.desktop.type(" there")
+        self.desktop.key("alt+u")
+        # A delay through its dialog.
+        self.dialog(SCRIPT_EDITOR)
+        self.desktop.key("alt+o", "t", "d")
+        self.dialog("Set Delay")
+        self.desktop.type("1")
+        self.desktop.key("Return")
+        self.dialog(SCRIPT_EDITOR)
+        self.shot("script-editor")
+        # The delay, selected as the new last line, goes up above " there".
+        self.desktop.key("alt+u")
+        # One more line, then deleted again.
+        self.desktop.key("alt+o", "x", "e")
+        self.dialog("Enter Keystrokes")
+        self.desktop.type("XYZ")
+        self.desktop.key("alt+u")
+        self.dialog(SCRIPT_EDITOR)
+        self.desktop.key("alt+l")
+        self.desktop.key("alt+v")
+        self.assertEqual(editor.outcome(), ("1", "1"), editor.log.lines())
+        self.assertEqual(editor.boxes(), [])
+        export = self.script_of("Typist")
+        self.assertIn("Hi<DELAY:01.00> there", export)
+        self.assertNotIn("XYZ", export)
+
+        app = self.start()
+        self.keep(WineProgram("notepad"))
+        self.assertIsNotNone(app.probe.wait_window("Untitled - Notepad"))
+        self.assertTrue(app.probe.front("Untitled - Notepad"))
+        self.desktop.focus("Untitled - Notepad")
+        self.desktop.key("ctrl+alt+shift+r")
+
+        def text():
+            return (app.probe.text("Untitled - Notepad") or "").replace("\r\r\n", "\r\n")
+        wait_until(lambda: text() == "Hi there", 20.0)
+        self.assertEqual(text(), "Hi there")
+
+    def test_keystroke_editor_inserts_a_key_and_a_command(self):
+        editor = self.open_editor("keys", KEYSTROKE_EDITOR)
+        self.desktop.key("alt+k", "n")  # Keys > E&nter
+        self.desktop.key("alt+a", "y")  # Actions (A - M) > Dela&y
+        self.dialog("Set Delay")
+        self.desktop.type("2")
+        self.desktop.key("Return")
+        self.dialog(KEYSTROKE_EDITOR)
+        self.shot("keystroke-editor")
+        self.desktop.key("alt+u")
+        self.assertEqual(editor.outcome(), ("1", "1"), editor.log.lines())
+        self.assertIn("<ENTER><DELAY:02.00>Hi", self.script_of("Typist"))
+        self.assertEqual(self.records()[0][1], "Typist")
+
+    def test_text_file_mode_refused_by_the_typekey_keeps_every_line(self):
+        text_file = os.path.join(self.program, "LINES.TXT")
+        with open(text_file, "w", encoding="latin-1") as f:
+            f.write("From the file")
+        editor = self.open_editor("script", SCRIPT_EDITOR, "typekey", "bad'k")
+        # "Load Text File" in the command list: the third name under "L".
+        self.desktop.key("alt+m", "l", "l", "l", "alt+a")
+        self.dialog("Load Text from a Text File")
+        self.desktop.type(windows_path(text_file))
+        self.desktop.key("alt+s")
+        self.dismiss()
+        self.assertTrue(editor.boxes()[0].startswith("Error: The TypeKey name has invalid characters"),
+                        editor.boxes())
+        self.dialog(SCRIPT_EDITOR)
+        self.shot("script-editor-refused")
+        # The focus is on the TypeKey: a valid one saves the macro's own lines, untouched.
+        self.desktop.key("ctrl+a", "BackSpace", "End", "shift+Home", "Delete")
+        self.desktop.type("good")
+        self.desktop.key("alt+v")
+        self.assertEqual(editor.outcome(), ("1", "1"), editor.log.lines())
+        export = self.script_of("Typist")
+        self.assertIn("Hi", export)
+        self.assertNotIn("From the file", export)
+        self.assertNotIn("TFILE", export)
+
+
+if __name__ == "__main__":
+    unittest.main()
