@@ -116,7 +116,7 @@ private:
             const LRESULT row = SendMessageA(options, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
             if (row >= 0) SendMessageA(options, LB_SETITEMDATA, static_cast<WPARAM>(row), kind);
         }
-        const char* captions[] = {"&Add", "I&nsert \x18", "&Insert \x19", "&Up", "&Down", "&Edit", "Cop&y", "De&lete"};
+        const char* captions[] = {"&Add", "I&nsert ^", "&Insert v", "&Up", "&Down", "&Edit", "Cop&y", "De&lete"};
         for (int i = 0; i < 8; ++i)
             AddControl("BUTTON", captions[i], BS_PUSHBUTTON | WS_TABSTOP | (i == 0 ? WS_GROUP : 0),
                        R(220, 26 + i * 32 + (i >= 3 ? 16 : 0), 80, 26), kAddButton + i);

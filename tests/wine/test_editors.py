@@ -4,6 +4,7 @@ then plays the new script into notepad; the keystroke editor inserts a key from 
 command through its dialog; a refused TypeKey keeps the user and every line in the editor."""
 
 import os
+import re
 import shutil
 import subprocess
 import time
@@ -37,11 +38,28 @@ class EditorProgram(WineProgram):
         return [line[4:] for line in self.log.lines() if line.startswith("box ")]
 
 
-def exported_script(path, nickname):
-    """The script of one macro as tpwfile's export writes it (its "Script:" field)."""
+def unescape(text):
+    """The export's escapes: \\r \\n \\t \\\\ \\| and \\xHH."""
+    return re.sub(r"\\(x[0-9A-Fa-f]{2}|.)",
+                  lambda m: chr(int(m.group(1)[1:], 16)) if m.group(1)[0] == "x" and len(m.group(1)) == 3
+                  else {"r": "\r", "n": "\n", "t": "\t"}.get(m.group(1), m.group(1)), text)
+
+
+def exported_scripts(path):
+    """{nickname: script} from tpwfile's export: each line's exact text, joined."""
     out = subprocess.run([TPWFILE, "export", path], check=True, capture_output=True, timeout=30).stdout
-    text = out.decode("latin-1")
-    return text
+    scripts, nickname, in_script = {}, None, False
+    for line in out.decode("latin-1").splitlines():
+        if line.startswith("  nickname "):
+            nickname, in_script = line[len("  nickname "):], False
+            scripts[nickname] = ""
+        elif line == "  script":
+            in_script = True
+        elif line == "end":
+            in_script = False
+        elif in_script and line.startswith("      "):
+            scripts[nickname] += unescape(line[6:])
+    return scripts
 
 
 class Editors(ProductTestCase):
@@ -85,9 +103,7 @@ class Editors(ProductTestCase):
         return [line.split("\t") for line in out.decode("latin-1").splitlines() if line]
 
     def script_of(self, nickname):
-        """The exact script text from the export: the lines under "Script:" up to the next field."""
-        out = subprocess.run([TPWFILE, "export", self.macros], check=True, capture_output=True, timeout=30).stdout
-        return out.decode("latin-1")
+        return exported_scripts(self.macros)[nickname]
 
     def test_script_editor_adds_moves_deletes_and_the_macro_plays_the_new_script(self):
         editor = self.open_editor("script", SCRIPT_EDITOR)
@@ -116,9 +132,7 @@ class Editors(ProductTestCase):
         self.desktop.key("alt+v")
         self.assertEqual(editor.outcome(), ("1", "1"), editor.log.lines())
         self.assertEqual(editor.boxes(), [])
-        export = self.script_of("Typist")
-        self.assertIn("Hi<DELAY:01.00> there", export)
-        self.assertNotIn("XYZ", export)
+        self.assertEqual(self.script_of("Typist"), "Hi<DELAY:01.00> there")
 
         app = self.start()
         self.keep(WineProgram("notepad"))
@@ -143,7 +157,7 @@ class Editors(ProductTestCase):
         self.shot("keystroke-editor")
         self.desktop.key("alt+u")
         self.assertEqual(editor.outcome(), ("1", "1"), editor.log.lines())
-        self.assertIn("<ENTER><DELAY:02.00>Hi", self.script_of("Typist"))
+        self.assertEqual(self.script_of("Typist"), "<ENTER><DELAY:02.00>Hi")
         self.assertEqual(self.records()[0][1], "Typist")
 
     def test_text_file_mode_refused_by_the_typekey_keeps_every_line(self):
@@ -152,7 +166,9 @@ class Editors(ProductTestCase):
             f.write("From the file")
         editor = self.open_editor("script", SCRIPT_EDITOR, "typekey", "bad'k")
         # "Load Text File" in the command list: the third name under "L".
-        self.desktop.key("alt+m", "l", "l", "l", "alt+a")
+        self.desktop.key("alt+m", "l", "l", "l")
+        self.shot("debug-list")
+        self.desktop.key("alt+a")
         self.dialog("Load Text from a Text File")
         self.desktop.type(windows_path(text_file))
         self.desktop.key("alt+s")
@@ -166,10 +182,9 @@ class Editors(ProductTestCase):
         self.desktop.type("good")
         self.desktop.key("alt+v")
         self.assertEqual(editor.outcome(), ("1", "1"), editor.log.lines())
-        export = self.script_of("Typist")
-        self.assertIn("Hi", export)
-        self.assertNotIn("From the file", export)
-        self.assertNotIn("TFILE", export)
+        self.assertEqual(self.script_of("Typist"), "Hi")
+        with open(text_file, encoding="latin-1") as f:
+            self.assertEqual(f.read(), "From the file")
 
 
 if __name__ == "__main__":
