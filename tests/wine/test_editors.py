@@ -166,9 +166,7 @@ class Editors(ProductTestCase):
             f.write("From the file")
         editor = self.open_editor("script", SCRIPT_EDITOR, "typekey", "bad'k")
         # "Load Text File" in the command list: the third name under "L".
-        self.desktop.key("alt+m", "l", "l", "l")
-        self.shot("debug-list")
-        self.desktop.key("alt+a")
+        self.desktop.key("alt+m", "l", "l", "l", "alt+a")
         self.dialog("Load Text from a Text File")
         self.desktop.type(windows_path(text_file))
         self.desktop.key("alt+s")
@@ -185,6 +183,60 @@ class Editors(ProductTestCase):
         self.assertEqual(self.script_of("Typist"), "Hi")
         with open(text_file, encoding="latin-1") as f:
             self.assertEqual(f.read(), "From the file")
+
+    def test_text_file_mode_edits_the_file_and_returns_to_the_line(self):
+        text_file = os.path.join(self.program, "LINES.TXT")
+        with open(text_file, "w", encoding="latin-1") as f:
+            f.write("From the file")
+        editor = self.open_editor("script", SCRIPT_EDITOR)
+        self.desktop.key("alt+m", "l", "l", "l", "alt+a")
+        self.dialog("Load Text from a Text File")
+        self.desktop.type(windows_path(text_file))
+        self.desktop.key("alt+s")
+        # The list now holds the file's lines: one more goes in, and Save writes the file.
+        self.dialog(SCRIPT_EDITOR)
+        self.desktop.key("alt+o", "x", "e")
+        self.dialog("Enter Keystrokes")
+        self.desktop.type("!")
+        self.desktop.key("alt+u")
+        self.dialog(SCRIPT_EDITOR)
+        self.shot("script-editor-text-file")
+        self.desktop.key("alt+v")
+        # Back in the text-file dialog with the same path: OK adds the Load Text File line.
+        self.dialog("Load Text from a Text File")
+        self.desktop.key("Return")
+        self.dialog(SCRIPT_EDITOR)
+        self.desktop.key("alt+v")
+        self.assertEqual(editor.outcome(), ("1", "1"), editor.log.lines())
+        with open(text_file, encoding="latin-1") as f:
+            self.assertEqual(f.read(), "From the file!")
+        script = self.script_of("Typist")
+        self.assertTrue(script.startswith("Hi<TFILE:") and script.upper().endswith("LINES.TXT>"), script)
+        self.assertEqual(editor.boxes(), [])
+
+    def test_an_edited_line_keeps_its_place_and_a_greater_than_is_refused(self):
+        make_macro_file(self.macros, ["Typist|Global|Ctrl+Alt+Shift+R||1|Hi<DELAY:01.00>there"])
+        editor = self.open_editor("script", SCRIPT_EDITOR)
+        self.desktop.key("alt+s", "Home", "Down", "alt+e")
+        self.dialog("Set Delay")
+        self.desktop.key("End", *["BackSpace"] * 6)
+        self.desktop.type("3")
+        self.desktop.key("Return")
+        self.dialog(SCRIPT_EDITOR)
+        # A window title with ">" would end the command early: the wait dialog refuses it.
+        self.desktop.key("alt+o", "t", "w")
+        self.dialog("Wait For")
+        self.desktop.key("Tab", "Tab", "Tab")
+        self.desktop.type("a>b")
+        self.desktop.key("Return")
+        self.dismiss()
+        self.assertTrue(editor.boxes()[0].startswith('Error: A ">" cannot be used here'), editor.boxes())
+        self.dialog("Wait For")
+        self.desktop.key("Escape")
+        self.dialog(SCRIPT_EDITOR)
+        self.desktop.key("alt+v")
+        self.assertEqual(editor.outcome(), ("1", "1"), editor.log.lines())
+        self.assertEqual(self.script_of("Typist"), "Hi<DELAY:03.00>there")
 
 
 if __name__ == "__main__":
