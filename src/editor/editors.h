@@ -41,6 +41,9 @@ struct EditRequest {
     bool existing = true;
     bool forceSpecific = false;
     std::string hotKeyName;  // shown for a hot-key macro
+    // Stores the saved macro before the editor closes; when it fails (the user has been told)
+    // the editor stays open with the user's work. Empty: the caller stores the record itself.
+    std::function<bool(MacroRecord& record)> store;
 };
 
 // The editors on `record` alone: true when the user saved (the record then holds the macro).
@@ -49,13 +52,14 @@ bool ShowKeystrokeEditor(HWND owner, EditorServices& services, const EditRequest
 
 // What the caller refreshes after an entry point returned.
 struct EditOutcome {
-    bool saved = false;    // the user saved
-    bool written = false;  // and the macro file holds the change (the list and hot keys need a refill)
+    bool saved = false;      // the user saved
+    bool written = false;    // the macro file holds the change: the list and the hot keys need a refill
     bool scheduled = false;  // a scheduled macro: its next run must be recomputed
 };
 
-// Record k of the open file (k = -1: the new macro already in `record`) in either editor; a save is
-// written once, under the claim on the macro file.
+// Record k of the open file (k = -1: the new macro already in `record`) in either editor. A save
+// is written once, under the claim on the macro file, before the editor closes: a refused claim or
+// a failed write leaves the editor open with the user's work.
 EditOutcome EditInScriptEditor(HWND owner, EditorServices& services, MacroFile& file, SharedFileClaim& claim, int k,
                                const EditRequest& request, MacroRecord& record);
 EditOutcome EditInKeystrokeEditor(HWND owner, EditorServices& services, MacroFile& file, SharedFileClaim& claim,

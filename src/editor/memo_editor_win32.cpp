@@ -1,6 +1,7 @@
 // The text editor ("Enter Keystrokes") and the keystroke editor ("Modify Hot Key"): one memo of
 // raw script text with buttons and menus that insert key tokens; the keystroke editor adds the
 // command buttons and the macro's properties.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -68,6 +69,7 @@ public:
     // The keystroke editor on `record`.
     bool RunKeystrokes(HWND owner, const EditRequest& request, MacroRecord& record) {
         record_ = &record;
+        store_ = request.store;
         properties_.type = request.type;
         properties_.existing = request.existing;
         properties_.forceSpecific = request.forceSpecific;
@@ -325,8 +327,11 @@ private:
         updated_ = std::move(out.text);
         if (keystroke_) {
             const double now = services_.clock != nullptr ? ToDateTime(services_.clock->Now()) : 0.0;
-            properties_.Apply(*record_, now);
-            SetScript(*record_, updated_);
+            MacroRecord edited = *record_;
+            properties_.Apply(edited, now);
+            SetScript(edited, updated_);
+            if (store_ && !store_(edited)) return;
+            *record_ = edited;
             if (services_.clearTypedText) services_.clearTypedText();
         }
         EndModal(true);
@@ -374,6 +379,7 @@ private:
     std::unique_ptr<PropertiesArea> area_;
     MemoModel search_;
     std::string updated_;
+    std::function<bool(MacroRecord&)> store_;
 };
 
 // Keeps the keyboard hook off while keystrokes are typed into an editor.
@@ -412,9 +418,10 @@ EditOutcome EditInKeystrokeEditor(HWND owner, EditorServices& services, MacroFil
                                   const EditRequest& request, MacroRecord& record) {
     EditOutcome outcome;
     if (k >= 0 && !file.ReadRecord(k, record)) return outcome;
-    outcome.saved = ShowKeystrokeEditor(owner, services, request, record);
-    if (!outcome.saved) return outcome;
-    outcome.written = StoreEditedMacro(file, claim, k, record);
+    EditRequest storing = request;
+    storing.store = [&file, &claim, k](MacroRecord& edited) { return StoreEditedMacro(file, claim, k, edited); };
+    outcome.saved = ShowKeystrokeEditor(owner, services, storing, record);
+    outcome.written = outcome.saved;
     outcome.scheduled = outcome.written && request.type == ActivationType::Schedule;
     return outcome;
 }

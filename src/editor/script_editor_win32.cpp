@@ -2,6 +2,7 @@
 // macro's properties, over ScriptEditorModel.
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <sstream>
@@ -79,6 +80,7 @@ public:
 
     bool Run(HWND owner, const EditRequest& request, MacroRecord& record) {
         record_ = &record;
+        store_ = request.store;
         ScriptEditorModel& m = model_;
         m.properties.type = request.type;
         m.properties.existing = request.existing;
@@ -313,6 +315,7 @@ private:
             return;
         }
         if (saved.limitMessage) Boxes().Show("Error", *saved.limitMessage);
+        if (store_ && !store_(updated)) return;
         *record_ = updated;
         EndModal(true);
     }
@@ -389,6 +392,7 @@ private:
     ScriptEditorModel model_;
     std::unique_ptr<PropertiesArea> area_;
     bool pendingEdit_ = false;
+    std::function<bool(MacroRecord&)> store_;
 };
 
 }  // namespace
@@ -402,9 +406,10 @@ EditOutcome EditInScriptEditor(HWND owner, EditorServices& services, MacroFile& 
                                const EditRequest& request, MacroRecord& record) {
     EditOutcome outcome;
     if (k >= 0 && !file.ReadRecord(k, record)) return outcome;
-    outcome.saved = ShowScriptEditor(owner, services, request, record);
-    if (!outcome.saved) return outcome;
-    outcome.written = StoreEditedMacro(file, claim, k, record);
+    EditRequest storing = request;
+    storing.store = [&file, &claim, k](MacroRecord& edited) { return StoreEditedMacro(file, claim, k, edited); };
+    outcome.saved = ShowScriptEditor(owner, services, storing, record);
+    outcome.written = outcome.saved;
     outcome.scheduled = outcome.written && request.type == ActivationType::Schedule;
     return outcome;
 }

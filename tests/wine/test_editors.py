@@ -80,8 +80,20 @@ class Editors(ProductTestCase):
     def open_editor(self, which, caption, *extra, record=1):
         editor = self.keep(EditorProgram(self.program, self.macros, record, which, *extra))
         self.assertIsNotNone(self.probe_window(caption), "no %s window" % caption)
-        self.desktop.focus(caption)
+        self.focus(caption)
         return editor
+
+    def focus(self, caption):
+        """Focuses a window that may have been mapped a moment ago: X refuses the focus of a
+        window that is not viewable yet, so a few tries are allowed."""
+        for attempt in range(4):
+            try:
+                self.desktop.focus(caption)
+                return
+            except (subprocess.CalledProcessError, RuntimeError):
+                if attempt == 3:
+                    raise
+                time.sleep(0.5)
 
     def probe_window(self, caption):
         from harness import Probe
@@ -90,13 +102,17 @@ class Editors(ProductTestCase):
 
     def dialog(self, caption):
         self.assertIsNotNone(self.probe.wait_window(caption), "no %s dialog" % caption)
-        self.desktop.focus(caption)
+        self.focus(caption)
 
     def dismiss(self, title="Error"):
         self.assertIsNotNone(self.probe.wait_window(title), "no %s box" % title)
-        self.desktop.focus(title)
+        self.focus(title)
         self.desktop.key("Return")
         self.assertTrue(wait_until(lambda: self.probe.wait_window(title, 0) is None, 10.0))
+
+    def file_bytes(self):
+        with open(self.macros, "rb") as f:
+            return f.read()
 
     def records(self):
         out = subprocess.run([TPWFILE, "list", self.macros], check=True, capture_output=True, timeout=30).stdout
@@ -138,7 +154,7 @@ class Editors(ProductTestCase):
         self.keep(WineProgram("notepad"))
         self.assertIsNotNone(app.probe.wait_window("Untitled - Notepad"))
         self.assertTrue(app.probe.front("Untitled - Notepad"))
-        self.desktop.focus("Untitled - Notepad")
+        self.focus("Untitled - Notepad")
         self.desktop.key("ctrl+alt+shift+r")
 
         def text():
@@ -159,6 +175,26 @@ class Editors(ProductTestCase):
         self.assertEqual(editor.outcome(), ("1", "1"), editor.log.lines())
         self.assertEqual(self.script_of("Typist"), "<ENTER><DELAY:02.00>Hi")
         self.assertEqual(self.records()[0][1], "Typist")
+        # The change shows in the script editor as lines, and saving them unchanged keeps the script.
+        before = self.file_bytes()
+        editor = self.open_editor("script", SCRIPT_EDITOR)
+        self.shot("script-editor-after-keystrokes")
+        self.desktop.key("alt+v")
+        self.assertEqual(editor.outcome(), ("1", "1"), editor.log.lines())
+        self.assertEqual(self.script_of("Typist"), "<ENTER><DELAY:02.00>Hi")
+        after = self.file_bytes()
+        # Only the first record's modification time (8 bytes at 5135) may differ.
+        self.assertEqual(len(before), len(after))
+        self.assertEqual(before[:5135] + before[5143:], after[:5135] + after[5143:])
+
+    def test_keystroke_editor_escape_stores_nothing(self):
+        editor = self.open_editor("keys", KEYSTROKE_EDITOR)
+        before = self.file_bytes()  # with the system macros the load added
+        self.desktop.key("alt+k", "n")  # the memo has the focus now, with an edit in it
+        self.desktop.type("more")
+        self.desktop.key("Escape")
+        self.assertEqual(editor.outcome(), ("0", "0"), editor.log.lines())
+        self.assertEqual(self.file_bytes(), before)
 
     def test_text_file_mode_refused_by_the_typekey_keeps_every_line(self):
         text_file = os.path.join(self.program, "LINES.TXT")

@@ -116,9 +116,10 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
             return 1;
         }
         WriteShortString(record.TypeKeyText, __argv[6]);
+        request.store = [&](MacroRecord& edited) { return StoreEditedMacro(file, claim, k, edited); };
         outcome.saved = which == "keys" ? ShowKeystrokeEditor(host, services, request, record)
                                         : ShowScriptEditor(host, services, request, record);
-        outcome.written = outcome.saved && StoreEditedMacro(file, claim, k, record);
+        outcome.written = outcome.saved;
     } else {
         outcome = which == "keys" ? EditInKeystrokeEditor(host, services, file, claim, k > 0 ? k : -1, request, record)
                                   : EditInScriptEditor(host, services, file, claim, k > 0 ? k : -1, request, record);
