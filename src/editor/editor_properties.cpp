@@ -13,13 +13,14 @@ bool IsTypeKeyText(std::string_view name) {
     return true;
 }
 
-void EditorProperties::Open(MacroRecord& record, bool (*iconExists)(const std::string&), const LocalTime& today) {
+void EditorProperties::Open(MacroRecord& record, const std::function<bool(const std::string&)>& iconExists,
+                            const LocalTime& today) {
     if (existing) {
         nickname = ReadShortString(record.Nickname);
         const std::uint16_t kind = KindOf(record);
         scope = kind == 1 ? kGlobal : kind == 2 ? kWindow : kProgram;
         iconName = ReadShortString(record.IconName);
-        if (iconName != "MAIN" && (iconName.empty() || iconExists == nullptr || !iconExists(iconName)))
+        if (iconName != "MAIN" && (iconName.empty() || !iconExists || !iconExists(iconName)))
             iconName = "MAIN";
     } else {
         nickname.clear();

@@ -32,7 +32,7 @@ struct EditorProperties {
     // Takes the record buffer's values (and, for a new macro, prepares the buffer as the editors
     // do: title cleared unless a window-title macro, on-top flag set, default schedule).
     // `iconExists` tells whether a stored icon name is found in the icons folder.
-    void Open(MacroRecord& record, bool (*iconExists)(const std::string&), const LocalTime& today);
+    void Open(MacroRecord& record, const std::function<bool(const std::string&)>& iconExists, const LocalTime& today);
     bool ChooseWinProgEnabled() const { return scope != kGlobal && scopeButtonsEnabled; }
     std::size_t TypeKeyMaxLength() const { return type == ActivationType::WindowTitle ? 20 : 10; }
     // "<prefix>  (GLOBAL)", "  (Window Title: ...)" or "  (Program: ...)".

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "core/display_scale_win32.h"
 #include "core/short_string.h"
 #include "editor/command_dialog_views_win32.h"
 #include "editor/dialog_view_win32.h"
@@ -74,9 +75,7 @@ public:
         properties_.existing = request.existing;
         properties_.forceSpecific = request.forceSpecific;
         const LocalTime today = services_.clock != nullptr ? services_.clock->Now() : LocalTime{};
-        const std::string icons = services_.programFolder + "\\Icons\\";
-        iconsFolder_ = icons;
-        properties_.Open(record, &MemoEditor::IconExists, today);
+        properties_.Open(record, IconExists(), today);
         area_ = std::make_unique<PropertiesArea>(properties_, services_, record);
         if (!Build(owner, properties_.Caption("Modify Hot Key"), "Enter Keystrokes")) return false;
         SetMemo(request.existing ? ScriptOf(record) : std::string());
@@ -85,12 +84,10 @@ public:
     }
 
 private:
-    static inline std::string iconsFolder_;
-    static bool IconExists(const std::string& name) {
-        const DWORD attributes = GetFileAttributesA((iconsFolder_ + name).c_str());
-        return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
-    }
 
+    std::function<bool(const std::string&)> IconExists() const {
+        return [folder = services_.programFolder](const std::string& name) { return IconFileInFolder(folder, name); };
+    }
     int Px(int v) const { return services_.scale.Px(v); }
     RECT R(int x, int y, int w, int h) const { return RECT{Px(x), Px(y), Px(x + w), Px(y + h)}; }
 
@@ -403,7 +400,7 @@ private:
 std::optional<std::string> ShowTextEditor(HWND owner, const std::string& text, MessageBoxes* boxes) {
     EditorServices services;
     services.boxes = boxes;
-    services.scale = DisplayScale{};
+    services.scale = ScreenDisplayScale();
     MemoEditor editor(services, false);
     return editor.RunText(owner, text);
 }

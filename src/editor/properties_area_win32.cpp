@@ -48,8 +48,10 @@ void EditorMessage(HWND owner, EditorServices& services, const char* title, cons
     else MessageBoxA(owner, text.c_str(), title, MB_OK | MB_ICONERROR);
 }
 
-PropertiesArea::~PropertiesArea() {
-    if (icon_ != nullptr) DestroyIcon(icon_);
+bool IconFileInFolder(const std::string& programFolder, const std::string& name) {
+    std::string folder = programFolder;
+    if (!folder.empty() && folder.back() != '\\') folder += '\\';
+    return FileExists(folder + "Icons\\" + name);
 }
 
 std::string PropertiesArea::IconsFolder() const {
@@ -169,19 +171,19 @@ bool PropertiesArea::OnContextMenu(HWND parent, HWND control) {
 }
 
 void PropertiesArea::ShowIcon(HWND parent) {
-    HICON loaded = nullptr;
+    UniqueHicon loaded;
     if (properties_.iconName != "MAIN") {
         const std::string path = IconsFolder() + "\\" + properties_.iconName;
-        loaded = static_cast<HICON>(LoadImageA(nullptr, path.c_str(), IMAGE_ICON, 16, 16, LR_LOADFROMFILE));
+        loaded.reset(static_cast<HICON>(LoadImageA(nullptr, path.c_str(), IMAGE_ICON, 16, 16, LR_LOADFROMFILE)));
     }
-    if (loaded == nullptr) {
+    if (!loaded) {
         // The program's own icon; 1 is the executable's first icon resource.
-        loaded = static_cast<HICON>(LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(1), IMAGE_ICON, 16, 16, 0));
+        loaded.reset(static_cast<HICON>(LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(1), IMAGE_ICON, 16, 16, 0)));
     }
-    if (loaded == nullptr) loaded = LoadIconA(nullptr, MAKEINTRESOURCEA(32512));  // IDI_APPLICATION, shared
-    SendDlgItemMessageA(parent, kIcon, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(loaded));
-    if (icon_ != nullptr) DestroyIcon(icon_);
-    icon_ = loaded;
+    // A program without an icon resource (a test host) shows the system's, which is shared.
+    HICON shown = loaded ? loaded.get() : LoadIconA(nullptr, MAKEINTRESOURCEA(32512));
+    SendDlgItemMessageA(parent, kIcon, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(shown));
+    icon_ = std::move(loaded);
 }
 
 void PropertiesArea::ChooseIcon(HWND parent) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/display_scale.h"
+#include "core/unique_handle_win32.h"
 #include "editor/editor_properties.h"
 #include "editor/editors.h"
 
@@ -16,7 +17,6 @@ public:
 
     PropertiesArea(EditorProperties& properties, EditorServices& services, MacroRecord& record)
         : properties_(properties), services_(services), record_(record) {}
-    ~PropertiesArea();
     PropertiesArea(const PropertiesArea&) = delete;
     PropertiesArea& operator=(const PropertiesArea&) = delete;
 
@@ -39,9 +39,11 @@ private:
     EditorProperties& properties_;
     EditorServices& services_;
     MacroRecord& record_;
-    HICON icon_ = nullptr;
+    UniqueHicon icon_;
 };
 
+// Whether the icon file `name` is in the icons folder below `programFolder`.
+bool IconFileInFolder(const std::string& programFolder, const std::string& name);
 // Help for a form's keyword in the program's help file.
 void OpenHelp(HWND owner, const char* keyword);
 // Messages of the editors: through the services' boxes when given.

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -85,22 +86,20 @@ public:
         m.properties.type = request.type;
         m.properties.existing = request.existing;
         m.properties.forceSpecific = request.forceSpecific;
-        iconsFolder_ = services_.programFolder + "\\Icons\\";
         const LocalTime today = services_.clock != nullptr ? services_.clock->Now() : LocalTime{};
-        m.properties.Open(record, &ScriptEditorView::IconExists, today);
+        m.properties.Open(record, IconExists(), today);
         if (request.existing) m.Load(ScriptOf(record));
         area_ = std::make_unique<PropertiesArea>(m.properties, services_, record);
         if (!Build(owner)) return false;
         area_->Create(hwnd_, 690, 8, request.hotKeyName);
         FillScript();
+        MakeResizable();
         return RunModal(GetDlgItem(hwnd_, PropertiesArea::kNickName));
     }
 
 private:
-    static inline std::string iconsFolder_;
-    static bool IconExists(const std::string& name) {
-        const DWORD attributes = GetFileAttributesA((iconsFolder_ + name).c_str());
-        return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+    std::function<bool(const std::string&)> IconExists() const {
+        return [folder = services_.programFolder](const std::string& name) { return IconFileInFolder(folder, name); };
     }
     int Px(int v) const { return services_.scale.Px(v); }
     RECT R(int x, int y, int w, int h) const { return RECT{Px(x), Px(y), Px(x + w), Px(y + h)}; }
@@ -158,6 +157,64 @@ private:
         GetWindowRect(hwnd_, &window);
         SetWindowPos(hwnd_, nullptr, 0, 0, window.right - window.left,
                      window.bottom - window.top + (Px(height) - client.bottom), SWP_NOMOVE | SWP_NOZORDER);
+    }
+
+    // The frame takes the size kept in the settings, never less than its layout; the lists grow
+    // with it and the controls on the right and the bottom keep their distance to the edges.
+    void MakeResizable() {
+        SetWindowLongPtrA(hwnd_, GWL_STYLE, GetWindowLongPtrA(hwnd_, GWL_STYLE) | WS_THICKFRAME);
+        RECT client{};
+        GetClientRect(hwnd_, &client);
+        RECT frame = client;
+        AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrA(hwnd_, GWL_STYLE)), TRUE,
+                           static_cast<DWORD>(GetWindowLongPtrA(hwnd_, GWL_EXSTYLE)));
+        minimum_ = SIZE{frame.right - frame.left, frame.bottom - frame.top};
+        baseClient_ = SIZE{client.right, client.bottom};
+        for (HWND child = GetWindow(hwnd_, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+            RECT r{};
+            GetWindowRect(child, &r);
+            MapWindowPoints(nullptr, hwnd_, reinterpret_cast<POINT*>(&r), 2);
+            baseRects_[GetDlgCtrlID(child)] = r;
+        }
+        SIZE wanted = minimum_;
+        if (services_.settings != nullptr) {
+            const auto* stored = services_.settings->ScriptWindow;
+            wanted.cx = std::max<LONG>(wanted.cx, Px(static_cast<int>(LoadLe32(stored))));
+            wanted.cy = std::max<LONG>(wanted.cy, Px(static_cast<int>(LoadLe32(stored + 4))));
+        }
+        SetWindowPos(hwnd_, nullptr, 0, 0, wanted.cx, wanted.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_FRAMECHANGED);
+        Layout();
+    }
+
+    void Layout() {
+        if (baseRects_.empty()) return;
+        RECT client{};
+        GetClientRect(hwnd_, &client);
+        const int dx = std::max<int>(0, client.right - baseClient_.cx);
+        const int dy = std::max<int>(0, client.bottom - baseClient_.cy);
+        for (const auto& [id, base] : baseRects_) {
+            RECT r = base;
+            const bool right = (id >= PropertiesArea::kNickName && id <= PropertiesArea::kIconLabel) || id == kTextName;
+            const bool corner = id == kIdOk || id == kIdCancel || id == kIdHelp;
+            if (right || corner) OffsetRect(&r, dx, corner ? dy : 0);
+            if (id == kOptionBox || id == kScript) r.bottom += dy;
+            if (id == kScript) r.right += dx;
+            SetWindowPos(GetDlgItem(hwnd_, id), nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                         SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+        InvalidateRect(hwnd_, nullptr, TRUE);
+    }
+
+    void RememberPlacement() {
+        if (services_.settings == nullptr) return;
+        RECT r{};
+        if (!GetWindowRect(hwnd_, &r)) return;
+        const double factor = services_.scale.Factor();
+        auto* stored = services_.settings->ScriptWindow;
+        StoreLe32(stored, static_cast<std::uint32_t>(static_cast<int>((r.right - r.left) / factor)));
+        StoreLe32(stored + 4, static_cast<std::uint32_t>(static_cast<int>((r.bottom - r.top) / factor)));
+        StoreLe32(stored + 8, static_cast<std::uint32_t>(r.left));
+        StoreLe32(stored + 12, static_cast<std::uint32_t>(r.top));
     }
 
     // The list box shows the model's lines and selection; the buttons follow.
@@ -317,6 +374,7 @@ private:
         if (saved.limitMessage) Boxes().Show("Error", *saved.limitMessage);
         if (store_ && !store_(updated)) return;
         *record_ = updated;
+        RememberPlacement();
         EndModal(true);
     }
 
@@ -325,11 +383,21 @@ private:
             LeaveTextFile(false);
             return;
         }
+        RememberPlacement();
         EndModal(false);
     }
 
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
         if (message == WM_CONTEXTMENU && area_ && area_->OnContextMenu(hwnd_, reinterpret_cast<HWND>(wParam))) return 0;
+        if (message == WM_SIZE) {
+            Layout();
+            return 0;
+        }
+        if (message == WM_GETMINMAXINFO && minimum_.cx > 0) {
+            auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
+            info->ptMinTrackSize = POINT{minimum_.cx, minimum_.cy};
+            return 0;
+        }
         if (message == WM_CLOSE) {
             Cancel();
             return 0;
@@ -393,6 +461,9 @@ private:
     std::unique_ptr<PropertiesArea> area_;
     bool pendingEdit_ = false;
     std::function<bool(MacroRecord&)> store_;
+    SIZE minimum_{};
+    SIZE baseClient_{};
+    std::map<int, RECT> baseRects_;
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/clock_win32.h"
+#include "core/display_scale_win32.h"
 #include "core/settings.h"
 #include "core/short_string.h"
 #include "core/window_system_win32.h"
@@ -102,6 +103,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     services.windows = &windows;
     services.clock = &clock;
     services.programFolder = folder;
+    services.scale = ScreenDisplayScale();
     services.keyboardHook = [&log](bool on) { log.Line("keyboard hook %s", on ? "on" : "off"); };
     LocalFileClaim claim;
     MacroRecord record{};
