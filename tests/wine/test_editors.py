@@ -127,6 +127,7 @@ class Editors(ProductTestCase):
         self.desktop.key("alt+o", "x", "e")
         self.dialog("Enter Keystrokes")
         self.desktop.type(" there")
+        self.shot("text-editor")
         self.desktop.key("alt+u")
         # A delay through its dialog.
         self.dialog(SCRIPT_EDITOR)
@@ -270,6 +271,11 @@ class Editors(ProductTestCase):
         self.dialog("Wait For")
         self.desktop.key("Escape")
         self.dialog(SCRIPT_EDITOR)
+        if SHOTS:
+            self.probe.move(SCRIPT_EDITOR, 0, 0, 1020, 740)
+            time.sleep(0.5)
+            self.shot("script-editor-resized")
+            self.focus(SCRIPT_EDITOR)
         self.desktop.key("alt+v")
         self.assertEqual(editor.outcome(), ("1", "1"), editor.log.lines())
         self.assertEqual(self.script_of("Typist"), "Hi<DELAY:03.00>there")
