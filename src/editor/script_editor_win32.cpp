@@ -476,7 +476,10 @@ bool ShowScriptEditor(HWND owner, EditorServices& services, const EditRequest& r
 EditOutcome EditInScriptEditor(HWND owner, EditorServices& services, MacroFile& file, SharedFileClaim& claim, int k,
                                const EditRequest& request, MacroRecord& record) {
     EditOutcome outcome;
-    if (k >= 0 && !file.ReadRecord(k, record)) return outcome;
+    if (k >= 0 && !file.ReadRecord(k, record)) {
+        EditorMessage(owner, services, "Error", "The macro could not be read from the macro file.");
+        return outcome;
+    }
     EditRequest storing = request;
     storing.store = [&file, &claim, k](MacroRecord& edited) { return StoreEditedMacro(file, claim, k, edited); };
     outcome.saved = ShowScriptEditor(owner, services, storing, record);

@@ -196,6 +196,26 @@ class Editors(ProductTestCase):
         self.desktop.key("Escape")
         self.assertEqual(editor.outcome(), ("0", "0"), editor.log.lines())
         self.assertEqual(self.file_bytes(), before)
+        # No hot key or TypeKey could fire while the editor was open.
+        hook = [line for line in editor.log.lines() if line.startswith("keyboard hook")]
+        self.assertEqual(hook, ["keyboard hook off", "keyboard hook on"])
+
+    def test_keystroke_editor_search_and_replace(self):
+        make_macro_file(self.macros, ["Typist|Global|Ctrl+Alt+Shift+R||1|hi HI<ENTER>hi"])
+        editor = self.open_editor("keys", KEYSTROKE_EDITOR)
+        self.desktop.key("alt+k", "e")  # Keys > &End at the caret (the start): the memo has the focus
+        self.desktop.key("ctrl+s")
+        self.dialog("Search and Replace")
+        self.desktop.type("hi")
+        self.desktop.key("Tab")
+        self.desktop.type("hi there")
+        self.desktop.key("Return")
+        self.dismiss("Replaced")
+        self.assertEqual(editor.boxes(), ['Replaced: "hi" was replaced 3 times.'])
+        self.dialog(KEYSTROKE_EDITOR)
+        self.desktop.key("alt+u")
+        self.assertEqual(editor.outcome(), ("1", "1"), editor.log.lines())
+        self.assertEqual(self.script_of("Typist"), "<END>hi there hi there<ENTER>hi there")
 
     def test_text_file_mode_refused_by_the_typekey_keeps_every_line(self):
         text_file = os.path.join(self.program, "LINES.TXT")
