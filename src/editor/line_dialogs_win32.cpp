@@ -4,6 +4,7 @@
 
 #include "editor/command_dialog_views_win32.h"
 #include "editor/form_view_win32.h"
+#include "editor/line_dialog_family.h"
 #include "editor/text_insert_dialog.h"
 
 namespace {
@@ -40,8 +41,6 @@ LineDialogOutcome RunChoice(const LineDialogContext& c, ChoiceDialogModel model,
     return Run(model, 0, existing,
                [&](ChoiceDialogModel& m) { return ShowChoiceDialog(c.owner, m, help, c.boxes); });
 }
-
-bool InRange(CommandKind kind, CommandKind first, CommandKind last) { return kind >= first && kind <= last; }
 
 class TextInsertForm {
 public:
@@ -143,8 +142,10 @@ LineDialogOutcome RunLineDialog(const LineDialogContext& c, CommandKind kind, co
     const HWND owner = c.owner;
     MessageBoxes* boxes = c.boxes;
     const PathChecks& paths = *c.paths;
-    if (kind == kTextKind) return RunTextLine(c, existing);
-    if (kind == 2 || kind == 3) {
+    using F = DialogFamily;
+    const DialogFamily family = DialogFamilyOf(kind);
+    if (family == F::Text) return RunTextLine(c, existing);
+    if (family == F::DateTime) {
         DateTimeDialogModel model;
         model.date = kind == 2;
         if (c.settings != nullptr && existing == nullptr) model.Preset(*c.settings);
@@ -152,119 +153,119 @@ LineDialogOutcome RunLineDialog(const LineDialogContext& c, CommandKind kind, co
         if (out.line && c.settings != nullptr) model.Remember(*c.settings);
         return out;
     }
-    if (kind == 4) {
+    if (family == F::Delay) {
         DelayDialogModel model;
         return Run(model, kind, existing, [&](auto& m) { return ShowDelayDialog(owner, m, boxes); });
     }
-    if (kind == 5) {
+    if (family == F::Pause) {
         PauseDialogModel model;
         return Run(model, kind, existing, [&](auto& m) { return ShowPauseDialog(owner, m, boxes); });
     }
-    if (kind == 6 || kind == 7 || kind == 32 || kind == 45) {
+    if (family == F::Repeat) {
         RepeatDialogModel model;
         return Run(model, kind, existing, [&](auto& m) { return ShowRepeatDialog(owner, m, boxes); });
     }
-    if (kind == 8 || kind == 9 || kind == 50) {
+    if (family == F::Speed) {
         SpeedDialogModel model;
         return Run(model, kind, existing, [&](auto& m) { return ShowSpeedDialog(owner, m, boxes); });
     }
-    if (kind == 10 || kind == 11 || kind == 33 || kind == 34) {
+    if (family == F::Activate) {
         ActivateDialogModel model;
         return Run(model, kind, existing, [&](auto& m) { return ShowActivateDialog(owner, m, paths, boxes); });
     }
-    if (kind == 12 || kind == 13) {
+    if (family == F::Sound) {
         SoundDialogModel model;
         model.waveFile = kind == 13;
         return Run(model, kind, existing, [&](auto& m) { return ShowSoundDialog(owner, m, paths, boxes); });
     }
-    if (kind == 14) {
+    if (family == F::Swap) {
         SwapDialogModel model;
         return Run(model, kind, existing, [&](auto& m) { return ShowSwapDialog(owner, m, paths, boxes); });
     }
-    if (kind == 15) {
+    if (family == F::TextFile) {
         TextInsertDialogModel model;
         return TextInsertForm(c, model).Run(existing);
     }
-    if (kind == 16 || kind == 17) {
+    if (family == F::Size) {
         SizeDialogModel model;
         model.position = kind == 17;
         return Run(model, kind, existing, [&](auto& m) { return ShowSizeDialog(owner, m, boxes); });
     }
-    if (InRange(kind, 18, 23) || kind == 38) {
+    if (family == F::WindowControl) {
         WindowControlDialogModel model;
         return Run(model, kind, existing, [&](auto& m) { return ShowWindowControlDialog(owner, m, boxes); });
     }
-    if (InRange(kind, 24, 28)) {
+    if (family == F::Mouse) {
         MouseDialogModel model;
         return Run(model, kind, existing, [&](auto& m) { return ShowMouseDialog(owner, m, boxes); });
     }
-    if (kind == 29) {
+    if (family == F::Remark) {
         RemarkDialogModel model;
         return Run(model, kind, existing, [&](auto& m) { return ShowRemarkDialog(owner, m, boxes); });
     }
-    if (kind == 30 || kind == 31 || InRange(kind, 35, 37) || kind == 71 || kind == 84) {
+    if (family == F::Clipboard) {
         ClipboardDialogModel model;
         return Run(model, kind, existing, [&](auto& m) { return ShowClipboardDialog(owner, m, paths, boxes); });
     }
-    if (InRange(kind, 39, 42)) return RunChoice(c, KeysUpOrDownDialog(), "Keys Up Or Down", existing);
-    if (kind == 43 || kind == 44) {
+    if (family == F::KeysUpOrDown) return RunChoice(c, KeysUpOrDownDialog(), "Keys Up Or Down", existing);
+    if (family == F::Web) {
         WebDialogModel model;
         model.ftp = kind == 44;
         if (existing == nullptr) model.Preset();
         return Run(model, kind, existing, [&](auto& m) { return ShowWebDialog(owner, m, boxes); });
     }
-    if (InRange(kind, 46, 49) || kind == 98) {
+    if (family == F::Files) {
         FileDialogModel model;
         return Run(model, kind, existing, [&](auto& m) { return ShowFileDialog(owner, m, paths, boxes); });
     }
-    if (kind == 51 || InRange(kind, 95, 97)) {
+    if (family == F::MacroCommand) {
         MacroCommandDialogModel model;
         model.nickList = c.nicknames;
         return Run(model, kind, existing, [&](auto& m) { return ShowMacroCommandDialog(owner, m, boxes); });
     }
-    if (kind == 52 || kind == 53 || kind == 83) {
+    if (family == F::Network) {
         NetworkDialogModel model;
         return Run(model, kind, existing, [&](auto& m) { return ShowNetworkDialog(owner, m, boxes); });
     }
-    if (kind == 54) {
+    if (family == F::TextBox) {
         TextBoxDialogModel model;
         return Run(model, kind, existing, [&](auto& m) { return ShowTextBoxDialog(owner, m, boxes); });
     }
-    if (kind == 55) {
+    if (family == F::Video) {
         VideoDialogModel model;
         return Run(model, kind, existing, [&](auto& m) { return ShowVideoDialog(owner, m, paths, boxes); });
     }
-    if (InRange(kind, 56, 65)) {
+    if (family == F::Cd) {
         CdDialogModel model;
         return Run(model, kind, existing, [&](auto& m) { return ShowCdDialog(owner, m, boxes); });
     }
-    if (kind == 66) {
+    if (family == F::Explore) {
         ExploreDialogModel model;
         return Run(model, kind, existing, [&](auto& m) { return ShowExploreDialog(owner, m, paths, boxes); });
     }
-    if (InRange(kind, 67, 70) || InRange(kind, 106, 109)) return RunChoice(c, DesktopDialog(), "Desktop Commands", existing);
-    if (kind == 72) {
+    if (family == F::Desktop) return RunChoice(c, DesktopDialog(), "Desktop Commands", existing);
+    if (family == F::Printer) {
         PrinterDialogModel model;
         model.printers = InstalledPrinters();
         return Run(model, kind, existing, [&](auto& m) { return ShowPrinterDialog(owner, m, boxes); });
     }
-    if (kind == 73) {
+    if (family == F::Screen) {
         ScreenDialogModel model;
         model.modes = DisplayModes();
         if (existing == nullptr) model.Preset();
         return Run(model, kind, existing, [&](auto& m) { return ShowScreenDialog(owner, m, boxes); });
     }
-    if (InRange(kind, 74, 77)) return RunChoice(c, RebootDialog(), "Reboot", existing);
-    if (InRange(kind, 78, 82)) {
+    if (family == F::Reboot) return RunChoice(c, RebootDialog(), "Reboot", existing);
+    if (family == F::SystemControls) {
         SystemControlsDialogModel model;
         return Run(model, kind, existing, [&](auto& m) { return ShowSystemControlsDialog(owner, m, paths, boxes); });
     }
-    if (InRange(kind, 85, 92)) return RunChoice(c, SpeakerDialog(), "Speaker Controls", existing);
-    if (kind == 93 || InRange(kind, 99, 105) || kind == 110 || kind == 111) {
+    if (family == F::Speaker) return RunChoice(c, SpeakerDialog(), "Speaker Controls", existing);
+    if (family == F::Wait) {
         WaitDialogModel model;
         return Run(model, kind, existing, [&](auto& m) { return ShowWaitDialog(owner, m, boxes); });
     }
-    if (kind == 94) {
+    if (family == F::DialUp) {
         DialUpDialogModel model;
         model.phoneList = DialUpEntries();
         return Run(model, kind, existing, [&](auto& m) { return ShowDialUpDialog(owner, m, boxes); });
