@@ -1,6 +1,10 @@
 // The text editor ("Enter Keystrokes") and the keystroke editor ("Modify Hot Key"): one memo of
 // raw script text with buttons and menus that insert key tokens; the keystroke editor adds the
 // command buttons and the macro's properties.
+#include <windows.h>
+// commctrl.h needs windows.h before it.
+#include <commctrl.h>
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -18,6 +22,8 @@
 #include "storage/macro_record_fields.h"
 
 namespace {
+
+constexpr UINT_PTR kMemoSubclass = 1;
 
 enum Id {
     kMemo = 100, kMemoLabel, kMiscBox, kMiscOk, kSymbols,
@@ -102,7 +108,7 @@ private:
                                    WS_GROUP,
                                R(10, top + 18, 480, 250), kMemo, WS_EX_CLIENTEDGE);
         SendMessageA(memo, EM_LIMITTEXT, 0, 0);
-        SetWindowSubclass(memo);
+        SubclassMemo(memo);
         // Key buttons: three columns beside the memo.
         const auto& keys = KeyButtons();
         for (int i = 0; i < static_cast<int>(keys.size()); ++i) {
@@ -178,14 +184,12 @@ private:
     }
 
     // The memo's own keys: the search keys reach the menu's entries.
-    void SetWindowSubclass(HWND memo) {
-        SetPropA(memo, "TpwMemoOwner", hwnd_);
-        const LONG_PTR previous = SetWindowLongPtrA(memo, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&MemoProc));
-        SetPropA(memo, "TpwMemoProc", reinterpret_cast<HANDLE>(previous));
+    void SubclassMemo(HWND memo) {
+        if (!SetWindowSubclass(memo, &MemoProc, kMemoSubclass, reinterpret_cast<DWORD_PTR>(hwnd_)))
+            return;  // the memo still edits; only its search keys are missing
     }
-    static LRESULT CALLBACK MemoProc(HWND memo, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
-        const auto previous = reinterpret_cast<WNDPROC>(GetPropA(memo, "TpwMemoProc"));
-        HWND owner = static_cast<HWND>(GetPropA(memo, "TpwMemoOwner"));
+    static LRESULT CALLBACK MemoProc(HWND memo, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                     DWORD_PTR owner) noexcept {
         if (message == WM_KEYDOWN) {
             const bool ctrl = (GetKeyState(VK_CONTROL) & 0x8000) != 0;
             int command = 0;
@@ -193,17 +197,13 @@ private:
             else if (ctrl && wParam == 'F') command = kFind;
             else if (ctrl && wParam == 'S') command = kReplace;
             if (command != 0) {
-                PostMessageA(owner, WM_COMMAND, static_cast<WPARAM>(command), 0);
+                PostMessageA(reinterpret_cast<HWND>(owner), WM_COMMAND, static_cast<WPARAM>(command), 0);
                 return 0;
             }
         }
         if (message == WM_CHAR && (wParam == 6 || wParam == 19)) return 0;  // Ctrl+F, Ctrl+S: no beep, no char
-        if (message == WM_NCDESTROY) {
-            RemovePropA(memo, "TpwMemoOwner");
-            RemovePropA(memo, "TpwMemoProc");
-            SetWindowLongPtrA(memo, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));
-        }
-        return CallWindowProcA(previous, memo, message, wParam, lParam);
+        if (message == WM_NCDESTROY) RemoveWindowSubclass(memo, &MemoProc, kMemoSubclass);
+        return DefSubclassProc(memo, message, wParam, lParam);
     }
 
     void SetMemo(const std::string& text) { SetText(kMemo, text); }
