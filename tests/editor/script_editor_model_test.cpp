@@ -201,6 +201,27 @@ TEST(ScriptEditorModel, OpenAndSaveWithoutChangesKeepsTheRecordBytes) {
     }
 }
 
+TEST(ScriptEditorModel, SavingUnchangedLinesWritesOnlyTheCanonicalForms) {
+    struct Case {
+        std::string script, saved;
+    };
+    const Case cases[] = {
+        {"<REPEAT:0002>a<ENDREP>", "<REP:0002:000001:000001>a<ENDREP>"},
+        {"<ACTIVATE:Notepad", "<ACTIVATE:Notepad>"},
+        {"plain text\r\n<TAB>", "plain text\r\n<TAB>"},
+    };
+    for (const Case& c : cases) {
+        MacroRecord record = BlankRecord();
+        SetScript(record, c.script);
+        ScriptEditorModel m;
+        m.properties.existing = true;
+        m.properties.Open(record, nullptr, LocalTime{});
+        m.Load(ScriptOf(record));
+        EXPECT_FALSE(m.Save(record, 1.0).refusal);
+        EXPECT_EQ(ScriptOf(record), c.saved);
+    }
+}
+
 TEST(PropertiesOpen, ForceSpecificAndWindowTitleMacros) {
     MacroRecord record = BlankRecord();
     SetKind(record, MacroKind::Global);
