@@ -300,6 +300,18 @@ class Editors(ProductTestCase):
         self.assertEqual(editor.outcome(), ("1", "1"), editor.log.lines())
         self.assertEqual(self.script_of("Typist"), "Hi<DELAY:03.00>there")
 
+    def test_a_new_macro_from_the_keystroke_editor_is_appended_once(self):
+        editor = self.open_editor("keys", KEYSTROKE_EDITOR, record=0)
+        self.desktop.type("Fresh")  # the nickname has the focus
+        self.desktop.key("alt+k", "n")
+        self.desktop.key("alt+u")
+        self.assertEqual(editor.outcome(), ("1", "1"), editor.log.lines())
+        records = self.records()
+        self.assertEqual([r[1] for r in records].count("Fresh"), 1, records)
+        self.assertEqual(self.script_of("Fresh"), "<ENTER>")
+        fresh = next(r for r in records if r[1] == "Fresh")
+        self.assertEqual(fresh[5], "active", fresh)
+
 
 if __name__ == "__main__":
     unittest.main()
