@@ -3,6 +3,7 @@
 #include <shellapi.h>
 
 #include "editor/command_dialog_views_win32.h"
+#include "editor/dialog_view_win32.h"
 #include "editor/form_view_win32.h"
 #include "editor/line_dialog_family.h"
 #include "editor/text_insert_dialog.h"
@@ -138,7 +139,11 @@ std::string ChooseSymbol(HWND owner, MessageBoxes* boxes) {
     return {};
 }
 
-LineDialogOutcome RunLineDialog(const LineDialogContext& c, CommandKind kind, const LineRecord* existing) {
+LineDialogOutcome RunLineDialog(const LineDialogContext& context, CommandKind kind, const LineRecord* existing) {
+    // Files are checked through the system when the caller hands no checks of its own.
+    PathChecksWin32 systemPaths;
+    LineDialogContext c = context;
+    if (c.paths == nullptr) c.paths = &systemPaths;
     const HWND owner = c.owner;
     MessageBoxes* boxes = c.boxes;
     const PathChecks& paths = *c.paths;
