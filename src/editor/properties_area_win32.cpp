@@ -54,6 +54,11 @@ bool IconFileInFolder(const std::string& programFolder, const std::string& name)
     return FileExists(folder + "Icons\\" + name);
 }
 
+// Without a window system or a schedule dialog from the caller the buttons that need them stay off.
+bool PropertiesArea::SelectEnabled() const {
+    return properties_.ChooseWinProgEnabled() && services_.windows != nullptr;
+}
+
 std::string PropertiesArea::IconsFolder() const {
     std::string folder = services_.programFolder;
     if (!folder.empty() && folder.back() != '\\') folder += '\\';
@@ -89,6 +94,7 @@ void PropertiesArea::Create(HWND parent, int left, int top, const std::string& h
     const bool typed = properties_.type == ActivationType::TypeKey || properties_.type == ActivationType::WindowTitle;
     ShowWindow(typeKey, typed ? SW_SHOW : SW_HIDE);
     ShowWindow(GetDlgItem(parent, kSetSchedule), properties_.type == ActivationType::Schedule ? SW_SHOW : SW_HIDE);
+    EnableWindow(GetDlgItem(parent, kSetSchedule), static_cast<bool>(services_.editSchedule));
     CheckRadioButton(parent, kGlobal, kProgExe,
                      properties_.scope == EditorProperties::kGlobal   ? kGlobal
                      : properties_.scope == EditorProperties::kWindow ? kSpecific
@@ -96,7 +102,7 @@ void PropertiesArea::Create(HWND parent, int left, int top, const std::string& h
     EnableWindow(GetDlgItem(parent, kGlobal), properties_.globalEnabled);
     EnableWindow(GetDlgItem(parent, kSpecific), properties_.scopeButtonsEnabled);
     EnableWindow(GetDlgItem(parent, kProgExe), properties_.scopeButtonsEnabled);
-    EnableWindow(GetDlgItem(parent, kChooseWinProg), properties_.ChooseWinProgEnabled());
+    EnableWindow(GetDlgItem(parent, kChooseWinProg), SelectEnabled());
     ShowIcon(parent);
 }
 
@@ -124,11 +130,11 @@ void PropertiesArea::Show(HWND parent, bool visible) {
     ShowWindow(GetDlgItem(parent, kTypeKeyName), typed ? SW_SHOW : SW_HIDE);
     EnableWindow(GetDlgItem(parent, kTypeKeyName), TRUE);
     ShowWindow(GetDlgItem(parent, kSetSchedule), properties_.type == ActivationType::Schedule ? SW_SHOW : SW_HIDE);
-    EnableWindow(GetDlgItem(parent, kSetSchedule), TRUE);
+    EnableWindow(GetDlgItem(parent, kSetSchedule), static_cast<bool>(services_.editSchedule));
     EnableWindow(GetDlgItem(parent, kGlobal), properties_.globalEnabled);
     EnableWindow(GetDlgItem(parent, kSpecific), properties_.scopeButtonsEnabled);
     EnableWindow(GetDlgItem(parent, kProgExe), properties_.scopeButtonsEnabled);
-    EnableWindow(GetDlgItem(parent, kChooseWinProg), properties_.ChooseWinProgEnabled());
+    EnableWindow(GetDlgItem(parent, kChooseWinProg), SelectEnabled());
 }
 
 bool PropertiesArea::OnCommand(HWND parent, int id, const std::string& captionPrefix) {
@@ -156,7 +162,7 @@ bool PropertiesArea::OnCommand(HWND parent, int id, const std::string& captionPr
         case kIcon: ChooseIcon(parent); return true;
         default: return false;
     }
-    EnableWindow(GetDlgItem(parent, kChooseWinProg), properties_.ChooseWinProgEnabled());
+    EnableWindow(GetDlgItem(parent, kChooseWinProg), SelectEnabled());
     SetWindowTextA(parent, properties_.Caption(captionPrefix).c_str());
     return true;
 }

@@ -32,6 +32,7 @@ public:
     void FocusTypeKey(HWND parent) const { SetFocus(GetDlgItem(parent, kTypeKeyName)); }
 
 private:
+    bool SelectEnabled() const;
     void ShowIcon(HWND parent);
     void ChooseIcon(HWND parent);
     std::string IconsFolder() const;
