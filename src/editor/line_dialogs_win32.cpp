@@ -54,10 +54,12 @@ public:
         FormSpec spec{"Load Text from a Text File", SIZE{450, 140}, "Insert Text File", {}, 106};
         spec.items.push_back(FormLabel("Insert Text File", At(10, 4, 200)));
         spec.items.push_back(FormLabel("File Path/Name", At(10, 22, 200)));
-        spec.items.push_back(FormEdit(model_.progPath, At(10, 40, 340, 22), MAX_PATH, TextInsertDialogModel::kProgPath));
+        spec.items.push_back(
+            FormEdit(model_.progPath, At(10, 40, 340, 22), MAX_PATH, TextInsertDialogModel::kProgPath));
         spec.items.push_back(FormBrowse(model_.progPath, At(360, 39, 80, 24), "Text Files",
                                         "Text Files (*TXT)|*.TXT|Any Files (*.*)|*.*"));
-        spec.items.push_back(FormButton("&Edit In Notepad", At(10, 70, 150, 24), [this](HWND dialog) { Notepad(dialog); }));
+        spec.items.push_back(
+            FormButton("&Edit In Notepad", At(10, 70, 150, 24), [this](HWND dialog) { Notepad(dialog); }));
         if (model_.offerScriptEditor)
             spec.items.push_back(FormButton("Edit In &Scripting Editor", At(170, 70, 170, 24),
                                             [this](HWND dialog) { ScriptEditor(dialog); }));
@@ -154,7 +156,8 @@ LineDialogOutcome RunLineDialog(const LineDialogContext& context, CommandKind ki
         DateTimeDialogModel model;
         model.date = kind == 2;
         if (c.settings != nullptr && existing == nullptr) model.Preset(*c.settings);
-        LineDialogOutcome out = Run(model, kind, existing, [&](auto& m) { return ShowDateTimeDialog(owner, m, boxes); });
+        LineDialogOutcome out =
+            Run(model, kind, existing, [&](auto& m) { return ShowDateTimeDialog(owner, m, boxes); });
         if (out.line && c.settings != nullptr) model.Remember(*c.settings);
         return out;
     }

@@ -12,7 +12,8 @@ namespace {
 HWND Control(HWND parent, const char* cls, const std::string& text, DWORD style, RECT r, int id, DWORD ex = 0) {
     HWND control = CreateWindowExA(ex, cls, text.c_str(), WS_CHILD | WS_VISIBLE | style, r.left, r.top,
                                    r.right - r.left, r.bottom - r.top, parent,
-                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleA(nullptr), nullptr);
+                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleA(nullptr),
+                                   nullptr);
     if (control != nullptr)
         SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
     return control;
@@ -184,7 +185,8 @@ void PropertiesArea::ShowIcon(HWND parent) {
     }
     if (!loaded) {
         // The program's own icon; 1 is the executable's first icon resource.
-        loaded.reset(static_cast<HICON>(LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(1), IMAGE_ICON, 16, 16, 0)));
+        loaded.reset(static_cast<HICON>(
+            LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(1), IMAGE_ICON, 16, 16, 0)));
     }
     // A program without an icon resource (a test host) shows the system's, which is shared.
     HICON shown = loaded ? loaded.get() : LoadIconA(nullptr, MAKEINTRESOURCEA(32512));

@@ -319,7 +319,8 @@ private:
                 area_->FocusTypeKey(hwnd_);
                 return;
             case E::TemporaryNotWritten:
-                Boxes().Show("Error", "The macro's lines could not be kept in \"TAPWRT.TMP\".  The text file is not opened.");
+                Boxes().Show("Error",
+                             "The macro's lines could not be kept in \"TAPWRT.TMP\".  The text file is not opened.");
                 return;
             default:
                 Boxes().Show("Error", "The text file could not be read.");

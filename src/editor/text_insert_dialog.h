@@ -24,4 +24,5 @@ public:
     Editable ForEditing(const PathChecks& paths);
 };
 
-inline constexpr std::string_view kTextFileMissing = "Specified Path and Program does not exist.  Unable to open text file.";
+inline constexpr std::string_view kTextFileMissing =
+    "Specified Path and Program does not exist.  Unable to open text file.";
