@@ -170,6 +170,13 @@ LRESULT DialogView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_COMMAND: OnCommand(LOWORD(wParam), HIWORD(wParam)); return 0;
         case WM_CLOSE: EndModal(false); return 0;
         case DM_GETDEFID: return MAKELRESULT(kIdOk, DC_HASDEFID);
+        case WM_NEXTDLGCTL: {
+            // A label's mnemonic moves the focus through here, as in a system dialog.
+            HWND next = LOWORD(lParam) != 0 ? reinterpret_cast<HWND>(wParam)
+                                            : GetNextDlgTabItem(hwnd_, GetFocus(), wParam != 0);
+            if (next != nullptr) SetFocus(next);
+            return 0;
+        }
         default: break;
     }
     return DefWindowProcA(hwnd_, message, wParam, lParam);

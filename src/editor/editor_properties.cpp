@@ -1,0 +1,111 @@
+#include "editor/editor_properties.h"
+
+#include "activation/scheduler.h"
+#include "core/short_string.h"
+#include "storage/macro_record_fields.h"
+
+bool IsTypeKeyText(std::string_view name) {
+    constexpr std::string_view kMarks = "!#$%&*+,-./;<=>?@^_";
+    for (char c : name) {
+        const bool alnum = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+        if (!alnum && kMarks.find(c) == std::string_view::npos) return false;
+    }
+    return true;
+}
+
+void EditorProperties::Open(MacroRecord& record, const std::function<bool(const std::string&)>& iconExists,
+                            const LocalTime& today) {
+    if (existing) {
+        nickname = ReadShortString(record.Nickname);
+        const std::uint16_t kind = KindOf(record);
+        scope = kind == 1 ? kGlobal : kind == 2 ? kWindow : kProgram;
+        iconName = ReadShortString(record.IconName);
+        if (iconName != "MAIN" && (iconName.empty() || !iconExists || !iconExists(iconName)))
+            iconName = "MAIN";
+    } else {
+        nickname.clear();
+        scope = kGlobal;
+        if (type != ActivationType::WindowTitle) WriteShortString(record.ScopeText, "");
+        record.TopMostOnly = 1;
+        DefaultTimer(record, today);
+        iconName = "MAIN";
+    }
+    scopeText = ReadShortString(record.ScopeText);
+    if (type == ActivationType::TypeKey) typeKeyName = ReadShortString(record.TypeKeyText);
+    if (type == ActivationType::WindowTitle) {
+        typeKeyName = scopeText.substr(0, TypeKeyMaxLength());
+        scopeButtonsEnabled = false;
+    }
+    if (forceSpecific) {
+        if (scope == kGlobal) scope = kWindow;
+        globalEnabled = false;
+    }
+}
+
+std::string EditorProperties::Caption(std::string_view prefix) const {
+    std::string caption(prefix);
+    switch (scope) {
+        case kGlobal: return caption + "  (GLOBAL)";
+        case kWindow: return caption + "  (Window Title: " + scopeText + ")";
+        case kProgram: return caption + "  (Program: " + scopeText + ")";
+    }
+    return caption;
+}
+
+std::optional<Refusal> EditorProperties::Check() const {
+    const std::string name = TrimBlanks(typeKeyName);
+    if (type == ActivationType::TypeKey) {
+        if (name.empty()) return Refusal{"No TypeKey name was entered.", kTypeKeyName};
+        if (!IsTypeKeyText(name)) return Refusal{std::string(kTypeKeyInvalid), kTypeKeyName};
+    }
+    if (type == ActivationType::WindowTitle && name.empty())
+        return Refusal{"No Window title has been entered.", kTypeKeyName};
+    return std::nullopt;
+}
+
+void EditorProperties::Apply(MacroRecord& record, double now) const {
+    SetLastModified(record, now);
+    WriteShortString(record.Nickname, nickname);
+    WriteShortString(record.IconName, iconName);
+    SetKind(record, static_cast<std::uint16_t>(scope));
+    const std::string name = TrimBlanks(typeKeyName);
+    WriteShortString(record.TypeKeyText, type == ActivationType::TypeKey ? name : std::string());
+    if (type == ActivationType::WindowTitle) WriteShortString(record.ScopeText, name);
+}
+
+namespace {
+
+std::string Upper(std::string text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
+}  // namespace
+
+IconPick PickIcon(const std::string& chosen, const std::string& iconsFolder, const IconFiles& files) {
+    IconPick out;
+    const std::string upper = Upper(chosen);
+    if (upper.size() < 4 || upper.compare(upper.size() - 4, 4, ".ICO") != 0) {
+        out.messages.emplace_back("Invalid file type selected.");
+        return out;
+    }
+    const std::size_t slash = chosen.find_last_of("\\/");
+    const std::string folder = slash == std::string::npos ? std::string() : chosen.substr(0, slash);
+    const std::string name = slash == std::string::npos ? chosen : chosen.substr(slash + 1);
+    std::string folderOnly = iconsFolder;
+    while (!folderOnly.empty() && (folderOnly.back() == '\\' || folderOnly.back() == '/')) folderOnly.pop_back();
+    const std::string target = folderOnly + "\\" + name;
+    if (Upper(folder) != Upper(folderOnly) && !files.copyNoOverwrite(chosen, target))
+        out.messages.emplace_back(
+            "The selected icon could not be opened.  An icon of this name already exists in the default icon folder.  "
+            "It will be opened instead.");
+    if (!files.exists(target)) {
+        out.messages.emplace_back("Icon could not be opened.");
+        return out;
+    }
+    std::string shortName = files.shortName(target);
+    if (shortName.empty()) shortName = name;
+    out.iconName = shortName.substr(0, 12);
+    return out;
+}

@@ -1,0 +1,217 @@
+#include "editor/properties_area_win32.h"
+
+#include <commdlg.h>
+
+#include <vector>
+
+#include "core/short_string.h"
+#include "editor/command_dialog_views_win32.h"
+
+namespace {
+
+HWND Control(HWND parent, const char* cls, const std::string& text, DWORD style, RECT r, int id, DWORD ex = 0) {
+    HWND control = CreateWindowExA(ex, cls, text.c_str(), WS_CHILD | WS_VISIBLE | style, r.left, r.top,
+                                   r.right - r.left, r.bottom - r.top, parent,
+                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleA(nullptr),
+                                   nullptr);
+    if (control != nullptr)
+        SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
+    return control;
+}
+
+std::string TextOf(HWND parent, int id) {
+    HWND control = GetDlgItem(parent, id);
+    const int length = GetWindowTextLengthA(control);
+    std::string text(static_cast<std::size_t>(length) + 1, '\0');
+    const int got = GetWindowTextA(control, text.data(), length + 1);
+    text.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+    return text;
+}
+
+bool FileExists(const std::string& path) {
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+}  // namespace
+
+void EditorMessage(HWND owner, EditorServices& services, const char* title, const std::string& text) {
+    if (services.boxes != nullptr) services.boxes->Show(title, text);
+    else MessageBoxA(owner, text.c_str(), title, MB_OK | MB_ICONERROR);
+}
+
+bool IconFileInFolder(const std::string& programFolder, const std::string& name) {
+    std::string folder = programFolder;
+    if (!folder.empty() && folder.back() != '\\') folder += '\\';
+    return FileExists(folder + "Icons\\" + name);
+}
+
+// Without a window system or a schedule dialog from the caller the buttons that need them stay off.
+bool PropertiesArea::SelectEnabled() const {
+    return properties_.ChooseWinProgEnabled() && services_.windows != nullptr;
+}
+
+std::string PropertiesArea::IconsFolder() const {
+    std::string folder = services_.programFolder;
+    if (!folder.empty() && folder.back() != '\\') folder += '\\';
+    return folder + "Icons";
+}
+
+void PropertiesArea::Create(HWND parent, int left, int top, const std::string& hotKeyName) {
+    const DisplayScale& s = services_.scale;
+    auto R = [&](int x, int y, int w, int h) {
+        return RECT{s.Px(left + x), s.Px(top + y), s.Px(left + x + w), s.Px(top + y + h)};
+    };
+    Control(parent, "STATIC", "Nickname", SS_LEFT, R(0, 0, 200, 16), kNickLabel);
+    HWND nick = Control(parent, "EDIT", properties_.nickname, ES_LEFT | ES_AUTOHSCROLL | WS_TABSTOP | WS_GROUP,
+                        R(0, 18, 300, 22), kNickName, WS_EX_CLIENTEDGE);
+    SendMessageA(nick, EM_LIMITTEXT, 50, 0);
+    Control(parent, "BUTTON", "&Global", BS_AUTORADIOBUTTON | WS_TABSTOP | WS_GROUP, R(0, 48, 70, 20), kGlobal);
+    Control(parent, "BUTTON", "&Window", BS_AUTORADIOBUTTON, R(72, 48, 75, 20), kSpecific);
+    Control(parent, "BUTTON", "&Program", BS_AUTORADIOBUTTON, R(150, 48, 75, 20), kProgExe);
+    Control(parent, "BUTTON", "Select", BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, R(230, 46, 70, 24), kChooseWinProg);
+    Control(parent, "STATIC", "Icon", SS_LEFT, R(0, 80, 40, 16), kIconLabel);
+    Control(parent, "BUTTON", "", BS_ICON | BS_PUSHBUTTON | WS_TABSTOP, R(0, 98, 32, 32), kIcon);
+    const bool hotKey = properties_.type != ActivationType::Schedule && properties_.type != ActivationType::TypeKey &&
+                        properties_.type != ActivationType::WindowTitle;
+    Control(parent, "STATIC", hotKey ? hotKeyName : std::string(), SS_LEFT, R(60, 80, 240, 16), kHotKeyLabel);
+    const char* timer = properties_.type == ActivationType::Schedule  ? "Timed Macros"
+                        : properties_.type == ActivationType::TypeKey ? "TypeKey"
+                                                                      : "Window Title";
+    Control(parent, "STATIC", hotKey ? "" : timer, SS_LEFT, R(60, 98, 240, 16), kTimerLabel);
+    HWND typeKey = Control(parent, "EDIT", properties_.typeKeyName, ES_LEFT | ES_AUTOHSCROLL | WS_TABSTOP,
+                           R(60, 116, 160, 22), kTypeKeyName, WS_EX_CLIENTEDGE);
+    SendMessageA(typeKey, EM_LIMITTEXT, properties_.TypeKeyMaxLength(), 0);
+    Control(parent, "BUTTON", "Se&t Schedule", BS_PUSHBUTTON | WS_TABSTOP, R(60, 116, 110, 24), kSetSchedule);
+    const bool typed = properties_.type == ActivationType::TypeKey || properties_.type == ActivationType::WindowTitle;
+    ShowWindow(typeKey, typed ? SW_SHOW : SW_HIDE);
+    ShowWindow(GetDlgItem(parent, kSetSchedule), properties_.type == ActivationType::Schedule ? SW_SHOW : SW_HIDE);
+    EnableWindow(GetDlgItem(parent, kSetSchedule), static_cast<bool>(services_.editSchedule));
+    CheckRadioButton(parent, kGlobal, kProgExe,
+                     properties_.scope == EditorProperties::kGlobal   ? kGlobal
+                     : properties_.scope == EditorProperties::kWindow ? kSpecific
+                                                                      : kProgExe);
+    EnableWindow(GetDlgItem(parent, kGlobal), properties_.globalEnabled);
+    EnableWindow(GetDlgItem(parent, kSpecific), properties_.scopeButtonsEnabled);
+    EnableWindow(GetDlgItem(parent, kProgExe), properties_.scopeButtonsEnabled);
+    EnableWindow(GetDlgItem(parent, kChooseWinProg), SelectEnabled());
+    ShowIcon(parent);
+}
+
+void PropertiesArea::Read(HWND parent) {
+    properties_.nickname = TextOf(parent, kNickName);
+    properties_.typeKeyName = TextOf(parent, kTypeKeyName);
+}
+
+void PropertiesArea::Show(HWND parent, bool visible) {
+    for (int id = kNickName; id <= kIconLabel; ++id) {
+        HWND control = GetDlgItem(parent, id);
+        if (control == nullptr) continue;
+        if (!visible) {
+            ShowWindow(control, SW_HIDE);
+            EnableWindow(control, FALSE);
+        }
+    }
+    if (!visible) return;
+    for (int id : {kNickName, kGlobal, kSpecific, kProgExe, kChooseWinProg, kIcon, kHotKeyLabel, kTimerLabel,
+                   kNickLabel, kIconLabel}) {
+        ShowWindow(GetDlgItem(parent, id), SW_SHOW);
+        EnableWindow(GetDlgItem(parent, id), TRUE);
+    }
+    const bool typed = properties_.type == ActivationType::TypeKey || properties_.type == ActivationType::WindowTitle;
+    ShowWindow(GetDlgItem(parent, kTypeKeyName), typed ? SW_SHOW : SW_HIDE);
+    EnableWindow(GetDlgItem(parent, kTypeKeyName), TRUE);
+    ShowWindow(GetDlgItem(parent, kSetSchedule), properties_.type == ActivationType::Schedule ? SW_SHOW : SW_HIDE);
+    EnableWindow(GetDlgItem(parent, kSetSchedule), static_cast<bool>(services_.editSchedule));
+    EnableWindow(GetDlgItem(parent, kGlobal), properties_.globalEnabled);
+    EnableWindow(GetDlgItem(parent, kSpecific), properties_.scopeButtonsEnabled);
+    EnableWindow(GetDlgItem(parent, kProgExe), properties_.scopeButtonsEnabled);
+    EnableWindow(GetDlgItem(parent, kChooseWinProg), SelectEnabled());
+}
+
+bool PropertiesArea::OnCommand(HWND parent, int id, const std::string& captionPrefix) {
+    switch (id) {
+        case kGlobal: properties_.scope = EditorProperties::kGlobal; break;
+        case kSpecific: properties_.scope = EditorProperties::kWindow; break;
+        case kProgExe: properties_.scope = EditorProperties::kProgram; break;
+        case kChooseWinProg: {
+            if (services_.windows == nullptr) return true;
+            SpecWindModel model;
+            model.programMode = properties_.scope == EditorProperties::kProgram;
+            model.theTitle = ReadShortString(record_.ScopeText).substr(0, SpecWindModel::kTitleLength);
+            model.onTop = record_.TopMostOnly != 0;
+            model.Fill(*services_.windows);
+            if (!ShowSpecWind(parent, model, *services_.windows, services_.boxes, services_.installed)) return true;
+            if (model.chosen.empty()) return true;
+            WriteShortString(record_.ScopeText, model.chosen);
+            record_.TopMostOnly = model.onTop ? 1 : 0;
+            properties_.scopeText = ReadShortString(record_.ScopeText);
+            break;
+        }
+        case kSetSchedule:
+            if (services_.editSchedule) services_.editSchedule(parent, record_);
+            return true;
+        case kIcon: ChooseIcon(parent); return true;
+        default: return false;
+    }
+    EnableWindow(GetDlgItem(parent, kChooseWinProg), SelectEnabled());
+    SetWindowTextA(parent, properties_.Caption(captionPrefix).c_str());
+    return true;
+}
+
+bool PropertiesArea::OnContextMenu(HWND parent, HWND control) {
+    if (control != GetDlgItem(parent, kIcon)) return false;
+    if (MessageBoxA(parent, "Reset icon to program default?", "", MB_YESNO | MB_ICONQUESTION) == IDYES) {
+        properties_.iconName = "MAIN";
+        ShowIcon(parent);
+    }
+    return true;
+}
+
+void PropertiesArea::ShowIcon(HWND parent) {
+    UniqueHicon loaded;
+    if (properties_.iconName != "MAIN") {
+        const std::string path = IconsFolder() + "\\" + properties_.iconName;
+        loaded.reset(static_cast<HICON>(LoadImageA(nullptr, path.c_str(), IMAGE_ICON, 16, 16, LR_LOADFROMFILE)));
+    }
+    if (!loaded) {
+        // The program's own icon; 1 is the executable's first icon resource.
+        loaded.reset(static_cast<HICON>(
+            LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(1), IMAGE_ICON, 16, 16, 0)));
+    }
+    // A program without an icon resource (a test host) shows the system's, which is shared.
+    HICON shown = loaded ? loaded.get() : LoadIconA(nullptr, MAKEINTRESOURCEA(32512));
+    SendDlgItemMessageA(parent, kIcon, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(shown));
+    icon_ = std::move(loaded);
+}
+
+void PropertiesArea::ChooseIcon(HWND parent) {
+    const std::string folder = IconsFolder();
+    char file[MAX_PATH] = {};
+    OPENFILENAMEA ofn{};
+    ofn.lStructSize = sizeof ofn;
+    ofn.hwndOwner = parent;
+    ofn.lpstrFilter = "Icons (*.ico)\0*.ICO\0";
+    ofn.lpstrFile = file;
+    ofn.nMaxFile = MAX_PATH;
+    ofn.lpstrInitialDir = folder.c_str();
+    ofn.lpstrTitle = "Load in Icon";
+    ofn.Flags = OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
+    if (!GetOpenFileNameA(&ofn)) return;
+    IconFiles files;
+    files.copyNoOverwrite = [](const std::string& from, const std::string& to) {
+        return CopyFileA(from.c_str(), to.c_str(), TRUE) != 0;
+    };
+    files.exists = FileExists;
+    files.shortName = [](const std::string& path) {
+        char buffer[MAX_PATH] = {};
+        const DWORD got = GetShortPathNameA(path.c_str(), buffer, MAX_PATH);
+        std::string shortPath = got > 0 && got < MAX_PATH ? std::string(buffer, got) : path;
+        return shortPath.substr(shortPath.find_last_of('\\') + 1);
+    };
+    const IconPick pick = PickIcon(file, folder, files);
+    for (const std::string& message : pick.messages) EditorMessage(parent, services_, "Error", message);
+    if (!pick.iconName) return;
+    properties_.iconName = *pick.iconName;
+    ShowIcon(parent);
+}
