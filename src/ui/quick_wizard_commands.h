@@ -15,8 +15,6 @@ struct CommandContext {
 
 // The captions of group 0..3 (pages 54..57).
 const std::vector<const char*>& CommandCaptions(int group);
-// Opens the dialog of the group's command; its token text, or "" when it was cancelled
-// (or is not offered here).
+// Opens the dialog of the group's command as the script editor does; its token text, or ""
+// when it was cancelled.
 std::string ChooseCommand(HWND owner, int group, int command, CommandContext& context);
-// Whether this window can open the command's dialog.
-bool CommandOffered(int group, int command);

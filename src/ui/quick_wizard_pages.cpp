@@ -1005,11 +1005,10 @@ void CommandOfGroup(PageBuilder& b, int group) {
     WizardValues& v = b.v_;
     b.Label("Choose a macro command");
     const auto& captions = CommandCaptions(group);
-    if (v.choice2 >= static_cast<int>(captions.size()) || !CommandOffered(group, v.choice2)) v.choice2 = group == 0 ? 1 : 0;
+    if (v.choice2 >= static_cast<int>(captions.size())) v.choice2 = 0;
     bool first = true;
     for (std::size_t i = 0; i < captions.size(); ++i) {
-        PageItem& item = b.Add(FormRadio(v.choice2, static_cast<int>(i), captions[i], Box(kLeft + 10, b.y, kWidth - 20, 20), first));
-        item.enabled = CommandOffered(group, static_cast<int>(i));
+        b.Add(FormRadio(v.choice2, static_cast<int>(i), captions[i], Box(kLeft + 10, b.y, kWidth - 20, 20), first));
         first = false;
         b.y += 22;
     }
