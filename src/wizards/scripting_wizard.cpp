@@ -7,25 +7,25 @@ namespace {
 using R = EditorRoutine;
 
 constexpr FamilyButton kTextMouse[] = {
-    {"&Enter Text, Symbols, Keystrokes", "TextSpeed", R::MyText},
+    {"&Enter Text, Symbols, Keystrokes", "TextSpeed", R::MyText, 1},
     {"M&ouse Clicks, Movements, Wheel", "MouseSpeed", R::MyMouseStuff, 24},
     {"Insert &Date (current, past or future)", "DateSpeed", R::MyDate, 2},
     {"I&nsert Time", "TimeSpeed", R::MyDate, 3},
     {"&Clipboard Functions (copy, paste)", "ClipSpeed", R::MyClip, 37},
-    {"Enter a Comment or &Remark", "RemarkSpeed", R::MyRemark},
+    {"Enter a Comment or &Remark", "RemarkSpeed", R::MyRemark, 29},
     {"&Alt, Ctrl, Shift, Win Down and Up", "AltSpeed", R::MyKeyUp, 40},
-    {"&Insert a Text File", "TFileSpeed", R::MyTextInsert},
+    {"&Insert a Text File", "TFileSpeed", R::MyTextInsert, 15},
 };
 
 constexpr FamilyButton kSystem[] = {
     {"&Audio CD Functions", "CDRomSpeed", R::MyCDRom, 56},
-    {"&Network Connections", "NetworkSpeed", R::MyNetwork, 0, 1},
+    {"&Network Connections", "NetworkSpeed", R::MyNetwork, 52, 1},
     {"Set a Window Si&ze or Position", "SizeSpeed", R::MySizeIt, 16},
     {"Maximize, Minimize, etc &Windows", "MaxSpeed", R::MyCommand, 19},
-    {"&Dial-Up Networking", "DialSpeed", R::MyDialup},
+    {"&Dial-Up Networking", "DialSpeed", R::MyDialup, 94},
     {"Spea&ker Controls", "SpeakerSpeed", R::MyVolume, 87},
-    {"Set De&fault Printer", "PrinterSpeed", R::MyPrinter},
-    {"Set S&creen Resolution", "ScreenSpeed", R::MyDisplay},
+    {"Set De&fault Printer", "PrinterSpeed", R::MyPrinter, 72},
+    {"Set S&creen Resolution", "ScreenSpeed", R::MyDisplay, 73},
     {"T&ile, Cascade, Minimize Desktop", "DesktopSpeed", R::MyDeskTop, 67},
     {"&Reboot, Logoff, Shutdown", "RebootSpeed", R::MyReboot, 75},
     {"Screen Sa&ver Settings, Wallpaper", "SaverSpeed", R::MySys, 81},
@@ -33,12 +33,12 @@ constexpr FamilyButton kSystem[] = {
 
 constexpr FamilyButton kPrograms[] = {
     {"&Activate / Launch Programs", "LaunchSpeed", R::MyActive, 33},
-    {"&Launch a Web Site", "WebSpeed", R::MyWeb, 0, 0},
-    {"&FTP Download", "FTPSpeed", R::MyWeb, 0, 1},
+    {"&Launch a Web Site", "WebSpeed", R::MyWeb, 43, 0},
+    {"&FTP Download", "FTPSpeed", R::MyWeb, 44, 1},
     {"&Delete, Copy, Rename Files, etc", "DOSFileSpeed", R::MyDosStuff, 46},
     {"Pla&y a Sound", "SoundSpeed", R::MyBeep, 13},
-    {"Play a &Video Clip", "VideoSpeed", R::MyAVI},
-    {"&Open Folder In Explorer", "FolderSpeed", R::MyExplore},
+    {"Play a &Video Clip", "VideoSpeed", R::MyAVI, 55},
+    {"&Open Folder In Explorer", "FolderSpeed", R::MyExplore, 66},
 };
 
 constexpr FamilyButton kMacroControl[] = {
@@ -47,9 +47,9 @@ constexpr FamilyButton kMacroControl[] = {
     {"&Repeat Loop", "RepeatSpeed", R::MyRepeat, 6},
     {"&Wait For Window", "WaitSpeed", R::MyWaitWin, 93},
     {"Play, Delete, &Activate Macros", "BuildSpeed", R::MyConnect, 51},
-    {"Ma&cro Pause", "PauseSpeed", R::MyPause},
-    {"&Load New Macro File", "NewSpeed", R::MySwap},
-    {"Display a Text &Box", "TBoxSpeed", R::MyTextWindow},
+    {"Ma&cro Pause", "PauseSpeed", R::MyPause, 5},
+    {"&Load New Macro File", "NewSpeed", R::MySwap, 14},
+    {"Display a Text &Box", "TBoxSpeed", R::MyTextWindow, 54},
 };
 
 constexpr std::array<ScriptingTab, kScriptingTabCount> kTabs = {{

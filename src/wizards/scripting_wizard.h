@@ -18,7 +18,7 @@ struct FamilyButton {
     std::string_view label;
     std::string_view button;
     EditorRoutine routine;
-    int commandKind = 0;  // preselected command kind, 0 for none
+    int commandKind = 0;  // the command kind whose dialog opens (the editor's numbering)
     int variant = 0;      // MyWeb: 0 web site, 1 FTP; MyNetwork: 1 "C&onnect Drive"
 };
 
