@@ -7,7 +7,7 @@ import unittest
 
 import harness
 from harness import Desktop, Probe, WineProgram, wait_until, windows_path
-from product import ProductTestCase
+from product import ProductTestCase, make_macro_file
 
 TEXT_WIZARD = "Quick Wizard: Type Text and Keystrokes"
 FILE_WIZARD = "Quick Wizard: File Management"
@@ -152,6 +152,50 @@ class WizardWindow(ProductTestCase):
         self.assertEqual(fields["setup tray"].split()[0], "1", fields)
         self.assertIn("prefix=;;", " ".join("%s=%s" % kv for kv in fields.items()))
         self.assertEqual(fields["choices"], "0000010000")
+
+
+class ScriptingWizard(ProductTestCase):
+    """The script editor's scripting wizard in tpweditors.exe over a one-macro file."""
+
+    def test_family_buttons_add_lines_until_the_user_stops(self):
+        from test_editors import EditorProgram, exported_scripts
+        shutil.copy2(os.path.join(harness.TEST_PROGRAMS, "tpweditors.exe"), self.program)
+        macros = self.program_file("TAPWR.TPW")
+        make_macro_file(macros, ["Typist|Global|Ctrl+Alt+Shift+R||1|Hi"])
+        editor = self.keep(EditorProgram(self.program, macros, 1, "script"))
+        probe = Probe(self.program)
+        editor_caption = "Macro Scripting Editor  (GLOBAL)"
+        self.assertIsNotNone(probe.wait_window(editor_caption))
+        self.desktop.focus(editor_caption)
+        self.desktop.key("alt+z")
+        self.assertIsNotNone(probe.wait_window("Scripting Wizard"), "Alt+Z did not open the wizard")
+        self.desktop.focus("Scripting Wizard")
+        self.desktop.key("alt+f")               # "&FTP Download" is on a tab not shown: nothing
+        self.settle()
+        self.assertIsNone(probe.wait_window("Internet FTP", 0))
+        self.desktop.key("alt+d")               # "Insert a &Delay" on "&Macro Control"
+        self.assertIsNotNone(probe.wait_window("Set Delay"), "the delay dialog did not open")
+        self.desktop.focus("Set Delay")
+        self.desktop.type("2")
+        self.desktop.key("Return")
+        self.assertIsNotNone(probe.wait_window("Added"), "no Added question")
+        self.desktop.focus("Added")
+        self.desktop.key("y")                   # go on
+        self.assertTrue(wait_until(lambda: probe.wait_window("Added", 0) is None, 10.0))
+        self.desktop.focus("Scripting Wizard")
+        self.desktop.key("alt+d")
+        self.assertIsNotNone(probe.wait_window("Set Delay"))
+        self.desktop.focus("Set Delay")
+        self.desktop.type("3")
+        self.desktop.key("Return")
+        self.assertIsNotNone(probe.wait_window("Added"))
+        self.desktop.focus("Added")
+        self.desktop.key("n")                   # No closes the wizard
+        self.assertTrue(wait_until(lambda: probe.wait_window("Scripting Wizard", 0) is None, 10.0))
+        self.desktop.focus(editor_caption)
+        self.desktop.key("alt+v")
+        self.assertEqual(editor.outcome(), ("1", "1"), editor.log.lines())
+        self.assertEqual(exported_scripts(macros)["Typist"], "Hi<DELAY:02.00><DELAY:03.00>")
 
 
 if __name__ == "__main__":
