@@ -1,5 +1,6 @@
 #include "ui/quick_wizard_pages.h"
 
+#include <commdlg.h>
 #include <shlobj.h>
 
 #include <mmsystem.h>
@@ -8,6 +9,7 @@
 #include <array>
 #include <cstdio>
 
+#include "activation/build_menu_model.h"
 #include "editor/command_dialog_views_win32.h"
 #include "editor/dialog_view_win32.h"
 #include "ui/quick_wizard_commands.h"
@@ -350,6 +352,44 @@ void PopupMenuChoice(PageBuilder& b) {
     b.Add(std::move(list)).enabled = v.addToMenu;
 }
 
+class IconFilesWin32 : public IconFiles {
+public:
+    bool Exists(const std::string& path) override {
+        const DWORD attributes = GetFileAttributesA(path.c_str());
+        return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+    }
+    bool Copy(const std::string& from, const std::string& to) override {
+        return CopyFileA(from.c_str(), to.c_str(), TRUE) != FALSE;
+    }
+    std::string ShortName(const std::string& path) override {
+        char shortPath[MAX_PATH] = {};
+        const DWORD length = GetShortPathNameA(path.c_str(), shortPath, MAX_PATH);
+        const std::string name = length > 0 && length < MAX_PATH ? shortPath : path;
+        return name.substr(name.find_last_of("\\/") + 1);
+    }
+};
+
+// The icon file as the popup-menu builder picks one: copied into the Icons folder first.
+void ChooseIcon(HWND owner, const std::string& iconsFolder, std::string& iconName) {
+    char file[MAX_PATH] = {};
+    OPENFILENAMEA dialog{};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = owner;
+    dialog.lpstrFilter = "Icons (*.ico)\0*.ICO\0";
+    dialog.lpstrFile = file;
+    dialog.nMaxFile = sizeof file;
+    dialog.lpstrInitialDir = iconsFolder.c_str();
+    dialog.lpstrTitle = "Load in Icon";
+    dialog.Flags = OFN_HIDEREADONLY;
+    if (!GetOpenFileNameA(&dialog)) return;
+    IconFilesWin32 files;
+    const IconPick pick = PickIcon(file, iconsFolder, files);
+    if (!pick.message.empty())
+        MessageBoxA(owner, pick.message.c_str(), pick.isError ? "Error" : "Warning",
+                    MB_OK | (pick.isError ? MB_ICONERROR : MB_ICONWARNING));
+    if (!pick.isError) iconName = pick.iconName;
+}
+
 void NicknameAndIcon(PageBuilder& b) {
     WizardValues& v = b.v_;
     b.Label("Macro Nickname", 16);
@@ -360,6 +400,10 @@ void NicknameAndIcon(PageBuilder& b) {
             64);
     b.Label("Macro Icon", 16);
     b.Label("Current icon representing this macro: " + v.iconName, 18);
+    const std::string iconsFolder = b.env_.parts.appDir + "\\Icons";
+    b.Button("Change the &Icon", [&v, iconsFolder](HWND owner) { ChooseIcon(owner, iconsFolder, v.iconName); }, kLeft, 140);
+    b.Label("", 8);
+    b.y += 26;
     b.Label(v.kind == kMenuWizard ? "If you have chosen to place an icon in the system tray for this menu, then this "
                                     "will be the icon shown there."
                                   : "An icon can be used to represent a macro in a  \"Popup Menu\".  ",
@@ -1047,7 +1091,7 @@ void MenuMacros(PageBuilder& b) {
     b.Add(std::move(list)).special = PageItem::Special::MenuItems;
 }
 
-void MenuStyle(PageBuilder& b) {
+void MenuShows(PageBuilder& b) {
     WizardValues& v = b.v_;
     b.Label("What would you like the popup menu to show?");
     b.Choices(v.menuStyle, {"&First Part of Macro Text", "&Icons", "Ni&ckname and Scope"});
@@ -1139,7 +1183,7 @@ std::vector<PageItem> BuildPage(int page, PageEnv& env) {
         case 45: MidiControls(b); break;
         case 46: SoundFile(b); break;
         case 50: MenuMacros(b); break;
-        case 51: MenuStyle(b); break;
+        case 51: MenuShows(b); break;
         case 52: MenuTray(b); break;
         case 53: CommandGroup(b); break;
         case 54: case 55: case 56: case 57: CommandOfGroup(b, page - 54); break;
