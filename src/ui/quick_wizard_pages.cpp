@@ -912,8 +912,7 @@ void NetworkDrive(PageBuilder& b) {
     WizardValues& v = b.v_;
     const bool disconnect = v.choice == 1;
     b.Label(disconnect ? "Disconnect Local Drive" : "Connect Local Drive", 16);
-    static std::vector<std::string> letters;
-    if (letters.empty()) letters = DriveLetters();
+    const std::vector<std::string>& letters = b.env_.systemList(6, DriveLetters);
     if (v.listText.empty() && !letters.empty()) v.listText = letters[letters.size() > 1 ? 1 : 0];
     b.TextList(v.listText, letters, 90, WizField::List);
     if (disconnect) return;
@@ -951,8 +950,7 @@ void DialAction(PageBuilder& b) {
 void DialEntry(PageBuilder& b) {
     WizardValues& v = b.v_;
     b.Label("Choose a phone book entry", 16);
-    static std::vector<std::string> entries;
-    entries = DialUpEntries();
+    const std::vector<std::string>& entries = b.env_.systemList(28, DialUpEntries);
     b.TextList(v.listText, entries, 100, WizField::List);
     b.Label("Enter the user name and password for the chosen entry", 16);
     b.Label("User Name", 16);
@@ -988,8 +986,7 @@ void Display(PageBuilder& b) {
 
 void Printer(PageBuilder& b) {
     b.Label("Choose A Default Printer");
-    static std::vector<std::string> printers;
-    printers = InstalledPrinters();
+    const std::vector<std::string>& printers = b.env_.systemList(15, InstalledPrinters);
     b.TextList(b.v_.listText, printers, 230, WizField::List);
 }
 

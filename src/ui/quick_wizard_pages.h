@@ -32,6 +32,8 @@ struct PageEnv {
     std::function<void(const std::string&)> insertIntoMemo;
     std::function<const std::vector<std::string>&()> installedNames;
     std::function<const std::vector<std::string>&()> installedPaths;
+    // What the system lists for a page (drives, phone book, printers), asked once per wizard.
+    std::function<const std::vector<std::string>&(int page, std::vector<std::string> (*fill)())> systemList;
 };
 
 // Empty for a page this window cannot show.

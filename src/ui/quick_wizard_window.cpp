@@ -1,6 +1,7 @@
 #include "ui/quick_wizard_window.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -86,7 +87,12 @@ private:
         return PageEnv{values_, parts_, setup_, showKeystrokes_, keystrokeRow_, availableRow_, combinedRow_,
                        [this](const std::string& text) { InsertIntoMemo(text); },
                        [this]() -> const std::vector<std::string>& { return InstalledNames(); },
-                       [this]() -> const std::vector<std::string>& { return InstalledPaths(); }};
+                       [this]() -> const std::vector<std::string>& { return InstalledPaths(); },
+                       [this](int page, std::vector<std::string> (*fill)()) -> const std::vector<std::string>& {
+                           auto found = systemLists_.find(page);
+                           if (found == systemLists_.end()) found = systemLists_.emplace(page, fill()).first;
+                           return found->second;
+                       }};
     }
 
     const std::vector<std::string>& InstalledNames() {
@@ -442,6 +448,7 @@ private:
     bool nicknameFilled_ = false;
     std::vector<std::string> installedNames_;
     std::vector<std::string> installedPaths_;
+    std::map<int, std::vector<std::string>> systemLists_;
     int availableRow_ = -1;
     int combinedRow_ = -1;
     bool installedLoaded_ = false;
