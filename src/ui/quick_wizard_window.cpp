@@ -139,8 +139,9 @@ private:
             values_.nickname = values_.text.substr(0, 10);
             nicknameFilled_ = true;
         }
-        PageEnv env = Env();
-        items_ = BuildPage(page, env);
+        // The page's buttons keep references into the environment: it lives as long as the window.
+        if (!env_) env_ = std::make_unique<PageEnv>(Env());
+        items_ = BuildPage(page, *env_);
         for (std::size_t i = 0; i < items_.size(); ++i) controls_.push_back(Create(items_[i], kIdFirstItem + static_cast<int>(i)));
         EnableWindow(GetDlgItem(hwnd_, kIdBack), machine_.BackEnabled());
         SetText(kIdNext, machine_.AtLast() ? "&Finish" : "&Next >");
@@ -366,14 +367,17 @@ private:
         }
         if (notification == BN_CLICKED && item.form.kind == FormItem::Kind::Button && item.form.press) {
             ReadPage();
-            item.form.press(hwnd_);
+            // A copy: the dialog a button opens runs a message loop that may rebuild the page.
+            const auto press = item.form.press;
+            press(hwnd_);
             // The page may have been reshaped by what the button did.
             PostMessageA(hwnd_, kRebuildPage, static_cast<WPARAM>(index), 1);
             return;
         }
         if (notification == LBN_DBLCLK && item.form.kind == FormItem::Kind::List && item.form.doubleClick) {
             ReadPage();
-            item.form.doubleClick();
+            const auto doubleClick = item.form.doubleClick;
+            doubleClick();
             PostMessageA(hwnd_, kRebuildPage, static_cast<WPARAM>(index), 1);
             return;
         }
@@ -453,6 +457,7 @@ private:
     int combinedRow_ = -1;
     bool installedLoaded_ = false;
     HFONT logoFont_ = nullptr;
+    std::unique_ptr<PageEnv> env_;
 };
 
 }  // namespace

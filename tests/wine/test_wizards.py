@@ -131,6 +131,40 @@ class WizardWindow(ProductTestCase):
         self.assertEqual(fields["icon"], "MENU")
         self.assertEqual(fields["menu"], "Y20 items=1, tray=1")  # the reader splits at the first "="
 
+    def test_reminder_is_a_timed_macro_named_after_its_text(self):
+        self.open_wizard(10, "Quick Wizard: Create A Reminder", "bypass")
+        self.desktop.type("Call Bob at noon")
+        self.desktop.key("alt+n")
+        self.shot("schedule")
+        self.desktop.key("alt+w", "alt+n")      # weekly, Sunday at 1:00 AM
+        self.desktop.key("Return")              # the nickname is the text's first ten characters
+        fields = self.result()
+        self.assertEqual(fields["code"], "10000")
+        self.assertEqual(fields["sched"], "4")
+        self.assertEqual(fields["nickname"], "Call Bob a")
+        self.assertEqual(fields["script"], "<BEEP><TBOX:<HEAD:Reminder>Call Bob at noon>")
+
+    def test_single_command_from_its_dialog(self):
+        self.open_wizard(27, "Quick Wizard: Create a Single Macro Command", "bypass")
+        self.desktop.key("alt+m", "alt+n")      # "&Macro Control"
+        self.desktop.key("alt+d", "alt+n")      # "Insert A &Delay"
+        self.desktop.key("alt+n")               # nothing chosen yet
+        self.answer("Error", "Return")
+        self.desktop.focus("Quick Wizard: Create a Single Macro Command")
+        self.desktop.key("alt+h")
+        self.shot("single")
+        self.assertIsNotNone(self.probe.wait_window("Set Delay"))
+        self.desktop.focus("Set Delay")
+        self.desktop.type("4")
+        self.desktop.key("Return")
+        self.assertTrue(wait_until(lambda: self.probe.wait_window("Set Delay", 0) is None, 10.0))
+        self.desktop.focus("Quick Wizard: Create a Single Macro Command")
+        self.desktop.key("alt+n", "alt+o", "alt+n", "alt+n")
+        self.desktop.type("Wait a bit")
+        self.desktop.key("Return")
+        fields = self.result()
+        self.assertEqual(fields["script"], "<DELAY:04.00>")
+
     def test_first_time_setup_writes_its_settings(self):
         self.open_wizard(28, SETUP, "bypass")   # the setup always opens at its welcome page
         self.desktop.key("alt+n", "alt+n")      # welcome, capabilities
