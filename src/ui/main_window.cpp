@@ -118,6 +118,7 @@ bool MainWindow::FormCreate() {
     CreateMainMenu();
 
     if (!CreateHookAreas()) return false;
+    StartNetworkAndRemap();
 
     services_->Dispatch().SetLastForegrounds(FromHwnd(hwnd_));
     PublishInitialTable();
@@ -170,7 +171,6 @@ bool MainWindow::CreateHookAreas() {
     if (!remapArea_) FailStartup(kMapViewFailed);
     StoreLe32At(remapArea_.get(), 0, self);
     static_cast<std::uint8_t*>(remapArea_.get())[103] = 0;
-    // Key remapping (its file and hook) comes with the remapper; nothing is remapped yet.
 
     hookWindowMapping_.reset(
         CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, kHookWindowAreaSize, kHookWindowAreaName));
@@ -237,7 +237,7 @@ void MainWindow::ProcessArguments() {
                 startNicknameGiven_ = true;
                 startNickname_ = action.text;
                 break;
-            case ParamAction::Kind::NetworkMode:  // the sync file comes with shared macro files
+            case ParamAction::Kind::NetworkMode: services_->Claim().AttachSyncFile(ReadShortString(app_.settings->CurrentFile)); break;
             case ParamAction::Kind::None: break;
         }
     }
@@ -255,6 +255,7 @@ void MainWindow::OpenMacroFile(const std::string& path) {
     if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) return;
     WriteShortString(app_.settings->CurrentFile, path);
     LoadCurrentMacroFile();
+    FollowOpenFile();
     DoCaption();
     FillList();
 }
@@ -265,6 +266,7 @@ void MainWindow::MacroSetChanged() { FillList(); }
 void MainWindow::SwapMacroFile(const std::string& path) {
     WriteShortString(app_.settings->CurrentFile, path);
     LoadCurrentMacroFile();
+    FollowOpenFile();
     DoCaption();
     FillList();
 }
@@ -325,7 +327,7 @@ void MainWindow::FormClose() {
     ActivationTable& t = *app_.table;
     hooks.UnHook(KeyboardHookOf(t));
     hooks.UnHook(MouseHookOf(t));
-    if (remapHookInstalled_) hooks.UnHook(LoadLe32(static_cast<const std::uint8_t*>(remapArea_.get()) + 4));
+    ReleaseNetworkAndRemap();
     hooks.UnHook(LoadLe32(static_cast<const std::uint8_t*>(hookWindowArea_.get()) + 4));
 
     hookWindowArea_.reset();

@@ -38,6 +38,7 @@ void MainWindow::CreateMainMenu() {
     HMENU bar = CreateMenu();
     AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), "&File");
     AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(options), "&Options");
+    AppendNetworkMenus(bar, options);
     SetMenu(hwnd_, bar);
     // Hide only makes sense where the window can be brought back without a taskbar button.
     if (!InTrayOrHiddenMode()) EnableMenuItem(bar, IDM_HIDE, MF_BYCOMMAND | MF_GRAYED);
@@ -85,6 +86,6 @@ void MainWindow::OnCommand(WORD id) {
             SaveSettings(profile_, settings, app_.fonts);
             break;
         }
-        default: break;
+        default: OnNetworkCommand(id); break;
     }
 }

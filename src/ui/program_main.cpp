@@ -71,7 +71,7 @@ int RunProgram(int showCmd) {
     app.settings = std::make_unique<Settings>();
     PrivateProfileStore profile(kSettingsFileName);
     LoadSettings(profile, SettingsLoadContext{app.appDir, FileExists}, *app.settings, app.fonts);
-    // Network mode's sync counter comes with shared macro files.
+    // Network mode's sync file is attached when the main window has its services.
     ScanStartSwitches(app.args, *app.settings);
 
     MainWindow mainWindow(app, profile);

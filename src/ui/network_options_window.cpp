@@ -1,0 +1,73 @@
+#include "ui/network_options_window.h"
+
+#include "core/display_scale_win32.h"
+#include "ui/playback_window_base.h"
+
+namespace {
+
+bool Checked(HWND control) { return SendMessageA(control, BM_GETCHECK, 0, 0) == BST_CHECKED; }
+void Check(HWND control, bool on) { SendMessageA(control, BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED, 0); }
+
+class NetworkOptionsWindow : public PlaybackWindowBase {
+public:
+    explicit NetworkOptionsWindow(const Settings& settings) : model_(NetworkOptionsModel::FromSettings(settings)) {}
+
+    NetworkOptionsModel Run(HWND owner, WindowSystem& windows) {
+        const DisplayScale s = ScreenDisplayScale();
+        if (!CreateFrame(owner, "Network Considerations", Point{s.Px(300), s.Px(128)})) return model_;
+        locking_ = AddControl("BUTTON", "&File Locking of Macro Files", BS_AUTOCHECKBOX | WS_TABSTOP,
+                              RECT{s.Px(12), s.Px(12), s.Px(290), s.Px(30)}, kLocking);
+        autoSync_ = AddControl("BUTTON", "&Automatic Synchronization Updating", BS_AUTOCHECKBOX | WS_TABSTOP,
+                               RECT{s.Px(12), s.Px(36), s.Px(290), s.Px(54)}, kAutoSync);
+        AddControl("STATIC", "Synchronize every", SS_LEFT, RECT{s.Px(30), s.Px(64), s.Px(130), s.Px(80)}, -1);
+        minutes_ = AddControl("EDIT", model_.minutesText, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP,
+                              RECT{s.Px(132), s.Px(61), s.Px(160), s.Px(83)}, kMinutes);
+        SendMessageA(minutes_, EM_LIMITTEXT, 2, 0);
+        AddControl("STATIC", "minutes", SS_LEFT, RECT{s.Px(166), s.Px(64), s.Px(230), s.Px(80)}, -1);
+        AddControl("BUTTON", "&Ok", BS_DEFPUSHBUTTON | WS_TABSTOP, RECT{s.Px(113), s.Px(96), s.Px(188), s.Px(119)},
+                   kIdOk);
+        Check(locking_, model_.networkMode);
+        Check(autoSync_, model_.autoSync);
+        Follow();
+        CentreOnScreen();
+        RunModal(windows, false);
+        Read();
+        return model_;
+    }
+
+private:
+    enum { kLocking = 201, kAutoSync, kMinutes };
+
+    void Read() {
+        model_.networkMode = Checked(locking_);
+        model_.autoSync = Checked(autoSync_);
+        char text[16] = {};
+        GetWindowTextA(minutes_, text, sizeof text);
+        model_.minutesText = text;
+    }
+    void Follow() {
+        EnableWindow(autoSync_, model_.SyncEnabled());
+        EnableWindow(minutes_, model_.SyncEnabled());
+    }
+    void OnCommand(int id, int) override {
+        if (id == kIdOk || id == IDCANCEL) {
+            EndModal();
+            return;
+        }
+        if (id == kLocking) {
+            Read();
+            Follow();
+        }
+    }
+
+    NetworkOptionsModel model_;
+    HWND locking_ = nullptr, autoSync_ = nullptr, minutes_ = nullptr;
+};
+
+}  // namespace
+
+NetworkOptionsEffect ShowNetworkOptions(HWND owner, WindowSystem& windows, Settings& settings) {
+    NetworkOptionsWindow window(settings);
+    const NetworkOptionsModel model = window.Run(owner, windows);
+    return ApplyNetworkOptions(model, settings);
+}
