@@ -1,5 +1,6 @@
 #include "storage/network_claim.h"
 
+#include <bit>
 #include <vector>
 
 #include "core/short_string.h"
@@ -30,7 +31,9 @@ bool NetworkClaim::FileInUse() {
     if (holding_) return RefuseAsInUse();
     ReadSync();
     if (syncRecord_.Claimed()) {
-        if (!stampSeen_ || syncRecord_.ClaimStamp != lastStampSeen_) {
+        // By its bits: a stamp that is not a number must still be seen to stand still.
+        if (!stampSeen_ || std::bit_cast<std::uint64_t>(syncRecord_.ClaimStamp) !=
+                               std::bit_cast<std::uint64_t>(lastStampSeen_)) {
             stampSeen_ = true;
             lastStampSeen_ = syncRecord_.ClaimStamp;
             stampFirstSeen_ = clock_.TickCount();

@@ -9,6 +9,7 @@
 #include "core/settings_file.h"
 #include "core/short_string.h"
 #include "core/text_case.h"
+#include "dialogs/key_remapping.h"
 #include "ui/named_objects_win32.h"
 #include "ui/program_services.h"
 #include "ui/resource_ids.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 
 #include "fakes/fake_clock.h"
 #include "fakes/fake_files.h"
@@ -214,6 +215,20 @@ TEST(NetworkClaim, AbandonedClaimIsTakenOverWithAReloadSoNoStaleIndexIsWritten) 
     // B's repeated command claims normally.
     EXPECT_FALSE(b.claim.FileInUse());
     EXPECT_TRUE(b.host.netTimer);
+}
+
+TEST(NetworkClaim, ClaimWithAStampThatIsNotANumberIsStillTakenOver) {
+    FakeFiles files;
+    FakeClock clock;
+    User b(files, clock);
+    SyncRecord broken{1, 1, std::numeric_limits<double>::quiet_NaN()};
+    const auto bytes = EncodeSyncRecord(broken);
+    files.files[kSyncFile].assign(bytes.begin(), bytes.end());
+    EXPECT_TRUE(b.claim.FileInUse());
+    clock.Advance(60000);
+    EXPECT_TRUE(b.claim.FileInUse());
+    EXPECT_EQ(b.boxes.shown.back(), kChanged);
+    EXPECT_FALSE(b.claim.FileInUse());
 }
 
 TEST(NetworkClaim, AClaimHeldByThisProcessRefusesASecondWriter) {
