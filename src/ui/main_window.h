@@ -77,6 +77,8 @@ private:
     bool OnNetworkCommand(WORD id);
     void ShowNetworkDialog();
     void ShowRemapper();
+    void ImportMacros();
+    void ExportMacros();
     void ReleaseNetworkAndRemap();
 
     //--- main_window_menu.cpp

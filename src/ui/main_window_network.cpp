@@ -9,6 +9,7 @@
 #include "ui/program_services.h"
 #include "ui/remapper_window.h"
 #include "ui/resource_ids.h"
+#include "ui/transfer_windows.h"
 
 void MainWindow::StartNetworkAndRemap() {
     Settings& settings = *app_.settings;
@@ -44,6 +45,10 @@ void MainWindow::ReleaseNetworkAndRemap() {
 
 void MainWindow::AppendNetworkMenus(HMENU bar, HMENU options) {
     AppendMenuA(options, MF_STRING, IDM_NETWORK, "&Network");
+    HMENU transfer = CreatePopupMenu();
+    AppendMenuA(transfer, MF_STRING, IDM_IMPORT, "&Import Macros");
+    AppendMenuA(transfer, MF_STRING, IDM_EXPORT, "E&xport Macros");
+    AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(transfer), "&Macros");
     AppendMenuA(bar, MF_STRING, IDM_REMAP, "&Remap");
 }
 
@@ -51,6 +56,8 @@ bool MainWindow::OnNetworkCommand(WORD id) {
     switch (id) {
         case IDM_NETWORK: ShowNetworkDialog(); return true;
         case IDM_REMAP: ShowRemapper(); return true;
+        case IDM_IMPORT: ImportMacros(); return true;
+        case IDM_EXPORT: ExportMacros(); return true;
         default: return false;
     }
 }
@@ -69,8 +76,33 @@ void MainWindow::ShowRemapper() {
     if (browseMode_ || strictBrowseMode_) return;
     ClaimGuard claim(services_->Claim());
     if (!claim.Held()) return;
-    const std::string help = std::string(app_.appDir) + "\\TAPWRITE.HLP";
+    const std::string help = app_.appDir + "\\TAPWRITE.HLP";
     const bool changed = ShowKeyboardRemapper(hwnd_, services_->Windows(), remapping_->Tables(), browseMode_, help);
     remapping_->AfterRemapper(changed);
     if (changed) claim.Changed();
+}
+
+void MainWindow::ExportMacros() {
+    if (browseMode_ || strictBrowseMode_) return;
+    TransferContext context{services_->Windows(), services_->Macros(), *app_.table, services_->Files(),
+                            services_->Boxes(), services_->SystemTime(), app_.appDir + "\\TAPWRITE.HLP"};
+    ShowExportMacros(hwnd_, context);
+}
+
+// The claim is held while the dialog shows and released as changed, also when
+// nothing was imported.
+void MainWindow::ImportMacros() {
+    if (browseMode_ || strictBrowseMode_) return;
+    ClaimGuard claim(services_->Claim());
+    if (!claim.Held()) return;
+    claim.Changed();
+    TransferContext context{services_->Windows(), services_->Macros(), *app_.table, services_->Files(),
+                            services_->Boxes(), services_->SystemTime(), app_.appDir + "\\TAPWRITE.HLP"};
+    const ImportResult result = ShowImportMacros(hwnd_, context);
+    if (result.imported == 0) return;
+    FillList();
+    services_->SetHotKeys();
+    // Imported timed macros are scheduled at once, and menus in the tray get their icons.
+    services_->StartScheduler();
+    if (result.rebuildMenuTrayIcons) services_->RebuildMenuTrayIcons();
 }

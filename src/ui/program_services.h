@@ -73,6 +73,8 @@ public:
     // The claim every writer of the macro file takes; the network claim in network mode.
     NetworkClaim& Claim() { return *claim_; }
     FileAccess& Files() { return files_; }
+    MacroFile& Macros() { return *macroFile_; }
+    Clock& SystemTime() { return clock_; }
     MessageBoxes& Boxes() { return boxes_; }
     // SyncTimer: once a minute while automatic synchronization is on.
     void EnableSyncTimer(bool on);

@@ -18,3 +18,5 @@
 #define kForwardDoneMessage (WM_APP + 2)
 #define IDM_NETWORK 1601
 #define IDM_REMAP 1602
+#define IDM_IMPORT 1603
+#define IDM_EXPORT 1604
