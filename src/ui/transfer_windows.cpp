@@ -118,7 +118,7 @@ private:
 
 class ExportWindow : public TransferWindow {
 public:
-    using TransferWindow::TransferWindow;
+    explicit ExportWindow(TransferContext& context) : TransferWindow(context) {}
 
     void Run(HWND owner) {
         if (!Build(owner, "Export Macros",
@@ -185,7 +185,7 @@ private:
 
 class ImportWindow : public TransferWindow {
 public:
-    using TransferWindow::TransferWindow;
+    explicit ImportWindow(TransferContext& context) : TransferWindow(context) {}
 
     ImportResult Run(HWND owner) {
         if (!Build(owner, "Import Macros",

@@ -18,6 +18,10 @@ REMAPPER = "Keyboard Remapper"
 SELECT_CHARACTER = "Select Character"
 WM_COMMAND = 0x0111
 IDM_REMAP = 1602
+IDM_IMPORT = 1603
+IDM_EXPORT = 1604
+ID_SELECT_ALL = 402
+ID_SAVE = 404
 IDOK = 1
 
 SYSTEM_MACROS = [
@@ -31,6 +35,35 @@ SYSTEM_MACROS = [
 REMAPPER_CLIENT = (316, 697)
 LOWER_LIST_LEFT, LIST_TOP, ROW = 88, 30, 20
 CHARACTER_CLIENT = (560, 199)
+TRANSFER_CLIENT = (560, 346)
+TRANSFER_LIST_TOP, TRANSFER_ROW = 10, 18
+
+
+def short_string(text, size):
+    data = text.encode("latin-1")
+    return bytes([len(data)]) + data + bytes(size - 1 - len(data))
+
+
+def kr2_record(nickname, hot_key, script, paste=False):
+    """A Keyrunner record: 5141 bytes."""
+    r = bytearray(5141)
+    r[0:51] = short_string(nickname, 51)
+    struct.pack_into("<HH", r, 82, hot_key, 1)
+    r[86] = 1
+    r[87] = 1 if paste else 0
+    r[90:90 + len(script)] = script.encode("latin-1")
+    struct.pack_into("<H", r, 5091, 3)
+    return bytes(r)
+
+
+def tyk_record(abbreviation, text, paste):
+    """A TypeKeys record: 3039 bytes."""
+    r = bytearray(3039)
+    r[3:14] = short_string(abbreviation, 11)
+    r[14] = 1
+    r[17:17 + len(text)] = text.encode("latin-1")
+    r[3018] = 1 if paste else 0
+    return bytes(r)
 
 
 def read_sync(path):
@@ -122,6 +155,100 @@ class Network(ProductTestCase):
             self.assertEqual(f.read(), identity)
         self.assertEqual(self.type_in_notepad(app, "yaY"), "yaY")
         self.assertTrue(app.close(), "the program did not end")
+
+    # --- import and export ------------------------------------------------------
+
+    def choose_file(self, app, title, path):
+        """Types `path` into the open or save dialog `title` and confirms it."""
+        self.assertIsNotNone(app.probe.wait_window(title, 10000), title + " did not open")
+        self.settle()
+        self.desktop.focus(title)
+        self.desktop.key("ctrl+a")
+        self.desktop.type(windows_path(path))
+        self.desktop.key("Return")
+        self.assertTrue(wait_until(lambda: app.probe.visible(title) is None, 10), title + " did not close")
+
+    def import_file(self, app, path, answers):
+        """Imports every record of `path`; `answers` lists the boxes expected on the way."""
+        self.assertTrue(app.probe.post(app.caption(), WM_COMMAND, IDM_IMPORT, 0))
+        self.assertIsNotNone(app.probe.wait_window("Import Macros", 10000))
+        self.settle()
+        self.desktop.focus("Import Macros")
+        self.desktop.key("alt+p")
+        self.choose_file(app, "Import Tapwright Files", path)
+        self.settle()
+        self.assertTrue(app.probe.post("Import Macros", WM_COMMAND, ID_SELECT_ALL, 0))
+        self.settle()
+        self.assertTrue(app.probe.post("Import Macros", WM_COMMAND, IDOK, 0))
+        for title, key in answers:
+            self.assertIsNotNone(app.probe.wait_window(title, 10000), "no box " + title)
+            self.settle()
+            self.desktop.focus(title)
+            self.desktop.key(key)
+            self.settle()
+        self.assertTrue(wait_until(lambda: app.probe.visible("Import Macros") is None, 10),
+                        "the import dialog did not close")
+
+    def test_import_and_export(self):
+        macro_file = self.program_file("TAPWR.TPW")
+        make_macro_file(macro_file, SYSTEM_MACROS + ["Taken|Global|Ctrl+Alt+Shift+R||1|r"])
+        kr2 = os.path.join(self.folder, "OLD.KR2")
+        tyk = os.path.join(self.folder, "words.tyk")
+        with open(tyk, "wb") as f:
+            f.write(tyk_record("sig", "Signed, Ann", True) + tyk_record("adr", "12 Main St", False))
+        app = self.start()
+
+        # .TYK (lower-case ending): two TypeKey macros, the pasted one wrapped.
+        self.import_file(app, tyk, [])
+        records = list_macro_file(macro_file)
+        self.assertEqual(len(records), 7)
+        self.assertEqual(records[5][3], "TypeKey: sig")
+        self.assertEqual(int(records[5][6]), len("<BEGCLIP>Signed, Ann<ENDCLIP><CLIPP>"))
+        self.assertEqual(records[6][3], "TypeKey: adr")
+        self.assertEqual(int(records[6][6]), len("12 Main St"))
+
+        # .KR2: the launch script converted; the record whose hot key is taken is left out
+        # after the warning and the question.
+        with open(kr2, "wb") as f:
+            f.write(kr2_record("Clash", self.hot_key_code("Ctrl+Alt+Shift+R"), "x") +
+                    kr2_record("Runner", 30000, "<LAUNCH>xC:\\APP\\RUN.EXE<PARAM>C:\\WORK"))
+        self.import_file(app, kr2, [("Warning", "Return"), ("Warning", "Return")])
+        records = list_macro_file(macro_file)
+        self.assertEqual([r[1] for r in records[7:]], ["Runner"])
+        self.assertEqual(int(records[7][6]), len("<CHDIR:C:\\WORK><LAUNCH:C:\\APP\\RUN.EXE>"))
+
+        self.assertTrue(app.close(), "the program did not end")
+
+        # Export a popup menu with one of its two items.
+        make_macro_file(macro_file, SYSTEM_MACROS + [
+            "Alpha|Global|none||1|a", "Beta|Global|none||1|b", "Gamma|Global|none||1|c",
+            "Menu|Popup|none||1||menu=7,5|typekey=N30",
+        ])
+        app = self.start()
+        self.assertTrue(app.probe.post(app.caption(), WM_COMMAND, IDM_EXPORT, 0))
+        self.assertIsNotNone(app.probe.wait_window("Export Macros", 10000))
+        self.settle()
+        x0, y0 = client_origin(app.probe.rect("Export Macros"), TRANSFER_CLIENT)
+        for row in (0, 3):  # Alpha and the menu
+            self.desktop.click(x0 + 100, y0 + TRANSFER_LIST_TOP + 1 + row * TRANSFER_ROW + TRANSFER_ROW // 2)
+            self.settle(0.3)
+        self.assertTrue(app.probe.post("Export Macros", WM_COMMAND, ID_SAVE, 0))
+        exported = os.path.join(self.folder, "OUT.TPW")
+        self.choose_file(app, "Save Macro File", exported)
+        self.assertIsNotNone(app.probe.wait_window("ok", 10000), "no Export Complete")
+        app.probe.close("ok")
+        self.assertTrue(wait_until(lambda: app.probe.visible("Export Macros") is None, 10))
+        records = list_macro_file(exported)
+        self.assertEqual([r[1] for r in records], ["Alpha", "Menu"])
+        self.assertEqual(records[1][6], "items:1")
+        self.assertTrue(app.close(), "the program did not end")
+
+    def hot_key_code(self, name):
+        """The HotKeyCode of a display name, through tpwfile's own table."""
+        probe = os.path.join(self.folder, "code.tpw")
+        make_macro_file(probe, ["x|Global|%s||1|x" % name])
+        with open(probe, "rb") as f:
+            return struct.unpack_from("<H", f.read(), 93)[0]
 
     # --- two users on one shared macro file ----------------------------------------
 
