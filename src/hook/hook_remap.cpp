@@ -34,6 +34,8 @@ LRESULT HookService::OnSwap(int code, WPARAM wParam, LPARAM lParam) noexcept {
     const auto& event = *reinterpret_cast<const KBDLLHOOKSTRUCT*>(lParam);
     const bool down = wParam == WM_KEYDOWN || wParam == WM_SYSKEYDOWN;
     const std::size_t key = event.vkCode & 0xFF;
+    // A key swallowed here never reaches the keyboard hook: the watchdog must still count it.
+    watchdog_.SawEvent(GetTickCount());
     bool swallow = false;
     if ((event.flags & LLKHF_INJECTED) == 0 && remapArea_) {
         // With Ctrl or Alt held the key is a command, not typing.

@@ -310,7 +310,8 @@ void HookService::CheckInputHooks() noexcept {
     const DWORD now = GetTickCount();
     if (!watchdog_.HooksMissedInput(lastInput, now)) return;
 
-    for (HookKind kind : {HookKind::Keyboard, HookKind::Mouse}) {
+    // The remap hook last, so that it stays ahead of the keyboard hook in the chain.
+    for (HookKind kind : {HookKind::Keyboard, HookKind::Mouse, HookKind::Swap}) {
         Slot& slot = slots_[static_cast<std::size_t>(kind)];
         if (slot.id == 0) continue;
         // Removed first, then set: Wine calls a hook set again this way as before, not one set
