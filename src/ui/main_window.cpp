@@ -131,6 +131,7 @@ bool MainWindow::FormCreate() {
     hideOnFirstPaint_ = browseMode_ = strictBrowseMode_ = startNicknameGiven_ = false;
     startNickname_.clear();
     ProcessArguments();
+    StartAutoSync();  // "/N" and "/S" may have switched it on
 
     // After the initial publication, which clears the library's idle watch.
     services_->StartScheduler();
@@ -238,7 +239,9 @@ void MainWindow::ProcessArguments() {
                 startNicknameGiven_ = true;
                 startNickname_ = action.text;
                 break;
-            case ParamAction::Kind::NetworkMode: services_->Claim().AttachSyncFile(ReadShortString(app_.settings->CurrentFile)); break;
+            case ParamAction::Kind::NetworkMode:
+                services_->Claim().AttachSyncFile(ReadShortString(app_.settings->CurrentFile));
+                break;
             case ParamAction::Kind::None: break;
         }
     }

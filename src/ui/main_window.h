@@ -72,6 +72,7 @@ private:
 
     //--- main_window_network.cpp: shared macro files and key remapping
     void StartNetworkAndRemap();
+    void StartAutoSync();
     void FollowOpenFile();
     void AppendNetworkMenus(HMENU bar, HMENU options);
     bool OnNetworkCommand(WORD id);

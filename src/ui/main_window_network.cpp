@@ -12,15 +12,18 @@
 #include "ui/transfer_windows.h"
 
 void MainWindow::StartNetworkAndRemap() {
-    Settings& settings = *app_.settings;
+    const Settings& settings = *app_.settings;
     services_->Claim().AttachSyncFile(ReadShortString(settings.CurrentFile));
     remapping_ = std::make_unique<KeyRemapping>(static_cast<std::uint8_t*>(remapArea_.get()), services_->Files(),
                                                 services_->Hooks(), services_->Boxes());
     remapping_->Open(ReadShortString(settings.CurrentFile));
-    if (settings.NetworkMode && settings.AutoSync) {
-        services_->Claim().ResetSyncTicks();
-        services_->EnableSyncTimer(true);
-    }
+}
+
+void MainWindow::StartAutoSync() {
+    const Settings& settings = *app_.settings;
+    if (!settings.NetworkMode || !settings.AutoSync) return;
+    services_->Claim().ResetSyncTicks();
+    services_->EnableSyncTimer(true);
 }
 
 // New File, Open File, a recent file, the command line's "/F" and the script's file switch.
