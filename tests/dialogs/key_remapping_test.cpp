@@ -15,6 +15,11 @@ namespace {
 const std::string kMacroFile = "C:\\TPW\\WORK.TPW";
 const std::string kRemapFile = "C:\\TPW\\WORK.TWS";
 
+std::vector<std::uint8_t> IdentityBytes() {
+    const RemapTables identity = IdentityTables();
+    return std::vector<std::uint8_t>(identity.begin(), identity.end());
+}
+
 struct Fixture {
     std::uint8_t area[104] = {};
     FakeFiles files;
@@ -74,7 +79,7 @@ TEST(RemapFile, GetSwapFileRules) {
         bool identityAfter;
         std::size_t sizeOnDiskAfter;
     };
-    std::vector<std::uint8_t> mapped(IdentityTables().begin(), IdentityTables().end());
+    std::vector<std::uint8_t> mapped = IdentityBytes();
     mapped[TableIndexOf('y')] = 'z';
     const Case cases[] = {
         {"missing: created with the identity", std::nullopt, false, RemapLoad::Created, true, 93},
@@ -100,7 +105,7 @@ TEST(RemapFile, GetSwapFileRules) {
 TEST(KeyRemapping, HookFollowsTheTablesOnTheTransitionsOnly) {
     Fixture f;
     f.remapping.Open(kMacroFile);
-    EXPECT_EQ(f.files.files.at(kRemapFile), std::vector<std::uint8_t>(IdentityTables().begin(), IdentityTables().end()));
+    EXPECT_EQ(f.files.files.at(kRemapFile), IdentityBytes());
     EXPECT_FALSE(f.remapping.RemapInUse());
     EXPECT_TRUE(f.hooks.calls.empty());
 
@@ -128,12 +133,12 @@ TEST(KeyRemapping, HookFollowsTheTablesOnTheTransitionsOnly) {
     f.remapping.AfterRemapper(back.Changed());
     EXPECT_FALSE(f.remapping.RemapInUse());
     EXPECT_EQ(f.hooks.unhooked, std::vector<HookId>{hook});
-    EXPECT_EQ(f.files.files.at(kRemapFile), std::vector<std::uint8_t>(IdentityTables().begin(), IdentityTables().end()));
+    EXPECT_EQ(f.files.files.at(kRemapFile), IdentityBytes());
 }
 
 TEST(KeyRemapping, OpeningAnotherFileBringsTheHookInLine) {
     Fixture f;
-    std::vector<std::uint8_t> mapped(IdentityTables().begin(), IdentityTables().end());
+    std::vector<std::uint8_t> mapped = IdentityBytes();
     mapped[TableIndexOf('y')] = 'z';
     f.files.files["C:\\TPW\\OTHER.TWS"] = mapped;
     f.remapping.Open(kMacroFile);

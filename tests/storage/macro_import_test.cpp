@@ -120,7 +120,7 @@ TEST(MacroImport, ListsOfTheThreeFormats) {
     const auto list = ReadImportList(tpw, ImportFormat::Tpw);
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0].nickname, "Mine");
-    EXPECT_EQ(list[0].scope, "A window title of 25 c");  // 20 characters
+    EXPECT_EQ(list[0].scope, "A window title of 25");  // 20 characters
     EXPECT_EQ(list[0].scope.size(), 20u);
     EXPECT_EQ(list[0].position, 1);
     EXPECT_EQ(list[1].position, 3);
@@ -238,7 +238,7 @@ TEST(MacroImport, ExportedMenuHoldsOnlyTheExportedItemsRenumbered) {
     MacroRecord menu = Menu({7, 5, 9, 6});
     const int records[] = {5, 6, 8, 9};  // the menu itself is record 8
     RenumberExportedMenu(menu, records);
-    EXPECT_EQ(Items(menu), (std::vector<std::uint16_t>{2, 1, 4}));
+    EXPECT_EQ(Items(menu), (std::vector<std::uint16_t>{1, 4, 2}));
     EXPECT_EQ(MenuItemOf(menu, 3), 0);
 }
 

@@ -130,8 +130,8 @@ TEST(NetworkClaim, ClaimDecisionTable) {
         FakeFiles files;
         FakeClock clock;
         User b(files, clock);
-        files.files[kSyncFile] = std::vector<std::uint8_t>(EncodeSyncRecord(c.onDisk).begin(),
-                                                           EncodeSyncRecord(c.onDisk).end());
+        const auto onDisk = EncodeSyncRecord(c.onDisk);
+        files.files[kSyncFile].assign(onDisk.begin(), onDisk.end());
         const bool firstInUse = b.claim.FileInUse();
         if (c.onDisk.ClaimState == 1) {
             EXPECT_TRUE(firstInUse);  // a foreign stamp seen for the first time is always respected
