@@ -76,7 +76,7 @@ def read_sync(path):
 
 def client_origin(rect, client):
     """Screen position of a captioned frame's client area from its outer rectangle."""
-    left, top, right, bottom = rect
+    left, top, right, bottom = rect[:4]
     border = (right - left - client[0]) // 2
     return left + border, bottom - border - client[1]
 
