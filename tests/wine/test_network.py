@@ -264,6 +264,11 @@ class Network(ProductTestCase):
                 subprocess.run(["wineserver", "-w"], capture_output=True, timeout=30)
             shutil.rmtree(path, True)
         self.addCleanup(stop)
+        # A persistent server, and the slow first console program taken here, as for the first prefix.
+        with prefix(path):
+            quiet = {"stdin": subprocess.DEVNULL, "stdout": subprocess.DEVNULL, "stderr": subprocess.DEVNULL}
+            subprocess.run(["wineserver", "-p"], timeout=30, **quiet)
+            subprocess.run(["wine", "cmd.exe", "/c", "exit"], timeout=120, **quiet)
         return path
 
     def forward_run(self, nickname):
@@ -308,18 +313,18 @@ class Network(ProductTestCase):
         names = [r[1] for r in list_macro_file(macro_file)]
         self.assertNotIn("Doomed", names)
 
-        # User B's next change meets the notice and reloads; nothing is changed.
+        # User B's next change (the remapper claims the file) meets the notice and reloads;
+        # nothing is changed and the remapper does not open.
+        b_caption = b.caption("OFFICE")
         with prefix(b_prefix):
-            self.forward_run("Sleeper")
+            self.assertTrue(b.probe.post(b_caption, WM_COMMAND, IDM_REMAP, 0))
             self.assertTrue(self.dismiss(b.probe, "Notice"), "B was not told of A's change")
-            self.dismiss(b.probe, "Macro Deactivate Error", timeout=3)
-        records = {r[1]: r for r in list_macro_file(macro_file)}
-        self.assertEqual(records["Victim"][5], "active")
-        # B's repeated command works on the reloaded index: the right macro is deactivated.
-        with prefix(b_prefix):
+            self.assertIsNone(b.probe.visible(REMAPPER))
+            # B's index is the reloaded one: its "Sleeper" is found at its new record
+            # number, and plays the right macro.
             self.forward_run("Sleeper")
         self.assertTrue(wait_until(lambda: {r[1]: r for r in list_macro_file(macro_file)}["Victim"][5]
-                                   == "inactive", 15))
+                                   == "inactive", 15), "B did not play the right macro")
         records = {r[1]: r for r in list_macro_file(macro_file)}
         self.assertEqual(records["Other"][5], "active")
         self.assertEqual(read_sync(sync_file)[:2], (3, 2))
@@ -333,22 +338,25 @@ class Network(ProductTestCase):
         self.assertIsNotNone(a.probe.wait_window(REMAPPER, 10000))
         self.assertEqual(read_sync(sync_file)[1], 1)
         a.kill()
-        first_refusal = time.monotonic()
         with prefix(b_prefix):
-            self.forward_run("Quiet")
+            first_refusal = time.monotonic()
+            self.assertTrue(b.probe.post(b_caption, WM_COMMAND, IDM_REMAP, 0))
             self.assertTrue(self.dismiss(b.probe, "Error"), "B was not refused while the claim stood")
-            self.dismiss(b.probe, "Macro Deactivate Error", timeout=3)
             # Half a minute later the stamp still stands (nobody refreshes it): still refused.
             time.sleep(max(0.0, first_refusal + 30 - time.monotonic()))
-            self.forward_run("Quiet")
-            self.assertTrue(self.dismiss(b.probe, "Error"))
-            self.dismiss(b.probe, "Macro Deactivate Error", timeout=3)
+            self.assertTrue(b.probe.post(b_caption, WM_COMMAND, IDM_REMAP, 0))
+            self.assertTrue(self.dismiss(b.probe, "Error"), "a claim was taken over before its minute")
             # A minute after B first saw it, the claim is taken over: B reloads first.
-            time.sleep(max(0.0, first_refusal + 64 - time.monotonic()))
-            self.forward_run("Quiet")
+            time.sleep(max(0.0, first_refusal + 62 - time.monotonic()))
+            self.assertTrue(b.probe.post(b_caption, WM_COMMAND, IDM_REMAP, 0))
             self.assertTrue(self.dismiss(b.probe, "Notice"), "the abandoned claim was not taken over")
-            self.dismiss(b.probe, "Macro Deactivate Error", timeout=3)
             self.assertEqual(read_sync(sync_file)[:2], (4, 2))
+            # Now B claims normally; closing the remapper unchanged leaves the counter.
+            self.assertTrue(b.probe.post(b_caption, WM_COMMAND, IDM_REMAP, 0))
+            self.assertIsNotNone(b.probe.wait_window(REMAPPER, 10000), "B could not claim the file")
+            self.assertEqual(read_sync(sync_file)[1], 1)
+            self.assertTrue(b.probe.post(REMAPPER, WM_COMMAND, IDOK, 0))
+            self.assertTrue(wait_until(lambda: read_sync(sync_file)[:2] == (4, 2), 10))
             self.forward_run("Quiet")
         self.assertTrue(wait_until(lambda: {r[1]: r for r in list_macro_file(macro_file)}["Other"][5]
                                    == "inactive", 15))
