@@ -59,6 +59,11 @@ LRESULT HookService::OnSwap(int code, WPARAM wParam, LPARAM lParam) noexcept {
             swallow = true;
         }
     }
+    if (timing_) {
+        const std::uint64_t own = Ticks() - start;
+        timings_.swapOwnTicks += own;
+        if (own > timings_.swapOwnMaxTicks) timings_.swapOwnMaxTicks = own;
+    }
     const LRESULT result = swallow ? 1 : CallNextHookEx(nullptr, code, wParam, lParam);
     if (timing_) {
         const std::uint64_t ticks = Ticks() - start;

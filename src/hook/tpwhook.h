@@ -55,6 +55,8 @@ struct TpwHookTimings {
     std::uint32_t swapEvents;
     std::uint64_t swapTicks;
     std::uint64_t swapMaxTicks;
+    std::uint64_t swapOwnTicks;  // ends before CallNextHookEx: the lookup and any replacement typed
+    std::uint64_t swapOwnMaxTicks;
 };
 
 // on != 0 starts timing from zero; 0 stops it. Returns 0 when the library's thread is not running.

@@ -279,7 +279,7 @@ void Host::RunCommand(const std::string& line) noexcept {
             TpwHookTimings timings{};
             ok = TpwTimingRead(&timings) != 0;
             log_.Line("timing keys=%lu keyticks=%llu keymax=%llu keyown=%llu keyownmax=%llu mice=%lu mouseticks=%llu "
-                      "mousemax=%llu freq=%llu swaps=%lu swapticks=%llu swapmax=%llu",
+                      "mousemax=%llu freq=%llu swaps=%lu swapticks=%llu swapmax=%llu swapown=%llu swapownmax=%llu",
                       static_cast<unsigned long>(timings.keyEvents), static_cast<unsigned long long>(timings.keyTicks),
                       static_cast<unsigned long long>(timings.keyMaxTicks),
                       static_cast<unsigned long long>(timings.keyOwnTicks),
@@ -290,7 +290,9 @@ void Host::RunCommand(const std::string& line) noexcept {
                       static_cast<unsigned long long>(timings.frequency),
                       static_cast<unsigned long>(timings.swapEvents),
                       static_cast<unsigned long long>(timings.swapTicks),
-                      static_cast<unsigned long long>(timings.swapMaxTicks));
+                      static_cast<unsigned long long>(timings.swapMaxTicks),
+                      static_cast<unsigned long long>(timings.swapOwnTicks),
+                      static_cast<unsigned long long>(timings.swapOwnMaxTicks));
         } else {
             ok = TpwTimingControl(!std::strcmp(a, "on") ? 1 : 0) != 0;
         }
