@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/display_scale_win32.h"
+#include "core/unique_handle_win32.h"
 #include "dialogs/remapper_model.h"
 #include "ui/playback_window_base.h"
 
@@ -17,19 +18,18 @@ constexpr int kIdHelp = 301;
 constexpr int kFirstGridId = 310;
 constexpr std::array<RemapGrid, 4> kGrids = {RemapGrid::Upper, RemapGrid::Lower, RemapGrid::Punct, RemapGrid::Num};
 
-HFONT BoldFont() {
-    static HFONT font = [] {
-        LOGFONTA lf{};
-        GetObjectA(GetStockObject(DEFAULT_GUI_FONT), sizeof lf, &lf);
-        lf.lfWeight = FW_BOLD;
-        return CreateFontIndirectA(&lf);
-    }();
-    return font;
+UniqueHfont MakeBoldFont() {
+    LOGFONTA lf{};
+    GetObjectA(GetStockObject(DEFAULT_GUI_FONT), sizeof lf, &lf);
+    lf.lfWeight = FW_BOLD;
+    return UniqueHfont(CreateFontIndirectA(&lf));
 }
 
-void DrawCentred(HDC dc, const std::string& text, RECT cell, bool bold) {
-    HGDIOBJ old = SelectObject(dc, bold ? BoldFont() : GetStockObject(DEFAULT_GUI_FONT));
-    DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &cell, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+// `font` null: the normal weight.
+void DrawCentred(HDC dc, const std::string& text, RECT cell, HFONT font) {
+    HGDIOBJ old = SelectObject(dc, font ? font : GetStockObject(DEFAULT_GUI_FONT));
+    DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &cell,
+              DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     SelectObject(dc, old);
 }
 
@@ -130,6 +130,7 @@ public:
 
     bool Run(HWND owner, WindowSystem& windows) {
         windows_ = &windows;
+        bold_ = MakeBoldFont();
         const DisplayScale scale = ScreenDisplayScale();
         row_ = scale.Px(kRowHeight);
         firstColumn_ = scale.Px(kFirstColumnWidth);
@@ -143,13 +144,13 @@ public:
         for (std::size_t i = 0; i < kGrids.size(); ++i) {
             const RemapGridInfo info = GridInfo(kGrids[i]);
             const int left = margin + static_cast<int>(i) * (gridWidth + margin);
-            AddControl("STATIC", info.heading, SS_LEFT, RECT{left, margin, left + gridWidth + margin, margin + headingHeight},
-                       -1);
+            AddControl("STATIC", info.heading, SS_LEFT,
+                       RECT{left, margin, left + gridWidth + margin, margin + headingHeight}, -1);
             const int height = std::min(info.rows * row_ + 4, listHeight);
-            lists_[i] = AddControl("LISTBOX", "", LBS_OWNERDRAWFIXED | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL |
-                                                      WS_BORDER | WS_TABSTOP,
-                                   RECT{left, margin + headingHeight, left + gridWidth, margin + headingHeight + height},
-                                   kFirstGridId + static_cast<int>(i));
+            const DWORD style =
+                LBS_OWNERDRAWFIXED | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_BORDER | WS_TABSTOP;
+            const RECT bounds{left, margin + headingHeight, left + gridWidth, margin + headingHeight + height};
+            lists_[i] = AddControl("LISTBOX", "", style, bounds, kFirstGridId + static_cast<int>(i));
             SendMessageA(lists_[i], LB_SETITEMHEIGHT, 0, row_);
             for (int row = 0; row < info.rows; ++row) SendMessageA(lists_[i], LB_ADDSTRING, 0, row);
         }
@@ -182,16 +183,15 @@ private:
         RECT first = item.rcItem, second = item.rcItem;
         first.right = first.left + firstColumn_;
         second.left = first.right;
-        HBRUSH grey = CreateSolidBrush(kTableCharBack);
-        FillRect(dc, &first, grey);
-        DeleteObject(grey);
+        SetDCBrushColor(dc, kTableCharBack);
+        FillRect(dc, &first, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
         const bool selected = (item.itemState & ODS_SELECTED) != 0;
         FillRect(dc, &second, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-        DrawCentred(dc, std::string(1, static_cast<char>(model_.TableCharacterAt(grid, row))), first, true);
+        DrawCentred(dc, std::string(1, static_cast<char>(model_.TableCharacterAt(grid, row))), first, bold_.get());
         SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
-        DrawCentred(dc, model_.TargetText(grid, row), second, model_.TargetAt(grid, row) != 0);
+        DrawCentred(dc, model_.TargetText(grid, row), second, model_.TargetAt(grid, row) != 0 ? bold_.get() : nullptr);
     }
 
     void OnCommand(int id, int notification) override {
@@ -231,6 +231,7 @@ private:
     std::string helpFile_;
     WindowSystem* windows_ = nullptr;
     std::array<HWND, 4> lists_{};
+    UniqueHfont bold_;
     int row_ = kRowHeight;
     int firstColumn_ = kFirstColumnWidth;
 };

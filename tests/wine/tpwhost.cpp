@@ -77,8 +77,8 @@ private:
     HookLibraryWin32 library_;
     EmptyHook emptyHook_;
     // The program's key-remapping area, for the remap hook.
-    HANDLE remapMapping_ = nullptr;
-    std::uint8_t* remapArea_ = nullptr;
+    UniqueKernelHandle remapMapping_;
+    UniqueMapView remapView_;
     HWND main_ = nullptr;
     HWND second_ = nullptr;
     HookId keyboard_ = 0, mouse_ = 0, window_ = 0, swap_ = 0;
@@ -298,15 +298,16 @@ void Host::RunCommand(const std::string& line) noexcept {
         }
     } else if (!std::strcmp(verb, "remaparea")) {
         // remaparea FROM TO: identity tables with the one character FROM typing TO.
-        if (!remapMapping_) remapMapping_ = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, 104, "TWTT1KGR");
-        if (remapMapping_ && !remapArea_)
-            remapArea_ = static_cast<std::uint8_t*>(MapViewOfFile(remapMapping_, FILE_MAP_WRITE, 0, 0, 0));
-        ok = remapArea_ != nullptr;
+        if (!remapMapping_)
+            remapMapping_.reset(CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, 104, "TWTT1KGR"));
+        if (remapMapping_ && !remapView_) remapView_.reset(MapViewOfFile(remapMapping_.get(), FILE_MAP_WRITE, 0, 0, 0));
+        ok = static_cast<bool>(remapView_);
         if (ok) {
+            auto* tables = static_cast<std::uint8_t*>(remapView_.get()) + kRemapTablesOffset;
             const RemapTables identity = IdentityTables();
-            std::memcpy(remapArea_ + kRemapTablesOffset, identity.data(), identity.size());
+            std::memcpy(tables, identity.data(), identity.size());
             const int index = TableIndexOf(static_cast<unsigned char>(a[0]));
-            if (index >= 0) remapArea_[kRemapTablesOffset + static_cast<std::size_t>(index)] = static_cast<std::uint8_t>(b[0]);
+            if (index >= 0) tables[index] = static_cast<std::uint8_t>(b[0]);
         }
     } else if (!std::strcmp(verb, "emptyhook")) {
         if (!std::strcmp(a, "on")) {
