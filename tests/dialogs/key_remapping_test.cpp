@@ -161,6 +161,48 @@ TEST(KeyRemapping, RemapFileOfTheWrongSizeIsReportedAndNotUsed) {
     EXPECT_EQ(f.files.files.at(kRemapFile).size(), 92u);
 }
 
+TEST(KeyRemapping, RestoreSetsTheHookAgainAndShutdownReleasesIt) {
+    Fixture f;
+    std::vector<std::uint8_t> mapped = IdentityBytes();
+    mapped[TableIndexOf('y')] = 'z';
+    f.files.files[kRemapFile] = mapped;
+    f.remapping.Open(kMacroFile);
+    const std::uint32_t first = f.HookAt4();
+    f.remapping.Rehook();
+    const std::uint32_t second = f.HookAt4();
+    EXPECT_NE(second, first);
+    f.remapping.Release();
+    EXPECT_EQ(f.hooks.unhooked, std::vector<HookId>{second});
+    EXPECT_EQ(f.HookAt4(), 0u);
+    EXPECT_FALSE(f.remapping.RemapInUse());
+
+    // Nothing remapped: restoring sets nothing, shutdown releases nothing.
+    Fixture plain;
+    plain.remapping.Open(kMacroFile);
+    plain.remapping.Rehook();
+    plain.remapping.Release();
+    EXPECT_TRUE(plain.hooks.calls.empty());
+}
+
+TEST(KeyRemapping, HookThatCannotBeInstalledIsReported) {
+    class FailingHooks : public FakeHookLibrary {
+    public:
+        HookId HookSwap() override { return 0; }
+    };
+    std::uint8_t area[104] = {};
+    FakeFiles files;
+    FailingHooks hooks;
+    FakeMessageBoxes boxes;
+    KeyRemapping remapping(area, files, hooks, boxes);
+    std::vector<std::uint8_t> mapped = IdentityBytes();
+    mapped[TableIndexOf('y')] = 'z';
+    files.files[kRemapFile] = mapped;
+    remapping.Open(kMacroFile);
+    EXPECT_FALSE(remapping.RemapInUse());
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0], "Error: The key remapping hook could not be installed: keys are not remapped.");
+}
+
 TEST(KeyRemapping, UnchangedRemapperWritesNothing) {
     Fixture f;
     f.remapping.Open(kMacroFile);
