@@ -88,6 +88,8 @@ void Dispatcher::OnRunNickname(std::string& forwardBuffer) {
     forwardBuffer.clear();
     // An empty name would pick the first macro that has no nickname.
     if (wanted.empty()) return;
+    // Another user's change moves record numbers: look the name up in the fresh index.
+    if (settings_.NetworkMode && network_.ChangeCounterMoved()) network_.ReloadSharedFile();
 
     int match = 0;
     const int count = MacroCount();

@@ -81,9 +81,9 @@ LRESULT CALLBACK MouseProc(int code, WPARAM wParam, LPARAM lParam) noexcept {
     return HookService::Instance().OnMouse(code, wParam, lParam);
 }
 
-// Key remapping is not done here yet: the hook only keeps its place in the chain.
 LRESULT CALLBACK SwapProc(int code, WPARAM wParam, LPARAM lParam) noexcept {
-    return CallNextHookEx(nullptr, code, wParam, lParam);
+    if (code != HC_ACTION) return CallNextHookEx(nullptr, code, wParam, lParam);
+    return HookService::Instance().OnSwap(code, wParam, lParam);
 }
 
 void CALLBACK WinEventProc(HWINEVENTHOOK, DWORD event, HWND window, LONG, LONG, DWORD, DWORD) noexcept {
@@ -290,7 +290,9 @@ UniqueHhook HookService::SetInputHook(HookKind kind) noexcept {
     switch (kind) {
         case HookKind::Keyboard: return UniqueHhook(SetWindowsHookExA(WH_KEYBOARD_LL, &KeyboardProc, ThisModule(), 0));
         case HookKind::Mouse: return UniqueHhook(SetWindowsHookExA(WH_MOUSE_LL, &MouseProc, ThisModule(), 0));
-        case HookKind::Swap: return UniqueHhook(SetWindowsHookExA(WH_KEYBOARD_LL, &SwapProc, ThisModule(), 0));
+        case HookKind::Swap:
+            if (!OpenRemapArea()) return UniqueHhook();
+            return UniqueHhook(SetWindowsHookExA(WH_KEYBOARD_LL, &SwapProc, ThisModule(), 0));
         case HookKind::Window: break;
     }
     return UniqueHhook();
@@ -308,7 +310,8 @@ void HookService::CheckInputHooks() noexcept {
     const DWORD now = GetTickCount();
     if (!watchdog_.HooksMissedInput(lastInput, now)) return;
 
-    for (HookKind kind : {HookKind::Keyboard, HookKind::Mouse}) {
+    // The remap hook last, so that it stays ahead of the keyboard hook in the chain.
+    for (HookKind kind : {HookKind::Keyboard, HookKind::Mouse, HookKind::Swap}) {
         Slot& slot = slots_[static_cast<std::size_t>(kind)];
         if (slot.id == 0) continue;
         // Removed first, then set: Wine calls a hook set again this way as before, not one set

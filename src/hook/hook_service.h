@@ -60,6 +60,8 @@ public:
     // Hook thread: the callbacks' bodies.
     LRESULT OnKeyboard(int code, WPARAM wParam, LPARAM lParam) noexcept;
     LRESULT OnMouse(int code, WPARAM wParam, LPARAM lParam) noexcept;
+    // The remap hook's body (hook_remap.cpp).
+    LRESULT OnSwap(int code, WPARAM wParam, LPARAM lParam) noexcept;
     void ReportForeground(HWND window) noexcept;
 
 private:
@@ -101,6 +103,8 @@ private:
     void SchedulePrograms() noexcept;
     void WatchWindows() noexcept;
     HWND MainWindow() noexcept;
+    bool OpenRemapArea() noexcept;
+    void TypeInstead(std::uint8_t character) noexcept;
 
     LibraryTable table_;
     InputFilter filter_;
@@ -126,4 +130,8 @@ private:
     HKL layout_ = nullptr;
     DWORD layoutCheckedAt_ = 0;
     UINT warmNext_ = 0;  // next key to translate ahead of typing; 0 before the first report
+    // The program's remapping area, read directly: its tables change while the hook runs.
+    UniqueKernelHandle remapMapping_;
+    UniqueMapView remapArea_;
+    std::array<bool, 256> remappedDown_{};  // keys whose press was replaced: their release goes too
 };

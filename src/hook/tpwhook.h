@@ -51,6 +51,12 @@ struct TpwHookTimings {
     std::uint64_t keyOwnTicks;
     std::uint64_t keyOwnMaxTicks;
     std::uint64_t frequency;
+    // The remap hook's callback, whole (its decision and, when a key is remapped, the typing of the other).
+    std::uint32_t swapEvents;
+    std::uint64_t swapTicks;
+    std::uint64_t swapMaxTicks;
+    std::uint64_t swapOwnTicks;  // ends before CallNextHookEx: the lookup and any replacement typed
+    std::uint64_t swapOwnMaxTicks;
 };
 
 // on != 0 starts timing from zero; 0 stops it. Returns 0 when the library's thread is not running.

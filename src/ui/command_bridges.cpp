@@ -6,13 +6,15 @@
 #include "ui/main_window.h"
 
 CommandBridges::CommandBridges(AppState& app, MainWindow& main, Dispatcher& dispatcher, HookLibrary& hooks,
-                               DispatchTimers& timers, MacroFile& macroFile, FileAccess& files)
+                               DispatchTimers& timers, MacroFile& macroFile, FileAccess& files,
+                               SharedFileClaim& claim)
     : app_(app),
       main_(main),
       dispatcher_(dispatcher),
       hooks_(hooks),
       timers_(timers),
       macroFile_(macroFile),
+      claim_(claim),
       shell_(main.Hwnd()),
       clipboard_(main.Hwnd()) {
     families_ = std::make_unique<CommandFamilies>(CommandServices{windowControl_, *this, shell_, clipboard_, semaphore_,
@@ -48,12 +50,17 @@ bool CommandBridges::ReadScript(int k, std::string& script) {
     return true;
 }
 
+// Both run after FileInUseByOtherUser took the claim.
 void CommandBridges::DeleteMacro(int k) {
-    if (DeleteMacroRecord(macroFile_, *app_.table, hooks_, k)) main_.MacroSetChanged();
+    const bool changed = DeleteMacroRecord(macroFile_, *app_.table, hooks_, k);
+    claim_.ReleaseSyncFile(changed);
+    if (changed) main_.MacroSetChanged();
 }
 
 void CommandBridges::SetMacroActive(int k, bool active) {
-    if (::SetMacroActive(macroFile_, *app_.table, hooks_, k, active)) main_.MacroSetChanged();
+    const bool changed = ::SetMacroActive(macroFile_, *app_.table, hooks_, k, active);
+    claim_.ReleaseSyncFile(changed);
+    if (changed) main_.MacroSetChanged();
 }
 
 void CommandBridges::SwapMacroFile(const std::string& path) { main_.SwapMacroFile(path); }

@@ -9,6 +9,7 @@
 #include "player/command_families.h"
 #include "player/command_services_win32.h"
 #include "storage/macro_file.h"
+#include "storage/shared_file_claim.h"
 #include "ui/app_state.h"
 
 class MainWindow;
@@ -16,7 +17,7 @@ class MainWindow;
 class CommandBridges : public WindowLookup, public WaitHost, public MacroCatalog {
 public:
     CommandBridges(AppState& app, MainWindow& main, Dispatcher& dispatcher, HookLibrary& hooks,
-                   DispatchTimers& timers, MacroFile& macroFile, FileAccess& files);
+                   DispatchTimers& timers, MacroFile& macroFile, FileAccess& files, SharedFileClaim& claim);
     void Install(Player& player) { families_->Install(player); }
 
 private:
@@ -34,7 +35,8 @@ private:
     std::string Nickname(int k) override;
     bool IsActive(int k) override;
     bool ReadScript(int k, std::string& script) override;
-    bool FileInUseByOtherUser() override { return false; }  // until shared macro files exist
+    // Takes the claim; the change that follows releases it.
+    bool FileInUseByOtherUser() override { return claim_.FileInUse(); }
     void DeleteMacro(int k) override;
     void SetMacroActive(int k, bool active) override;
     void SwapMacroFile(const std::string& path) override;
@@ -45,6 +47,7 @@ private:
     HookLibrary& hooks_;
     DispatchTimers& timers_;
     MacroFile& macroFile_;
+    SharedFileClaim& claim_;
     WindowControlWin32 windowControl_;
     ShellWin32 shell_;
     ClipboardWin32 clipboard_;

@@ -9,6 +9,7 @@
 #include "core/settings_file.h"
 #include "core/short_string.h"
 #include "core/text_case.h"
+#include "dialogs/key_remapping.h"
 #include "ui/named_objects_win32.h"
 #include "ui/program_services.h"
 #include "ui/resource_ids.h"
@@ -118,6 +119,7 @@ bool MainWindow::FormCreate() {
     CreateMainMenu();
 
     if (!CreateHookAreas()) return false;
+    StartNetworkAndRemap();
 
     services_->Dispatch().SetLastForegrounds(FromHwnd(hwnd_));
     PublishInitialTable();
@@ -129,6 +131,7 @@ bool MainWindow::FormCreate() {
     hideOnFirstPaint_ = browseMode_ = strictBrowseMode_ = startNicknameGiven_ = false;
     startNickname_.clear();
     ProcessArguments();
+    StartAutoSync();  // "/N" and "/S" may have switched it on
 
     // After the initial publication, which clears the library's idle watch.
     services_->StartScheduler();
@@ -170,7 +173,6 @@ bool MainWindow::CreateHookAreas() {
     if (!remapArea_) FailStartup(kMapViewFailed);
     StoreLe32At(remapArea_.get(), 0, self);
     static_cast<std::uint8_t*>(remapArea_.get())[103] = 0;
-    // Key remapping (its file and hook) comes with the remapper; nothing is remapped yet.
 
     hookWindowMapping_.reset(
         CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, kHookWindowAreaSize, kHookWindowAreaName));
@@ -237,7 +239,9 @@ void MainWindow::ProcessArguments() {
                 startNicknameGiven_ = true;
                 startNickname_ = action.text;
                 break;
-            case ParamAction::Kind::NetworkMode:  // the sync file comes with shared macro files
+            case ParamAction::Kind::NetworkMode:
+                services_->Claim().AttachSyncFile(ReadShortString(app_.settings->CurrentFile));
+                break;
             case ParamAction::Kind::None: break;
         }
     }
@@ -255,6 +259,7 @@ void MainWindow::OpenMacroFile(const std::string& path) {
     if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) return;
     WriteShortString(app_.settings->CurrentFile, path);
     LoadCurrentMacroFile();
+    FollowOpenFile();
     DoCaption();
     FillList();
 }
@@ -265,6 +270,7 @@ void MainWindow::MacroSetChanged() { FillList(); }
 void MainWindow::SwapMacroFile(const std::string& path) {
     WriteShortString(app_.settings->CurrentFile, path);
     LoadCurrentMacroFile();
+    FollowOpenFile();
     DoCaption();
     FillList();
 }
@@ -325,7 +331,7 @@ void MainWindow::FormClose() {
     ActivationTable& t = *app_.table;
     hooks.UnHook(KeyboardHookOf(t));
     hooks.UnHook(MouseHookOf(t));
-    if (remapHookInstalled_) hooks.UnHook(LoadLe32(static_cast<const std::uint8_t*>(remapArea_.get()) + 4));
+    ReleaseNetworkAndRemap();
     hooks.UnHook(LoadLe32(static_cast<const std::uint8_t*>(hookWindowArea_.get()) + 4));
 
     hookWindowArea_.reset();

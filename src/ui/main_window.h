@@ -14,6 +14,7 @@
 #include "ui/tray_icon.h"
 
 struct HookLibrary;
+class KeyRemapping;
 class ProgramServices;
 
 class MainWindow {
@@ -35,6 +36,8 @@ public:
     // A script changed the macro set or the open file.
     void MacroSetChanged();
     void SwapMacroFile(const std::string& path);
+    // Another user changed the shared macro file (or the sync period came round).
+    void ReloadShared();
     // Each tick of the scheduler's check refreshes the clock in the caption.
     void RefreshDateCaption() {
         if (app_.settings->ShowDate) DoCaption();
@@ -76,6 +79,18 @@ private:
     void OnForwardedChar(LPARAM value);
     void FinishForward();
 
+    //--- main_window_network.cpp: shared macro files and key remapping
+    void StartNetworkAndRemap();
+    void StartAutoSync();
+    void FollowOpenFile();
+    void AppendNetworkMenus(HMENU bar, HMENU options);
+    bool OnNetworkCommand(WORD id);
+    void ShowNetworkDialog();
+    void ShowRemapper();
+    void ImportMacros();
+    void ExportMacros();
+    void ReleaseNetworkAndRemap();
+
     //--- main_window_menu.cpp
     void CreateMainMenu();
     void OnCommand(WORD id);
@@ -105,7 +120,7 @@ private:
     UniqueMapView remapArea_;
     UniqueKernelHandle hookWindowMapping_;
     UniqueMapView hookWindowArea_;
-    bool remapHookInstalled_ = false;
+    std::unique_ptr<KeyRemapping> remapping_;
 
     DialogFlags dialogOpen_;
     bool closing_ = false;

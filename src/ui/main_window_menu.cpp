@@ -45,6 +45,7 @@ void MainWindow::CreateMainMenu() {
     HMENU bar = CreateMenu();
     AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), "&File");
     AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(options), "&Options");
+    AppendNetworkMenus(bar, options);
     AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(help), "&Help");
     SetMenu(hwnd_, bar);
     // Hide only makes sense where the window can be brought back without a taskbar button.
@@ -104,6 +105,6 @@ void MainWindow::OnCommand(WORD id) {
             break;
         }
         case IDM_RECAPTURE: Recapture(); break;
-        default: break;
+        default: OnNetworkCommand(id); break;
     }
 }

@@ -80,7 +80,7 @@ int RunProgram(int showCmd) {
     LoadSettings(profile, SettingsLoadContext{app.places.dataDir, FileExists}, *app.settings, app.fonts);
     const std::string currentFile = ReadShortString(app.settings->CurrentFile);
     WriteShortString(app.settings->CurrentFile, MigrateMacroFile(app.places, folders, currentFile));
-    // Network mode's sync counter comes with shared macro files.
+    // Network mode's sync file is attached when the main window has its services.
     ScanStartSwitches(app.args, *app.settings);
 
     MainWindow mainWindow(app, profile);

@@ -34,6 +34,7 @@ ProgramServices::ProgramServices(AppState& app, MainWindow& mainWindow, const Os
       views_(std::make_unique<PlaybackViewsWin32>(mainWindow.Hwnd(), windows_, os.needsAttachInput,
                                                   static_cast<HotKeyRelease&>(*this))) {
     macroFile_ = std::make_unique<MacroFile>(*app.table, *app.settings, hooks_, boxes_, clock_, icons_, files_);
+    claim_ = std::make_unique<NetworkClaim>(*app.settings, files_, clock_, boxes_, *this);
     presenter_ = std::make_unique<PlaybackPresenter>(*views_, static_cast<ApplicationWindows&>(*this), windows_, *app.settings, os.needsAttachInput,
                                                      flags_.inPause);
     player_ = std::make_unique<Player>(PlayerServices{*input_, *layout_, clock_, pump_, windows_, *app.settings,
@@ -46,7 +47,8 @@ ProgramServices::ProgramServices(AppState& app, MainWindow& mainWindow, const Os
     options.needsAttachInput = os.needsAttachInput;
     dispatcher_ = std::make_unique<Dispatcher>(parts, options);
     systemCommands_ = std::make_unique<SystemCommandFamilies>(*player_, hwnd_, windows_, os);
-    commands_ = std::make_unique<CommandBridges>(app, mainWindow, *dispatcher_, hooks_, *this, *macroFile_, files_);
+    commands_ = std::make_unique<CommandBridges>(app, mainWindow, *dispatcher_, hooks_, *this, *macroFile_, files_,
+                                                 *claim_);
     commands_->Install(*player_);
     typeKeys_ = std::make_unique<TypeKeys>(TypeKeyParts{*app.table, *app.settings, *dispatcher_, hooks_, windows_,
                                                         *input_, *layout_, clock_, pump_, *this, *this, *this, *this,
@@ -111,6 +113,7 @@ void ProgramServices::OnTimer(UINT_PTR id) {
         scheduler_->CheckOutTimerMacros();
         return;
     }
+    if (OnNetworkTimer(id)) return;
     KillTimer(hwnd_, id);  // every other timer here is one-shot
     if (id == kStartupTimerId) {
         if (!startNickname_.empty()) RunNickname(startNickname_);

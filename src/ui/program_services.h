@@ -19,6 +19,7 @@
 #include "player/tray_indicator.h"
 #include "storage/icon_store_win32.h"
 #include "storage/macro_file.h"
+#include "storage/network_claim.h"
 #include "storage/std_file_access.h"
 #include "ui/app_state.h"
 #include "ui/message_boxes_win32.h"
@@ -43,7 +44,8 @@ class ProgramServices : public MacroReader,
                         public SchedulerTimer,
                         public SchedulerAlarm,
                         public TrayIndicator,
-                        public HotKeyRelease {
+                        public HotKeyRelease,
+                        public NetworkHost {
 public:
     ProgramServices(AppState& app, MainWindow& mainWindow, const OsFlags& os);
     ~ProgramServices() override;
@@ -69,6 +71,14 @@ public:
     void StartScheduler() { scheduler_->CheckAndSetTime(); }
     void RestartCheckTimer() { scheduler_->RestartCheckTimer(); }
     WindowSystem& Windows() { return windows_; }
+    // The claim every writer of the macro file takes; the network claim in network mode.
+    NetworkClaim& Claim() { return *claim_; }
+    FileAccess& Files() { return files_; }
+    MacroFile& Macros() { return *macroFile_; }
+    Clock& SystemTime() { return clock_; }
+    MessageBoxes& Boxes() { return boxes_; }
+    // SyncTimer: once a minute while automatic synchronization is on.
+    void EnableSyncTimer(bool on);
 
     // The tray icons of the popup menus that ask for one (after every change of the macro set).
     void RebuildMenuTrayIcons();
@@ -85,6 +95,8 @@ public:
     }
 
 private:
+    // NetTimer and SyncTimer; false for any other timer.
+    bool OnNetworkTimer(UINT_PTR id);
     //--- MacroReader
     bool ReadRecord(int k, MacroRecord& record) override;
     //--- MacroPlayer
@@ -103,9 +115,12 @@ private:
     //--- SchedulerTimer, SchedulerAlarm
     void EnableCheckTimer(bool on, std::uint32_t intervalMs) override;
     bool PlayWave(const std::string& path, bool wait) override;
-    //--- NetworkSync: shared macro files come later; a local file never changes behind our back
-    bool ChangeCounterMoved() override { return false; }
-    void ReloadSharedFile() override {}
+    //--- NetworkSync
+    bool ChangeCounterMoved() override { return claim_->ChangeCounterMoved(); }
+    void ReloadSharedFile() override;
+    //--- NetworkHost
+    void EnableNetTimer(bool on) override;
+    void ReloadShared() override { ReloadSharedFile(); }
     //--- ApplicationWindows (the main window is also the taskbar button's window)
     void ShowTaskbarWindow() override {}
     void HideTaskbarWindow() override {}
@@ -120,6 +135,8 @@ private:
     void ShowIdleIcon(std::string_view tooltip) override;
 
     static constexpr UINT_PTR kCheckTimerId = 111;
+    static constexpr UINT_PTR kNetTimerId = 161;
+    static constexpr UINT_PTR kSyncTimerId = 162;
     static constexpr UINT kFirstMenuTrayIconId = 100;
 
     AppState& app_;
@@ -140,6 +157,7 @@ private:
     std::unique_ptr<KeyboardLayoutWin32> layout_;
     std::unique_ptr<PlaybackViewsWin32> views_;
     std::unique_ptr<MacroFile> macroFile_;
+    std::unique_ptr<NetworkClaim> claim_;
     std::unique_ptr<PlaybackPresenter> presenter_;
     std::unique_ptr<Player> player_;
     std::unique_ptr<Dispatcher> dispatcher_;

@@ -20,3 +20,7 @@
 #define kTrayCallbackMessage (WM_APP + 1)
 // A second start's command line that arrived while the main window was being made.
 #define kForwardDoneMessage (WM_APP + 2)
+#define IDM_NETWORK 1601
+#define IDM_REMAP 1602
+#define IDM_IMPORT 1603
+#define IDM_EXPORT 1604

@@ -131,12 +131,16 @@ class FakeNetwork : public NetworkSync {
 public:
     bool moved = false;
     int reloads = 0;
+    std::function<void()> onReload;  // what the reload brings in from the shared file
     bool ChangeCounterMoved() override {
         const bool was = moved;
         moved = false;
         return was;
     }
-    void ReloadSharedFile() override { ++reloads; }
+    void ReloadSharedFile() override {
+        ++reloads;
+        if (onReload) onReload();
+    }
 };
 
 class DispatchTest : public ::testing::Test {

@@ -21,6 +21,18 @@ TEST_F(NicknameTest, FirstNicknameMatchingWithoutCaseRuns) {
     EXPECT_TRUE(buffer.empty());
 }
 
+// Another user's change moves record numbers: the nickname is looked up in the fresh index.
+TEST_F(NicknameTest, NetworkChangeIsReloadedBeforeTheNicknameIsLookedUp) {
+    settings->NetworkMode = 1;
+    network.moved = true;
+    network.onReload = [&] {
+        SetNickname(*settings, report, "Deleted by the other user");
+    };
+    dispatcher->OnRunNickname(buffer);
+    EXPECT_EQ(network.reloads, 1);
+    EXPECT_EQ(player.PlayedRecords(), std::vector<int>{report + 1});
+}
+
 TEST_F(NicknameTest, NoMatchIsDroppedSilently) {
     buffer = "MISSING";
     dispatcher->OnRunNickname(buffer);

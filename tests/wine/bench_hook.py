@@ -67,6 +67,15 @@ class Bench:
         self.desktop.type(TYPED_TEXT, delay_ms=5)
         wait_until(lambda: len(self.target.chars()) >= before + len(TYPED_TEXT), 60)
 
+    def swap_timing(self, label):
+        self.host.command("timing read")
+        v = self.host.values("timing")
+        frequency = int(v["freq"])
+        self.rows.append((label, micro(int(v["swapticks"]), int(v["swaps"]), frequency),
+                          1e6 * int(v["swapmax"]) / frequency))
+        self.rows.append(("  of which before CallNextHookEx", micro(int(v["swapown"]), int(v["swaps"]), frequency),
+                          1e6 * int(v["swapownmax"]) / frequency))
+
     def library_timing(self, label):
         self.host.command("timing read")
         v = self.host.values("timing")
@@ -115,6 +124,18 @@ class Bench:
         self.library_timing("inside the library hook, typed (X), TypeKeys")
         for command in ("typekeys 0", "up keys"):
             self.host.command(command)
+
+        # The remap hook ahead of the keyboard hook: a remapping of a character the text
+        # does not hold (every key looked up, none replaced), then of one it holds often.
+        for command in ("remaparea q Q", "hook swap", "timing on"):
+            self.host.command(command)
+        self.type_text()
+        self.swap_timing("inside the remap hook, typed (X), none remapped")
+        for command in ("remaparea e E", "timing on"):
+            self.host.command(command)
+        self.type_text()
+        self.swap_timing("inside the remap hook, typed (X), 'e' remapped")
+        self.host.command("unhook swap")
         self.host.command("unhook keyboard")
 
         self.host.command("emptyhook on")

@@ -18,6 +18,7 @@
 #include "hook/tpwhook.h"
 #include "line_log.h"
 #include "storage/activation_table.h"
+#include "storage/remap_layout.h"
 
 namespace {
 
@@ -75,6 +76,9 @@ private:
     std::unique_ptr<ActivationTable> table_;
     HookLibraryWin32 library_;
     EmptyHook emptyHook_;
+    // The program's key-remapping area, for the remap hook.
+    UniqueKernelHandle remapMapping_;
+    UniqueMapView remapView_;
     HWND main_ = nullptr;
     HWND second_ = nullptr;
     HookId keyboard_ = 0, mouse_ = 0, window_ = 0, swap_ = 0;
@@ -275,7 +279,7 @@ void Host::RunCommand(const std::string& line) noexcept {
             TpwHookTimings timings{};
             ok = TpwTimingRead(&timings) != 0;
             log_.Line("timing keys=%lu keyticks=%llu keymax=%llu keyown=%llu keyownmax=%llu mice=%lu mouseticks=%llu "
-                      "mousemax=%llu freq=%llu",
+                      "mousemax=%llu freq=%llu swaps=%lu swapticks=%llu swapmax=%llu swapown=%llu swapownmax=%llu",
                       static_cast<unsigned long>(timings.keyEvents), static_cast<unsigned long long>(timings.keyTicks),
                       static_cast<unsigned long long>(timings.keyMaxTicks),
                       static_cast<unsigned long long>(timings.keyOwnTicks),
@@ -283,9 +287,27 @@ void Host::RunCommand(const std::string& line) noexcept {
                       static_cast<unsigned long>(timings.mouseEvents),
                       static_cast<unsigned long long>(timings.mouseTicks),
                       static_cast<unsigned long long>(timings.mouseMaxTicks),
-                      static_cast<unsigned long long>(timings.frequency));
+                      static_cast<unsigned long long>(timings.frequency),
+                      static_cast<unsigned long>(timings.swapEvents),
+                      static_cast<unsigned long long>(timings.swapTicks),
+                      static_cast<unsigned long long>(timings.swapMaxTicks),
+                      static_cast<unsigned long long>(timings.swapOwnTicks),
+                      static_cast<unsigned long long>(timings.swapOwnMaxTicks));
         } else {
             ok = TpwTimingControl(!std::strcmp(a, "on") ? 1 : 0) != 0;
+        }
+    } else if (!std::strcmp(verb, "remaparea")) {
+        // remaparea FROM TO: identity tables with the one character FROM typing TO.
+        if (!remapMapping_)
+            remapMapping_.reset(CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, 104, "TWTT1KGR"));
+        if (remapMapping_ && !remapView_) remapView_.reset(MapViewOfFile(remapMapping_.get(), FILE_MAP_WRITE, 0, 0, 0));
+        ok = static_cast<bool>(remapView_);
+        if (ok) {
+            auto* tables = static_cast<std::uint8_t*>(remapView_.get()) + kRemapTablesOffset;
+            const RemapTables identity = IdentityTables();
+            std::memcpy(tables, identity.data(), identity.size());
+            const int index = TableIndexOf(static_cast<unsigned char>(a[0]));
+            if (index >= 0) tables[index] = static_cast<std::uint8_t>(b[0]);
         }
     } else if (!std::strcmp(verb, "emptyhook")) {
         if (!std::strcmp(a, "on")) {

@@ -1,0 +1,54 @@
+#include "storage/macro_transfer.h"
+
+#include "core/short_string.h"
+#include "storage/macro_record_fields.h"
+
+bool ExportMacros(MacroFile& macroFile, FileAccess& files, const std::string& path,
+                  std::span<const int> selectedRecords) {
+    std::vector<std::uint8_t> content;
+    content.reserve(selectedRecords.size() * kMacroRecordSize);
+    for (int k : selectedRecords) {
+        MacroRecord record;
+        if (!macroFile.ReadRecord(k, record)) return false;
+        if (IsKind(record, MacroKind::PopupMenu)) RenumberExportedMenu(record, selectedRecords);
+        const auto* p = reinterpret_cast<const std::uint8_t*>(&record);
+        content.insert(content.end(), p, p + sizeof record);
+    }
+    std::unique_ptr<FileReplacement> replacement = files.BeginReplace(path);
+    return replacement && replacement->Write(content) && replacement->Commit();
+}
+
+ImportResult ImportMacros(MacroFile& macroFile, const ActivationTable& table, MessageBoxes& boxes,
+                          std::span<const std::uint8_t> source, ImportFormat format,
+                          const std::vector<ImportEntry>& entries, const std::vector<bool>& selected, double now) {
+    ImportResult result;
+    const int countAtStart = table.Count;
+    std::vector<int> selectedPositions;
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (i < selected.size() && selected[i]) selectedPositions.push_back(entries[i].position);
+    // Converted first: a record that is skipped must not shift the numbers the
+    // imported menus are given.
+    std::vector<std::optional<MacroRecord>> records;
+    std::vector<bool> fits;
+    for (int position : selectedPositions) {
+        records.push_back(ConvertImportRecord(source, format, position, now));
+        fits.push_back(records.back().has_value());
+    }
+    const std::vector<int> numbers = ImportedNumbers(selectedPositions, fits, countAtStart);
+    for (std::size_t row = 0; row < records.size(); ++row) {
+        if (!records[row]) {
+            boxes.Show("Warning", "Record " + std::to_string(selectedPositions[row] + 1) +
+                                      " was not imported: its script would be longer than 5000 characters.");
+            continue;
+        }
+        if (numbers[row] == 0) break;  // the file is full
+        MacroRecord& record = *records[row];
+        if (format == ImportFormat::Tpw && IsKind(record, MacroKind::PopupMenu)) {
+            if (ReadShortString(record.TypeKeyText).starts_with("Y")) result.rebuildMenuTrayIcons = true;
+            RenumberImportedMenu(record, selectedPositions, numbers);
+        }
+        if (!macroFile.AppendRecord(record)) break;  // the user was told
+        ++result.imported;
+    }
+    return result;
+}

@@ -1,0 +1,110 @@
+// The main window's side of shared macro files and key remapping: the attach at
+// start and after another file is opened, the reload after another user's change,
+// the Network and Remap commands.
+#include "core/settings_file.h"
+#include "core/short_string.h"
+#include "dialogs/key_remapping.h"
+#include "ui/main_window.h"
+#include "ui/network_options_window.h"
+#include "ui/program_services.h"
+#include "ui/remapper_window.h"
+#include "ui/resource_ids.h"
+#include "ui/transfer_windows.h"
+
+void MainWindow::StartNetworkAndRemap() {
+    const Settings& settings = *app_.settings;
+    services_->Claim().AttachSyncFile(ReadShortString(settings.CurrentFile));
+    remapping_ = std::make_unique<KeyRemapping>(static_cast<std::uint8_t*>(remapArea_.get()), services_->Files(),
+                                                services_->Hooks(), services_->Boxes());
+    remapping_->Open(ReadShortString(settings.CurrentFile));
+}
+
+void MainWindow::StartAutoSync() {
+    const Settings& settings = *app_.settings;
+    if (!settings.NetworkMode || !settings.AutoSync) return;
+    services_->Claim().ResetSyncTicks();
+    services_->EnableSyncTimer(true);
+}
+
+// New File, Open File, a recent file, the command line's "/F" and the script's file switch.
+void MainWindow::FollowOpenFile() {
+    const std::string file = ReadShortString(app_.settings->CurrentFile);
+    services_->Claim().AttachSyncFile(file);
+    if (remapping_) remapping_->Open(file);
+}
+
+void MainWindow::ReloadShared() {
+    LoadCurrentMacroFile();  // also the popup-menu tray icons and the scheduler's times
+    if (remapping_) remapping_->Open(ReadShortString(app_.settings->CurrentFile));
+    FillList();              // keeps the selected row, or the last one when the list got shorter
+}
+
+void MainWindow::ReleaseNetworkAndRemap() {
+    // A claim left behind would keep every other user out for a minute.
+    services_->Claim().ReleaseSyncFile(false);
+    services_->EnableSyncTimer(false);
+    if (remapping_) remapping_->Release();
+}
+
+void MainWindow::AppendNetworkMenus(HMENU bar, HMENU options) {
+    AppendMenuA(options, MF_STRING, IDM_NETWORK, "&Network");
+    HMENU transfer = CreatePopupMenu();
+    AppendMenuA(transfer, MF_STRING, IDM_IMPORT, "&Import Macros");
+    AppendMenuA(transfer, MF_STRING, IDM_EXPORT, "E&xport Macros");
+    AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(transfer), "&Macros");
+    AppendMenuA(bar, MF_STRING, IDM_REMAP, "&Remap");
+}
+
+bool MainWindow::OnNetworkCommand(WORD id) {
+    switch (id) {
+        case IDM_NETWORK: ShowNetworkDialog(); return true;
+        case IDM_REMAP: ShowRemapper(); return true;
+        case IDM_IMPORT: ImportMacros(); return true;
+        case IDM_EXPORT: ExportMacros(); return true;
+        default: return false;
+    }
+}
+
+void MainWindow::ShowNetworkDialog() {
+    if (browseMode_ || strictBrowseMode_) return;
+    Settings& settings = *app_.settings;
+    const NetworkOptionsEffect effect = ShowNetworkOptions(hwnd_, services_->Windows(), settings);
+    if (effect.resetSyncTicks) services_->Claim().ResetSyncTicks();
+    services_->EnableSyncTimer(effect.syncTimerOn);
+    if (effect.attachSyncFile) services_->Claim().AttachSyncFile(ReadShortString(settings.CurrentFile));
+    SaveSettings(profile_, settings, app_.fonts);
+}
+
+void MainWindow::ShowRemapper() {
+    if (browseMode_ || strictBrowseMode_) return;
+    ClaimGuard claim(services_->Claim());
+    if (!claim.Held()) return;
+    const bool changed = ShowKeyboardRemapper(hwnd_, services_->Windows(), remapping_->Tables(), browseMode_);
+    remapping_->AfterRemapper(changed);
+    if (changed) claim.Changed();
+}
+
+void MainWindow::ExportMacros() {
+    if (browseMode_ || strictBrowseMode_) return;
+    TransferContext context{services_->Windows(), services_->Macros(), *app_.table, services_->Files(),
+                            services_->Boxes(), services_->SystemTime()};
+    ShowExportMacros(hwnd_, context);
+}
+
+// The claim is held while the dialog shows and released as changed, also when
+// nothing was imported.
+void MainWindow::ImportMacros() {
+    if (browseMode_ || strictBrowseMode_) return;
+    ClaimGuard claim(services_->Claim());
+    if (!claim.Held()) return;
+    claim.Changed();
+    TransferContext context{services_->Windows(), services_->Macros(), *app_.table, services_->Files(),
+                            services_->Boxes(), services_->SystemTime()};
+    const ImportResult result = ShowImportMacros(hwnd_, context);
+    if (result.imported == 0) return;
+    FillList();
+    services_->SetHotKeys();
+    // Imported timed macros are scheduled at once, and menus in the tray get their icons.
+    services_->StartScheduler();
+    if (result.rebuildMenuTrayIcons) services_->RebuildMenuTrayIcons();
+}

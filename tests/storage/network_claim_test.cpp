@@ -1,0 +1,305 @@
+#include "storage/network_claim.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <limits>
+
+#include "fakes/fake_clock.h"
+#include "fakes/fake_files.h"
+#include "fakes/fake_message_boxes.h"
+
+namespace {
+
+const std::string kMacroFile = "S:\\TEAM\\OFFICE.TPW";
+const std::string kSyncFile = "S:\\TEAM\\OFFICE.MAS";
+const std::string kInUse = std::string("Error: ") + kFileInUseText;
+const std::string kChanged = std::string("Notice: ") + kFileChangedText;
+
+class FakeHost : public NetworkHost {
+public:
+    bool netTimer = false;
+    int reloads = 0;
+    void EnableNetTimer(bool on) override { netTimer = on; }
+    void ReloadShared() override { ++reloads; }
+};
+
+// One user: a process with its settings, clock, boxes and main window, on the shared files.
+struct User {
+    explicit User(FakeFiles& files, FakeClock& clock) : claim(settings, files, clock, boxes, host) {
+        std::memset(&settings, 0, sizeof settings);
+        settings.NetworkMode = 1;
+        claim.AttachSyncFile(kMacroFile);
+    }
+    Settings settings;
+    FakeMessageBoxes boxes;
+    FakeHost host;
+    NetworkClaim claim;
+};
+
+SyncRecord OnDisk(FakeFiles& files) {
+    return DecodeSyncRecord(files.files.at(kSyncFile)).value();
+}
+
+TEST(SyncRecord, EncodesTheFourteenByteLittleEndianLayout) {
+    SyncRecord r;
+    r.ChangeCounter = 0x01020304;
+    r.ClaimState = 1;
+    r.ClaimStamp = 1.5;  // 0x3FF8000000000000
+    const auto bytes = EncodeSyncRecord(r);
+    const std::uint8_t expected[14] = {4, 3, 2, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0xF8, 0x3F};
+    EXPECT_EQ(0, std::memcmp(bytes.data(), expected, 14));
+    EXPECT_EQ(DecodeSyncRecord(bytes), r);
+    EXPECT_FALSE(DecodeSyncRecord(std::span(bytes).first(13)));
+    std::vector<std::uint8_t> longer(bytes.begin(), bytes.end());
+    longer.push_back(0);
+    EXPECT_FALSE(DecodeSyncRecord(longer));
+}
+
+TEST(SyncRecord, FileNameReplacesTheLastThreeCharacters) {
+    struct Case {
+        const char* macroFile;
+        const char* syncFile;  // nullptr: refused
+    } cases[] = {
+        {"C:\\SHARE\\OFFICE.TPW", "C:\\SHARE\\OFFICE.MAS"},
+        {"office.tpw", "office.MAS"},
+        {"C:\\A\\NOEXT", "C:\\A\\NOMAS"},
+        {"C:\\A\\OWN.MAS", nullptr},  // would be its own sync file
+        {"C:\\A\\own.mas", nullptr},
+        {"ABC", nullptr},
+    };
+    for (const Case& c : cases) {
+        const auto name = SyncFileNameFor(c.macroFile);
+        if (c.syncFile)
+            EXPECT_EQ(name.value_or("?"), c.syncFile) << c.macroFile;
+        else
+            EXPECT_FALSE(name) << c.macroFile;
+    }
+}
+
+TEST(NetworkClaim, OutsideNetworkModeEveryClaimSucceedsAndNothingIsWritten) {
+    FakeFiles files;
+    FakeClock clock;
+    User a(files, clock);
+    a.settings.NetworkMode = 0;
+    a.claim.AttachSyncFile(kMacroFile);
+    files.files.clear();
+    EXPECT_FALSE(a.claim.FileInUse());
+    a.claim.ReleaseSyncFile(true);
+    EXPECT_TRUE(files.files.empty());
+    EXPECT_TRUE(a.boxes.shown.empty());
+}
+
+TEST(NetworkClaim, FirstClaimCreatesTheSyncFileThenHoldsIt) {
+    FakeFiles files;
+    FakeClock clock;
+    User a(files, clock);
+    // Attaching created it free with counter 1.
+    EXPECT_EQ(OnDisk(files), (SyncRecord{1, 2, 0.0}));
+    EXPECT_FALSE(a.claim.FileInUse());
+    EXPECT_TRUE(a.host.netTimer);
+    EXPECT_EQ(OnDisk(files).ClaimState, 1);
+    EXPECT_DOUBLE_EQ(OnDisk(files).ClaimStamp, ToDateTime(clock.Now()));
+    a.claim.ReleaseSyncFile(true);
+    EXPECT_FALSE(a.host.netTimer);
+    EXPECT_EQ(OnDisk(files).ChangeCounter, 2);
+    EXPECT_EQ(OnDisk(files).ClaimState, 2);
+    EXPECT_TRUE(a.boxes.shown.empty());
+}
+
+TEST(NetworkClaim, ClaimDecisionTable) {
+    // Each case: a sync record another user left on disk, the time since this user
+    // first saw it (in two attempts), and what the second attempt does.
+    struct Case {
+        const char* name;
+        SyncRecord onDisk;
+        std::uint32_t waitMs;
+        bool inUse;
+        const char* message;  // second attempt's box, or "" for none
+        int reloads;
+        std::int32_t counterAfter;
+        std::uint16_t stateAfter;
+    } cases[] = {
+        {"free, unchanged", {1, 2, 0.0}, 0, false, "", 0, 1, 1},
+        {"held, fresh", {1, 1, 46000.25}, 59999, true, kInUse.c_str(), 0, 1, 1},
+        {"held, stale after 60 s", {1, 1, 46000.25}, 60000, true, kChanged.c_str(), 1, 2, 2},
+        {"free, counter moved", {6, 2, 0.0}, 0, true, kChanged.c_str(), 1, 6, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeFiles files;
+        FakeClock clock;
+        User b(files, clock);
+        const auto onDisk = EncodeSyncRecord(c.onDisk);
+        files.files[kSyncFile].assign(onDisk.begin(), onDisk.end());
+        const bool firstInUse = b.claim.FileInUse();
+        if (c.onDisk.ClaimState == 1) {
+            EXPECT_TRUE(firstInUse);  // a foreign stamp seen for the first time is always respected
+            EXPECT_EQ(b.boxes.shown.back(), kInUse);
+        } else if (!firstInUse) {
+            b.claim.ReleaseSyncFile(false);
+        }
+        b.boxes.shown.clear();
+        if (c.onDisk.ClaimState == 2 && c.onDisk.ChangeCounter != 1) {
+            // The first attempt already answered the moved counter.
+            EXPECT_TRUE(firstInUse);
+            EXPECT_EQ(b.host.reloads, c.reloads);
+            EXPECT_EQ(b.claim.LastCounterSeen(), c.counterAfter);
+            // The next attempt claims normally.
+            EXPECT_FALSE(b.claim.FileInUse());
+            b.claim.ReleaseSyncFile(false);
+            continue;
+        }
+        clock.Advance(c.waitMs);
+        EXPECT_EQ(b.claim.FileInUse(), c.inUse);
+        EXPECT_EQ(b.boxes.shown.empty() ? std::string() : b.boxes.shown.back(), c.message);
+        EXPECT_EQ(b.host.reloads, c.reloads);
+        EXPECT_EQ(OnDisk(files).ChangeCounter, c.counterAfter);
+        EXPECT_EQ(OnDisk(files).ClaimState, c.stateAfter);
+    }
+}
+
+TEST(NetworkClaim, ChangeByAnotherUserIsNoticedReloadedAndThenClaimedNormally) {
+    FakeFiles files;
+    FakeClock clock;
+    User a(files, clock), b(files, clock);
+    ASSERT_FALSE(a.claim.FileInUse());
+    // While A holds the claim, B is refused.
+    EXPECT_TRUE(b.claim.FileInUse());
+    EXPECT_EQ(b.boxes.shown.back(), kInUse);
+    a.claim.ReleaseSyncFile(true);
+    EXPECT_EQ(OnDisk(files).ChangeCounter, 2);
+
+    EXPECT_TRUE(b.claim.FileInUse());
+    EXPECT_EQ(b.boxes.shown.back(), kChanged);
+    EXPECT_EQ(b.host.reloads, 1);
+    EXPECT_FALSE(b.claim.FileInUse());
+    b.claim.ReleaseSyncFile(false);  // cancelled: nobody reloads
+    EXPECT_EQ(OnDisk(files).ChangeCounter, 2);
+    EXPECT_FALSE(a.claim.ChangeCounterMoved());
+    EXPECT_FALSE(a.claim.FileInUse());
+    EXPECT_EQ(a.host.reloads, 0);
+    a.claim.ReleaseSyncFile(false);
+}
+
+TEST(NetworkClaim, LiveClaimIsNeverTakenOverBecauseItsStampMoves) {
+    FakeFiles files;
+    FakeClock clock;
+    User a(files, clock), b(files, clock);
+    ASSERT_FALSE(a.claim.FileInUse());
+    for (int halfMinute = 0; halfMinute < 20; ++halfMinute) {  // ten minutes
+        clock.Advance(30000);
+        a.claim.KeepAlive();
+        EXPECT_TRUE(b.claim.FileInUse());
+        EXPECT_EQ(b.boxes.shown.back(), kInUse);
+    }
+    EXPECT_EQ(b.host.reloads, 0);
+    EXPECT_TRUE(a.claim.Holding());
+}
+
+TEST(NetworkClaim, AbandonedClaimIsTakenOverWithAReloadSoNoStaleIndexIsWritten) {
+    FakeFiles files;
+    FakeClock clock;
+    User a(files, clock), b(files, clock), c(files, clock);
+    ASSERT_FALSE(a.claim.FileInUse());
+    // A wrote the macro file and died without releasing: the counter never moved.
+    EXPECT_TRUE(b.claim.FileInUse());
+    clock.Advance(60000);
+    EXPECT_TRUE(b.claim.FileInUse());
+    EXPECT_EQ(b.boxes.shown.back(), kChanged);
+    EXPECT_EQ(b.host.reloads, 1);
+    EXPECT_EQ(OnDisk(files), (SyncRecord{2, 2, OnDisk(files).ClaimStamp}));
+    // Everyone else learns that the file may have changed.
+    EXPECT_TRUE(c.claim.ChangeCounterMoved());
+    EXPECT_FALSE(b.claim.ChangeCounterMoved());
+    // B's repeated command claims normally.
+    EXPECT_FALSE(b.claim.FileInUse());
+    EXPECT_TRUE(b.host.netTimer);
+}
+
+TEST(NetworkClaim, ClaimWithAStampThatIsNotANumberIsStillTakenOver) {
+    FakeFiles files;
+    FakeClock clock;
+    User b(files, clock);
+    SyncRecord broken{1, 1, std::numeric_limits<double>::quiet_NaN()};
+    const auto bytes = EncodeSyncRecord(broken);
+    files.files[kSyncFile].assign(bytes.begin(), bytes.end());
+    EXPECT_TRUE(b.claim.FileInUse());
+    clock.Advance(60000);
+    EXPECT_TRUE(b.claim.FileInUse());
+    EXPECT_EQ(b.boxes.shown.back(), kChanged);
+    EXPECT_FALSE(b.claim.FileInUse());
+}
+
+TEST(NetworkClaim, AClaimHeldByThisProcessRefusesASecondWriter) {
+    FakeFiles files;
+    FakeClock clock;
+    User a(files, clock);
+    ASSERT_FALSE(a.claim.FileInUse());
+    EXPECT_TRUE(a.claim.FileInUse());
+    EXPECT_EQ(a.boxes.shown.back(), kInUse);
+    EXPECT_TRUE(a.claim.Holding());
+    a.claim.ReleaseSyncFile(true);
+    EXPECT_EQ(OnDisk(files).ChangeCounter, 2);
+}
+
+TEST(NetworkClaim, UnreadableSyncFileKeepsTheLastRecordRead) {
+    FakeFiles files;
+    FakeClock clock;
+    User a(files, clock), b(files, clock);
+    ASSERT_FALSE(a.claim.FileInUse());
+    EXPECT_TRUE(b.claim.FileInUse());  // B has read the claim
+    files.unreadable.insert(kSyncFile);
+    a.claim.ReleaseSyncFile(true);     // written, but B cannot read it now
+    EXPECT_TRUE(b.claim.FileInUse());
+    EXPECT_EQ(b.boxes.shown.back(), kInUse);
+    files.unreadable.clear();
+    EXPECT_TRUE(b.claim.FileInUse());
+    EXPECT_EQ(b.boxes.shown.back(), kChanged);
+}
+
+TEST(NetworkClaim, SyncFileThatCannotBeWrittenRefusesTheChange) {
+    FakeFiles files;
+    FakeClock clock;
+    User a(files, clock);
+    files.unwritable.insert(kSyncFile);
+    EXPECT_TRUE(a.claim.FileInUse());
+    EXPECT_EQ(a.boxes.shown.back(), std::string("Error: ") + kSyncWriteFailedText + kSyncFile);
+    EXPECT_FALSE(a.claim.Holding());
+    EXPECT_FALSE(a.host.netTimer);
+}
+
+TEST(NetworkClaim, MacroFileNamedLikeItsOwnSyncFileIsRefusedAndNeverWritten) {
+    FakeFiles files;
+    FakeClock clock;
+    User a(files, clock);
+    files.files.clear();
+    a.claim.AttachSyncFile("S:\\TEAM\\OFFICE.MAS");
+    EXPECT_TRUE(files.files.empty());
+    EXPECT_TRUE(a.claim.FileInUse());
+    EXPECT_EQ(a.boxes.shown.back(), std::string("Error: ") + kOwnSyncFileText);
+    EXPECT_TRUE(files.files.empty());
+    EXPECT_FALSE(a.claim.ChangeCounterMoved());
+}
+
+TEST(NetworkClaim, OpeningAnotherFileReleasesAClaimStillHeld) {
+    FakeFiles files;
+    FakeClock clock;
+    User a(files, clock);
+    ASSERT_FALSE(a.claim.FileInUse());
+    a.claim.AttachSyncFile("S:\\TEAM\\OTHER.TPW");
+    EXPECT_EQ(OnDisk(files).ClaimState, 2);
+    EXPECT_FALSE(a.host.netTimer);
+    EXPECT_TRUE(files.files.count("S:\\TEAM\\OTHER.MAS"));
+}
+
+TEST(NetworkClaim, SyncTimerReloadsEveryNthMinute) {
+    FakeFiles files;
+    FakeClock clock;
+    User a(files, clock);
+    std::string pattern;
+    for (int minute = 1; minute <= 7; ++minute) pattern += a.claim.SyncTick(3) ? 'R' : '.';
+    EXPECT_EQ(pattern, "..R..R.");
+}
+
+}  // namespace
