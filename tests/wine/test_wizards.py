@@ -7,7 +7,7 @@ import unittest
 
 import harness
 from harness import Desktop, Probe, WineProgram, wait_until, windows_path
-from product import ProductTestCase, make_macro_file
+from product import ProductTestCase, list_macro_file, make_macro_file, read_settings
 
 TEXT_WIZARD = "Quick Wizard: Type Text and Keystrokes"
 FILE_WIZARD = "Quick Wizard: File Management"
@@ -186,6 +186,126 @@ class WizardWindow(ProductTestCase):
         self.assertEqual(fields["setup tray"].split()[0], "1", fields)
         self.assertIn("prefix=;;", " ".join("%s=%s" % kv for kv in fields.items()))
         self.assertEqual(fields["choices"], "0000010000")
+
+
+class InTheProgram(ProductTestCase):
+    """TAPWRT.EXE's Wizards menu, the first start's setup and DoQuickWiz's file handling."""
+
+    NOTEPAD = "Untitled - Notepad"
+
+    def setUp(self):
+        super().setUp()
+        self.macros = self.program_file("TAPWR.TPW")
+
+    def open_from_menu(self, app, keys, title):
+        main = app.caption()
+        self.assertTrue(app.probe.front(main))
+        self.desktop.focus(main)
+        self.desktop.key(*keys)
+        self.assertIsNotNone(app.probe.wait_window(title), "the wizard did not open")
+        self.assertTrue(wait_until(lambda: app.probe.visible(title), 10.0))
+        self.settle()
+        self.desktop.focus(title)
+
+    def file_bytes(self):
+        with open(self.macros, "rb") as f:
+            return f.read()
+
+    def press_in_notepad(self, app, key):
+        self.keep(WineProgram("notepad"))
+        self.assertIsNotNone(app.probe.wait_window(self.NOTEPAD))
+        self.assertTrue(app.probe.front(self.NOTEPAD))
+        self.desktop.focus(self.NOTEPAD)
+        self.settle()
+        self.desktop.key(key)
+
+    def test_type_text_wizard_makes_a_hot_key_macro_that_types(self):
+        make_macro_file(self.macros, ["Other|Global|Ctrl+Alt+Shift+R||1|x"])
+        app = self.start()
+        self.open_from_menu(app, ("alt+w", "t", "t"), TEXT_WIZARD)
+        self.desktop.key("alt+n")
+        self.desktop.type("typed by a wizard")
+        self.desktop.key("alt+n", "alt+n")      # the text; "&Hot Key"
+        self.desktop.key("ctrl+alt+shift+t")    # pressed into the entry field
+        self.settle()
+        self.desktop.key("Tab", "alt+n")        # out of the field, which would take Alt+N as a hot key
+        self.desktop.key("alt+n")               # all programs
+        self.desktop.type("Wizard text")
+        self.desktop.key("Return")
+        self.assertTrue(wait_until(lambda: not app.probe.visible(TEXT_WIZARD), 10.0))
+        records = wait_until(lambda: list_macro_file(self.macros) if len(list_macro_file(self.macros)) == 2 else None,
+                             10.0)
+        self.assertIsNotNone(records, list_macro_file(self.macros))
+        self.assertEqual(records[1][1:5], ["Wizard text", "Global", "Ctrl+Alt+Shift+T", ""], records)
+        self.press_in_notepad(app, "ctrl+alt+shift+t")
+        text = wait_until(lambda: app.probe.text(self.NOTEPAD) if app.probe.text(self.NOTEPAD) else None, 15.0)
+        self.assertEqual(text, "typed by a wizard")
+
+    def test_file_management_wizard_makes_a_folder_when_played(self):
+        make_macro_file(self.macros, ["Other|Global|Ctrl+Alt+Shift+R||1|x"])
+        folder = os.path.join(os.environ["WINEPREFIX"], "drive_c", "wizard-made")
+        shutil.rmtree(folder, True)
+        self.addCleanup(shutil.rmtree, folder, True)
+        app = self.start()
+        self.open_from_menu(app, ("alt+w", "p", "c"), FILE_WIZARD)
+        self.desktop.key("alt+n", "alt+e", "alt+n")
+        self.desktop.type("C:\\wizard-made")
+        self.desktop.key("alt+n", "alt+n")      # the folder; "&Hot Key"
+        self.desktop.key("ctrl+alt+shift+m")
+        self.settle()
+        self.desktop.key("Tab", "alt+n", "alt+n")
+        self.desktop.type("Make folder")
+        self.desktop.key("Return")
+        self.assertTrue(wait_until(lambda: not app.probe.visible(FILE_WIZARD), 10.0))
+        self.assertFalse(os.path.isdir(folder))
+        self.press_in_notepad(app, "ctrl+alt+shift+m")
+        self.assertTrue(wait_until(lambda: os.path.isdir(folder), 15.0), "the macro made no folder")
+
+    def test_cancel_on_any_page_leaves_the_file_unchanged(self):
+        make_macro_file(self.macros, ["Other|Global|Ctrl+Alt+Shift+R||1|x"])
+        before = self.file_bytes()
+        app = self.start()
+        for pages in (0, 1, 3):
+            with self.subTest(pages=pages):
+                self.open_from_menu(app, ("alt+w", "t", "t"), TEXT_WIZARD)
+                self.desktop.key("alt+n")
+                self.desktop.type("abc")
+                for _ in range(pages):
+                    self.desktop.key("alt+n")
+                self.desktop.key("Escape")
+                self.assertTrue(wait_until(lambda: not app.probe.visible(TEXT_WIZARD), 10.0))
+                self.assertEqual(self.file_bytes(), before)
+
+    def test_the_500th_macro_is_made_and_the_501st_refused(self):
+        make_macro_file(self.macros, ["M%d|Global|none||1|x" % i for i in range(499)])
+        app = self.start()
+        self.open_from_menu(app, ("alt+w", "t", "t"), TEXT_WIZARD)
+        self.desktop.key("alt+n")
+        self.desktop.type("five hundred")
+        self.desktop.key("alt+n", "alt+o", "alt+n")
+        self.desktop.type("Last one")
+        self.desktop.key("Return")
+        self.assertTrue(wait_until(lambda: len(list_macro_file(self.macros)) == 500, 10.0))
+        main = app.caption()
+        self.desktop.focus(main)
+        self.desktop.key("alt+w", "t", "t")
+        self.assertIsNotNone(app.probe.wait_window("Error"), "the 501st was not refused")
+        self.assertIsNone(app.probe.wait_window(TEXT_WIZARD, 0))
+        self.desktop.focus("Error")
+        self.desktop.key("Return")
+        self.assertEqual(len(list_macro_file(self.macros)), 500)
+
+    def test_first_start_opens_the_setup_and_finish_writes_the_settings(self):
+        app = self.start(first_start=True)
+        self.assertIsNotNone(app.probe.wait_window(SETUP), "the setup did not open by itself")
+        self.assertTrue(wait_until(lambda: app.probe.visible(SETUP), 10.0))
+        self.settle()
+        self.desktop.focus(SETUP)
+        self.desktop.key("alt+n", "alt+n", "alt+n", "alt+n")   # welcome, list, TypeKeys, capture
+        self.desktop.key("alt+p", "alt+n")                     # the tray
+        self.desktop.key("Return")                             # nothing ticked: Finish
+        self.assertTrue(wait_until(lambda: not app.probe.visible(SETUP), 10.0))
+        self.assertTrue(wait_until(lambda: read_settings().get(("Misc", "Use Tray")) == "Yes", 10.0), read_settings())
 
 
 class ScriptingWizard(ProductTestCase):
