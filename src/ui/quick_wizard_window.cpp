@@ -230,9 +230,15 @@ private:
         entryId_ = 0;
     }
 
+    // The page's first field; in a group of choices, the one chosen.
     HWND FirstPageControl() const {
-        for (std::size_t i = 0; i < items_.size(); ++i)
-            if (items_[i].form.kind != FormItem::Kind::Label && items_[i].enabled && controls_[i] != nullptr) return controls_[i];
+        for (std::size_t i = 0; i < items_.size(); ++i) {
+            if (items_[i].form.kind == FormItem::Kind::Label || !items_[i].enabled || controls_[i] == nullptr) continue;
+            if (items_[i].form.kind != FormItem::Kind::Radio) return controls_[i];
+            for (std::size_t j = i; j < items_.size() && items_[j].form.kind == FormItem::Kind::Radio; ++j)
+                if (items_[j].enabled && items_[j].form.checked && items_[j].form.checked()) return controls_[j];
+            return controls_[i];
+        }
         return GetDlgItem(hwnd_, kIdNext);
     }
 
