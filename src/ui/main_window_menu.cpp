@@ -41,9 +41,11 @@ void MainWindow::CreateMainMenu() {
     AppendMenuA(options, MF_STRING, IDM_CAPTURE_DEFAULTS, "&Capture");
     HMENU help = CreatePopupMenu();
     AppendMenuA(help, MF_STRING, IDM_HELP_CONTENTS, "&Contents");
+    AppendMenuA(help, MF_STRING, IDM_FIRST_TIME_SETUP, "&First Time Setup");
     AppendMenuA(help, MF_STRING, IDM_ABOUT, "&About");
     HMENU bar = CreateMenu();
     AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), "&File");
+    AppendWizardMenus(bar);
     AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(options), "&Options");
     AppendNetworkMenus(bar, options);
     AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(help), "&Help");
@@ -53,6 +55,7 @@ void MainWindow::CreateMainMenu() {
 }
 
 void MainWindow::OnCommand(WORD id) {
+    if (OnWizardCommand(id)) return;
     Settings& settings = *app_.settings;
     switch (id) {
         case IDM_HIDE: HideMe(); break;

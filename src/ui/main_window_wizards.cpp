@@ -9,10 +9,10 @@
 #include "storage/hot_key_codes.h"
 #include "storage/macro_record_fields.h"
 #include "ui/main_window.h"
-#include "ui/option_dialogs.h"
 #include "ui/program_services.h"
 #include "ui/quick_wizard_window.h"
 #include "ui/resource_ids.h"
+#include "wizards/page_checks.h"
 #include "wizards/wizard_kinds.h"
 
 namespace {
@@ -33,11 +33,11 @@ public:
 
     int Count() override { return w_.app_.table->Count; }
     bool Claim() override {
-        held_ = !w_.Claim().FileInUse();
+        held_ = !w_.services_->Claim().FileInUse();
         return held_;
     }
     void Release(bool changed) override {
-        if (held_) w_.Claim().ReleaseSyncFile(changed);
+        if (held_) w_.services_->Claim().ReleaseSyncFile(changed);
         held_ = false;
     }
     WizardOutcome RunWizard(int kind) override {
@@ -51,34 +51,52 @@ public:
             SaveSettings(w->profile_, *w->app_.settings, w->app_.fonts);
             return true;
         };
-        parts.attachSyncFile = [](void* self) { static_cast<MainWindow*>(self)->AttachSyncAfterSetup(); };
-        const DialogOpenMark open(w_.dialogOpen_);
+        Settings& settings = *w_.app_.settings;
+        const bool wasNetwork = settings.NetworkMode != 0, wasAutoSync = settings.NetworkMode && settings.AutoSync;
+        w_.dialogOpen_.bits |= kWizardOpenBit;
         HCURSOR previous = SetCursor(LoadCursorA(nullptr, MAKEINTRESOURCEA(32514)));  // IDC_WAIT
         const WizardOutcome outcome = RunQuickWizard(w_.hwnd_, kind, parts);
         SetCursor(previous);
+        w_.dialogOpen_.bits &= ~kWizardOpenBit;
+        if (kind == kFirstTimeSetup) FollowNetworkChoice(wasNetwork, wasAutoSync);
         return outcome;
     }
     bool AppendRecord() override {
         // The file keeps Count as it was when the record could not be written.
-        return w_.services_->File().AppendRecord(record_);
+        return w_.services_->Macros().AppendRecord(record_);
     }
     bool AddToMenu(int menu, int record) override {
         MacroRecord r{};
-        if (!w_.services_->File().ReadRecord(menu, r) || !IsKind(r, MacroKind::PopupMenu)) return false;
+        if (!w_.services_->Macros().ReadRecord(menu, r) || !IsKind(r, MacroKind::PopupMenu)) return false;
         std::vector<int> items = MenuItemsToShow(r, w_.app_.table->Count);
         if (static_cast<int>(items.size()) >= kMaxPopupItems) return false;
         items.push_back(record);
         SetMenuItems(r, items);
-        return w_.services_->File().WriteRecord(menu, r);
+        return w_.services_->Macros().WriteRecord(menu, r);
     }
     void AfterAppend() override {
-        w_.AfterChange(w_.app_.table->Count, HotKeyCodeOf(record_) == HK_TIMED, true);
+        w_.FillList();
+        if (HotKeyCodeOf(record_) == HK_TIMED) w_.services_->StartScheduler();
+        w_.services_->SetHotKeys();
+        w_.services_->ClearTypedText();
     }
     void RebuildTrayMenus() override { w_.services_->RebuildMenuTrayIcons(); }
     bool DialUpAvailable() override { return DialUpLibraryPresent(); }
     MessageBoxes& Boxes() override { return w_.services_->Boxes(); }
 
 private:
+    static constexpr unsigned kWizardOpenBit = 1u << 22;
+
+    // The setup's network box, as the network dialog would have it: a file newly shared is
+    // attached at once, so the changes that follow are not refused until a restart.
+    void FollowNetworkChoice(bool wasNetwork, bool wasAutoSync) {
+        const Settings& settings = *w_.app_.settings;
+        const bool syncTimerOn = settings.NetworkMode && settings.AutoSync;
+        if (syncTimerOn && !wasAutoSync) w_.services_->Claim().ResetSyncTicks();
+        w_.services_->EnableSyncTimer(syncTimerOn);
+        if (settings.NetworkMode && !wasNetwork) w_.services_->Claim().AttachSyncFile(ReadShortString(settings.CurrentFile));
+    }
+
     void FillMacroLists(QuickWizardParts& parts) {
         const ActivationTable& t = *w_.app_.table;
         const int count = std::clamp(t.Count, 0, kMaxMacros);
@@ -86,7 +104,7 @@ private:
             const std::uint16_t kind = t.Kinds[k - 1];
             if (kind == static_cast<std::uint16_t>(MacroKind::System)) continue;
             MacroRecord r{};
-            if (!w_.services_->File().ReadRecord(k, r)) continue;
+            if (!w_.services_->Macros().ReadRecord(k, r)) continue;
             const std::string nickname = ReadShortString(r.Nickname);
             if (kind == static_cast<std::uint16_t>(MacroKind::PopupMenu))
                 parts.menus.push_back({k, nickname, static_cast<int>(MenuItemsToShow(r, count).size())});
