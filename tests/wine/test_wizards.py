@@ -189,6 +189,8 @@ class WizardWindow(ProductTestCase):
 
 
 class InTheProgram(ProductTestCase):
+    shot = WizardWindow.shot
+
     """TAPWRT.EXE's Wizards menu, the first start's setup and DoQuickWiz's file handling."""
 
     NOTEPAD = "Untitled - Notepad"
@@ -233,10 +235,11 @@ class InTheProgram(ProductTestCase):
         self.desktop.type("Wizard text")
         self.desktop.key("Return")
         self.assertTrue(wait_until(lambda: not app.probe.visible(TEXT_WIZARD), 10.0))
-        records = wait_until(lambda: list_macro_file(self.macros) if len(list_macro_file(self.macros)) == 2 else None,
-                             10.0)
+        def made():
+            return [r for r in list_macro_file(self.macros) if r[1] == "Wizard text"] or None
+        records = wait_until(made, 10.0)
         self.assertIsNotNone(records, list_macro_file(self.macros))
-        self.assertEqual(records[1][1:5], ["Wizard text", "Global", "Ctrl+Alt+Shift+T", ""], records)
+        self.assertEqual(records[0][2:7], ["Global", "Ctrl+Alt+Shift+T", "GLOBAL", "active", "17"], records)
         self.press_in_notepad(app, "ctrl+alt+shift+t")
         text = wait_until(lambda: app.probe.text(self.NOTEPAD) if app.probe.text(self.NOTEPAD) else None, 15.0)
         self.assertEqual(text, "typed by a wizard")
@@ -263,21 +266,29 @@ class InTheProgram(ProductTestCase):
 
     def test_cancel_on_any_page_leaves_the_file_unchanged(self):
         make_macro_file(self.macros, ["Other|Global|Ctrl+Alt+Shift+R||1|x"])
-        before = self.file_bytes()
         app = self.start()
-        for pages in (0, 1, 3):
-            with self.subTest(pages=pages):
+        self.settle(1.0)
+        before = self.file_bytes()  # with the system macros the first load adds
+        # Keys after the text page; on page 3 the hot-key field takes every key combination,
+        # so a keyboard user leaves it with Tab first.
+        cases = [("text", []), ("method", ["alt+n"]),
+                 ("hot key", ["alt+n", "alt+n", "ctrl+alt+shift+t", "Tab"]),
+                 ("nickname", ["alt+n", "alt+o", "alt+n", "n", "i", "c", "k"])]
+        for name, keys in cases:
+            with self.subTest(name):
                 self.open_from_menu(app, ("alt+w", "t", "t"), TEXT_WIZARD)
                 self.desktop.key("alt+n")
                 self.desktop.type("abc")
-                for _ in range(pages):
-                    self.desktop.key("alt+n")
+                if keys:
+                    self.desktop.key(*keys)
+                self.settle()
                 self.desktop.key("Escape")
                 self.assertTrue(wait_until(lambda: not app.probe.visible(TEXT_WIZARD), 10.0))
                 self.assertEqual(self.file_bytes(), before)
 
     def test_the_500th_macro_is_made_and_the_501st_refused(self):
-        make_macro_file(self.macros, ["M%d|Global|none||1|x" % i for i in range(499)])
+        # With the four system macros the first load adds: 499.
+        make_macro_file(self.macros, ["M%d|Global|none||1|x" % i for i in range(495)])
         app = self.start()
         self.open_from_menu(app, ("alt+w", "t", "t"), TEXT_WIZARD)
         self.desktop.key("alt+n")
@@ -285,7 +296,7 @@ class InTheProgram(ProductTestCase):
         self.desktop.key("alt+n", "alt+o", "alt+n")
         self.desktop.type("Last one")
         self.desktop.key("Return")
-        self.assertTrue(wait_until(lambda: len(list_macro_file(self.macros)) == 500, 10.0))
+        self.assertTrue(wait_until(lambda: len(list_macro_file(self.macros)) == 500, 10.0), len(list_macro_file(self.macros)))
         main = app.caption()
         self.desktop.focus(main)
         self.desktop.key("alt+w", "t", "t")
