@@ -58,6 +58,8 @@ public:
         const WizardOutcome outcome = RunQuickWizard(w_.hwnd_, kind, parts);
         SetCursor(previous);
         w_.dialogOpen_.bits &= ~kWizardOpenBit;
+        // The wizard's message loop may have run the program's end: nothing more is stored then.
+        if (w_.closing_) return WizardOutcome{};
         if (kind == kFirstTimeSetup) FollowNetworkChoice(wasNetwork, wasAutoSync);
         return outcome;
     }
@@ -164,5 +166,5 @@ void MainWindow::DoQuickWiz(int kind) {
 void MainWindow::DoFirstTime() {
     if (browseMode_ || strictBrowseMode_) return;
     WizardHost host(*this);
-    ::DoFirstTime(host);
+    ::DoFirstTime(host, [this] { return closing_; });
 }

@@ -52,10 +52,11 @@ bool DoQuickWiz(int kind, QuickWizHost& host, WizardOutcome* outcome) {
 
 const FirstTimeFollowUp& FollowUpOf(FirstTimeChoice choice) { return kFollowUps[static_cast<int>(choice)]; }
 
-void DoFirstTime(QuickWizHost& host) {
+void DoFirstTime(QuickWizHost& host, const std::function<bool()>& stop) {
     WizardOutcome setup;
     DoQuickWiz(kFirstTimeSetup, host, &setup);
     for (int i = 0; i < kFirstTimeChoiceCount; ++i) {
+        if (stop && stop()) return;
         if (!setup.firstTimeChoices[static_cast<std::size_t>(i)]) continue;
         const FirstTimeFollowUp& next = kFollowUps[i];
         host.Boxes().Show("New Macro", next.message);

@@ -1,6 +1,7 @@
 #pragma once
 // `DoQuickWiz` and `DoFirstTime` of the main window, over the few things they need of it.
 #include <array>
+#include <functional>
 #include <string>
 
 struct MessageBoxes;
@@ -53,4 +54,5 @@ struct FirstTimeFollowUp {
 };
 const FirstTimeFollowUp& FollowUpOf(FirstTimeChoice choice);
 
-void DoFirstTime(QuickWizHost& host);
+// `stop` answers true once the program is ending: no further wizard opens then.
+void DoFirstTime(QuickWizHost& host, const std::function<bool()>& stop = {});

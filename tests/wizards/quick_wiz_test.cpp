@@ -135,6 +135,19 @@ TEST(DoFirstTime, RunsOneWizardPerChoiceAndGoesOnAfterACancel) {
     EXPECT_EQ(host.boxes.shown, expected);
 }
 
+TEST(DoFirstTime, StopsOnceTheProgramEnds) {
+    FakeHost host;
+    WizardOutcome setup;
+    setup.firstTimeChoices.fill(true);
+    host.outcomes = {setup};
+    int asked = 0;
+    DoFirstTime(host, [&] { return ++asked > 2; });
+    std::vector<std::string> wizards;
+    for (const auto& l : host.log)
+        if (l.rfind("wizard", 0) == 0) wizards.push_back(l);
+    EXPECT_EQ(wizards, (std::vector<std::string>{"wizard 28", "wizard 1", "wizard 1"}));
+}
+
 TEST(DoFirstTime, SetupIsNotRefusedByAFullFile) {
     FakeHost host;
     host.count = 500;
