@@ -9,6 +9,7 @@
 #include "storage/hot_key_codes.h"
 #include "storage/macro_record_fields.h"
 #include "ui/main_window.h"
+#include "ui/main_window_capture.h"
 #include "ui/program_services.h"
 #include "ui/quick_wizard_window.h"
 #include "ui/resource_ids.h"
@@ -56,6 +57,7 @@ public:
         w_.dialogOpen_.bits |= kWizardOpenBit;
         HCURSOR previous = SetCursor(LoadCursorA(nullptr, MAKEINTRESOURCEA(32514)));  // IDC_WAIT
         const WizardOutcome outcome = RunQuickWizard(w_.hwnd_, kind, parts);
+        outcome_ = outcome;
         SetCursor(previous);
         w_.dialogOpen_.bits &= ~kWizardOpenBit;
         // The wizard's message loop may have run the program's end: nothing more is stored then.
@@ -66,6 +68,29 @@ public:
     bool AppendRecord() override {
         // The file keeps Count as it was when the record could not be written.
         return w_.services_->Macros().AppendRecord(record_);
+    }
+    bool StartCaptureAndAppend() override {
+        const CaptureChoice& c = outcome_.capture;
+        DialogCaptureRequest request;
+        request.macro = w_.app_.table->Count + 1;
+        request.newMacro = true;  // Count is raised by the start; the record then goes in at Count
+        request.nickname = c.nickname;
+        request.doubleAlt = c.doubleAlt;
+        request.keys = c.keys;
+        request.mouse = c.mouse;
+        request.clicksOnly = c.clicksOnly;
+        request.timing = c.timing;
+        request.windowSize = false;
+        request.relativeTo = static_cast<std::uint8_t>(c.relativeTo);
+        request.speed = c.speed;
+        request.programScope = c.programScope;
+        request.hotKeyCode = static_cast<std::uint16_t>(c.hotKeyCode);
+        request.targetTitle = c.targetTitle;
+        if (InTrayOrHidden(*w_.app_.settings)) ShowWindow(w_.hwnd_, SW_HIDE);
+        const int before = w_.app_.table->Count;
+        if (!w_.services_->Capture().Run().BeginDialogCapture(request, record_)) return false;
+        if (w_.app_.table->Count == before) return false;
+        return w_.services_->Macros().WriteRecord(-1, record_);
     }
     bool AddToMenu(int menu, int record) override {
         MacroRecord r{};
@@ -119,6 +144,7 @@ private:
     }
 
     MainWindow& w_;
+    WizardOutcome outcome_;
     MacroRecord record_{};
     bool held_ = false;
 };

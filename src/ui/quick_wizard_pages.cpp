@@ -10,6 +10,8 @@
 #include <cstdio>
 
 #include "activation/build_menu_model.h"
+#include "capture/capture_run.h"
+#include "storage/hot_key_codes.h"
 #include "editor/command_dialog_views_win32.h"
 #include "editor/dialog_view_win32.h"
 #include "ui/quick_wizard_commands.h"
@@ -1103,6 +1105,74 @@ void MenuTray(PageBuilder& b) {
     b.Radios(b.v_.menuInTray, {{true, "&Yes"}, {false, "N&o"}});
     b.Label("A menu in the system tray opens with a click on its icon beside the clock.", 32);
 }
+
+//--- the capture wizard
+
+void CaptureKeys(PageBuilder& b) {
+    WizardValues& v = b.v_;
+    b.Label("Do you wish to capture keystrokes?");
+    b.Radios(v.flag, {{true, "&Yes"}, {false, "N&o"}});
+    b.Check(v.captureAlt, "&You plan to capture the ALT key by invoking a menu").enabled = v.flag;
+    b.Label("(i.e. you may be pressing ALT+F to open up the File Menu Bar in the program you will be capturing the "
+            "macro in.)",
+            32);
+}
+
+void CaptureMouse(PageBuilder& b) {
+    WizardValues& v = b.v_;
+    b.Label("Do you wish to capture the mouse movements and clicks?");
+    b.Radios(v.flag2, {{true, "&Yes"}, {false, "N&o"}});
+    if (!v.flag2) return;
+    b.Label("Capture mouse movements relative to", 16);
+    b.Radios(v.captureRelative, {{1, "&Screen"}, {2, "&Top Most Window"}, {3, "&Last Mouse Position"}});
+    b.Label("Mouse Movement Frequency", 16);
+    b.Radios(v.captureClicksOnly, {{false, "C&apture All Mouse Movements"},
+                                   {true, "Ca&pture Mouse Movement Only Before A Mouse Click"}});
+}
+
+void CaptureSpeed(PageBuilder& b) {
+    b.Label("Do you wish the macro to play back");
+    b.Choices(b.v_.captureSpeedChoice,
+              {"&As fast as possible", "At the same speed as recorded", "At twice the speed as recorded",
+               "At four times the speed as recorded", "At ten times the speed as recorded",
+               "At half the speed as recorded"});
+    b.Label("WARNING: Playing back a macro too fast may cause the macro to not perform as intended.", 32);
+}
+
+BOOL CALLBACK CollectTitle(HWND window, LPARAM list) {
+    if (!IsWindowVisible(window) || IsIconic(window)) return TRUE;
+    char title[256] = {};
+    GetWindowTextA(window, title, sizeof title);
+    const std::string text = Trimmed(title);
+    if (!text.empty()) reinterpret_cast<std::vector<std::string>*>(list)->push_back(title);
+    return TRUE;
+}
+
+std::vector<std::string> VisibleWindowTitles() {
+    std::vector<std::string> titles;
+    EnumWindows(CollectTitle, reinterpret_cast<LPARAM>(&titles));
+    std::sort(titles.begin(), titles.end());
+    return titles;
+}
+
+void CaptureWindow(PageBuilder& b) {
+    WizardValues& v = b.v_;
+    b.Label("The following is a list of the Window Titles of all active Windows on your computer.  Choose the one "
+            "you would like to start your recording in.",
+            32);
+    b.TextList(v.listText, b.env_.systemList(62, VisibleWindowTitles), 200, WizField::List);
+    b.Check(v.captureProgramScope, "&Make this macro specific to this program only");
+}
+
+void CaptureStart(PageBuilder& b) {
+    const WizardValues& v = b.v_;
+    b.Label("Click the Finish Button to start capturing your macro.", 24);
+    std::string keys = "To end the capture, press either ";
+    if (v.hotKeyCode >= 0) keys += HotKeyName(static_cast<std::uint16_t>(v.hotKeyCode));
+    const int stop = StartStopCaptureMacro(b.env_.parts.table);
+    if (stop > 0) keys += " or " + HotKeyName(b.env_.parts.table.HotKeys[stop - 1]);
+    b.Label(keys, 40);
+}
 }  // namespace
 
 bool PageBuilt(int page) {
@@ -1113,7 +1183,8 @@ bool PageBuilt(int page) {
         case 35: case 36: case 38: case 39: case 40: case 25: case 47: case 41: case 64:
         case 65: case 70: case 66: case 67: case 68: case 69:
         case 5: case 6: case 29: case 27: case 28: case 16: case 15: case 43: case 44: case 45: case 46:
-        case 53: case 54: case 55: case 56: case 57: case 58: case 50: case 51: case 52: return true;
+        case 53: case 54: case 55: case 56: case 57: case 58: case 50: case 51: case 52:
+        case 59: case 60: case 61: case 62: case 63: return true;
         default: return false;
     }
 }
@@ -1179,6 +1250,11 @@ std::vector<PageItem> BuildPage(int page, PageEnv& env) {
         case 44: AudioControls(b); break;
         case 45: MidiControls(b); break;
         case 46: SoundFile(b); break;
+        case 59: CaptureKeys(b); break;
+        case 60: CaptureMouse(b); break;
+        case 61: CaptureSpeed(b); break;
+        case 62: CaptureWindow(b); break;
+        case 63: CaptureStart(b); break;
         case 50: MenuMacros(b); break;
         case 51: MenuShows(b); break;
         case 52: MenuTray(b); break;

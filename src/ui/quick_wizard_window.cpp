@@ -12,6 +12,9 @@
 #include "editor/pickers.h"
 #include "storage/hot_key_codes.h"
 #include "ui/quick_wizard_pages.h"
+#include "activation/scheduler.h"
+#include "core/short_string.h"
+#include "storage/macro_record_fields.h"
 #include "wizards/finishing_step.h"
 #include "wizards/first_time_setup.h"
 #include "wizards/page_machine.h"
@@ -57,6 +60,7 @@ public:
           publisher_(parts.table, parts.hooks),
           setup_(FirstTimeSetupModel::FromSettings(parts.settings)) {
         context_.popupMenusExist = !parts.menus.empty();
+        if (kind == kCaptureWizard) SetCaptureDefaults(values_, parts.settings);
     }
 
     ~QuickWizardWindow() override {
@@ -301,6 +305,7 @@ private:
 
     void Finish() {
         if (kind_ == kFirstTimeSetup) return FinishSetup();
+        if (kind_ == kCaptureWizard) return FinishCapture();
         WizardFilesWin32 files;
         const std::string script = TaskScript(values_, files);
         MacroRecord record = parts_.recordBuffer;
@@ -310,6 +315,26 @@ private:
         outcome_.recordAdded = true;
         outcome_.trayMenusChanged = kind_ == kMenuWizard && values_.menuInTray;
         outcome_.joinMenu = context_.popupMenusExist && values_.addToMenu ? values_.menuRecord : 0;
+        EndModal(true);
+    }
+
+    // The capture wizard's end: the new macro without a script, and the capture it asks for.
+    // The reserved-key question is not asked: the key also ends the capture.
+    void FinishCapture() {
+        MacroRecord record{};
+        SetHotKeyCode(record, static_cast<std::uint16_t>(values_.hotKeyCode));
+        record.Active = 1;
+        WriteShortString(record.Nickname, Trimmed(values_.nickname));
+        WriteShortString(record.IconName, values_.iconName);
+        SetKind(record, MacroKind::Global);
+        record.TopMostOnly = 1;
+        const LocalTime now = parts_.clock.Now();
+        DefaultTimer(record, now);
+        SetLastModified(record, ToDateTime(now));
+        parts_.recordBuffer = record;
+        outcome_.recordAdded = true;
+        outcome_.startCapture = true;
+        outcome_.capture = CaptureChoiceOf(values_);
         EndModal(true);
     }
 

@@ -37,7 +37,7 @@ bool DoQuickWiz(int kind, QuickWizHost& host, WizardOutcome* outcome) {
         host.Release(false);
         return false;
     }
-    if (!host.AppendRecord()) {
+    if (result.startCapture ? !host.StartCaptureAndAppend() : !host.AppendRecord()) {
         host.Release(false);
         host.Boxes().Show("Error", kAppendFailed);
         return false;

@@ -11,11 +11,22 @@ enum class FirstTimeChoice { Name, Email, Date, Dial, Net, Logoff, CD, Pause, Mu
 constexpr int kFirstTimeChoiceCount = 10;
 using FirstTimeChoices = std::array<bool, kFirstTimeChoiceCount>;
 
+// The capture the capture wizard asks for.
+struct CaptureChoice {
+    bool keys = true, mouse = false, doubleAlt = false, clicksOnly = false, timing = false, programScope = false;
+    int relativeTo = 1;  // 1 screen, 2 top most window, 3 last position
+    int speed = 1;       // 1 same, 2 half, 3 twice, 4 four times, 5 ten times
+    int hotKeyCode = 0;
+    std::string targetTitle, nickname;
+};
+
 // What the wizard window reports when it closes.
 struct WizardOutcome {
     bool recordAdded = false;
     bool trayMenusChanged = false;
     int joinMenu = 0;  // the popup menu (record number) page 9 chose, 0 for none
+    bool startCapture = false;  // the capture wizard: a capture fills the new macro's script
+    CaptureChoice capture;
     FirstTimeChoices firstTimeChoices{};
 };
 
@@ -29,6 +40,9 @@ struct QuickWizHost {
     virtual WizardOutcome RunWizard(int kind) = 0;
     // Appends the record buffer; Count rises only when the record is stored.
     virtual bool AppendRecord() = 0;
+    // The capture wizard's end: starts the capture into the new macro and appends it
+    // (empty script); the capture's end fills the script. False when nothing was added.
+    virtual bool StartCaptureAndAppend() = 0;
     // Adds macro `record` to the items of popup menu `menu`; false when it could not be stored.
     virtual bool AddToMenu(int menu, int record) = 0;
     // The list refilled with the new macro selected, the scheduler's rebuild for a timed

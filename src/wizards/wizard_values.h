@@ -60,6 +60,12 @@ struct WizardValues {
     std::string logonName, password;
     // Wizard 17: the audio and MIDI token lists (-1 for none chosen).
     int audioChoice = 4, midiChoice = -1;
+    // Wizard 7 (keys and mouse are `flag` and `flag2`).
+    bool captureAlt = false;
+    int captureRelative = 1;  // 1 screen, 2 top most window, 3 last position
+    bool captureClicksOnly = false;
+    int captureSpeedChoice = 0;  // page 61: as fast as possible, same, twice, four times, ten times, half
+    bool captureProgramScope = false;
     // Wizard 25.
     std::vector<int> menuItems;  // record numbers in list order
     int menuStyle = 0;           // 0 first part, 1 icons, 2 nickname and scope
@@ -73,6 +79,13 @@ struct WizardValues {
 
 // The defaults a kind starts with (the pages' initial choices).
 WizardValues DefaultValues(int kind, const LocalTime& today);
+
+struct Settings;
+// Pages 59 to 61 start from the capture options.
+void SetCaptureDefaults(WizardValues& values, const Settings& settings);
+struct CaptureChoice;
+// What the capture wizard's "&Finish" asks of the capture.
+CaptureChoice CaptureChoiceOf(const WizardValues& values);
 
 // Fields a failed check puts the focus on.
 enum class WizField : int {

@@ -140,3 +140,46 @@ TEST_F(Finishing, PopupMenuRecord) {
 }
 
 }  // namespace
+
+#include "core/settings.h"
+#include "wizards/quick_wiz.h"
+
+namespace {
+
+TEST(CaptureWizard, DefaultsFromTheCaptureOptionsAndTheCaptureAskedFor) {
+    struct Row {
+        std::uint8_t time;
+        std::uint32_t speed;
+        int choice;  // page 61
+        int asked;   // the capture speed
+    };
+    const Row rows[] = {{0, 3, 0, 1}, {1, 1, 1, 1}, {1, 2, 5, 2}, {1, 3, 2, 3}, {1, 4, 3, 4}};
+    for (const Row& row : rows) {
+        Settings s{};
+        s.Capture.Keys = 1;
+        s.Capture.Mouse = 1;
+        s.Capture.DoubleAlt = 1;
+        s.Capture.Time = row.time;
+        StoreLe32(s.Capture.Speed, row.speed);
+        StoreLe32(s.Capture.RelativeToScreen, 2);
+        WizardValues v = DefaultValues(7, TestToday());
+        SetCaptureDefaults(v, s);
+        EXPECT_EQ(v.captureSpeedChoice, row.choice);
+        EXPECT_TRUE(v.flag && v.flag2 && v.captureAlt);
+        EXPECT_EQ(v.captureRelative, 2);
+        v.hotKeyCode = 12;
+        v.nickname = "  Rec  ";
+        v.listText = "Untitled - Notepad";
+        const CaptureChoice c = CaptureChoiceOf(v);
+        EXPECT_EQ(c.speed, row.asked);
+        EXPECT_EQ(c.timing, row.time != 0);
+        EXPECT_EQ(c.hotKeyCode, 12);
+        EXPECT_EQ(c.nickname, "Rec");
+        EXPECT_EQ(c.targetTitle, "Untitled - Notepad");
+    }
+    WizardValues v = DefaultValues(7, TestToday());
+    v.captureSpeedChoice = 4;  // ten times
+    EXPECT_EQ(CaptureChoiceOf(v).speed, 5);
+}
+
+}  // namespace

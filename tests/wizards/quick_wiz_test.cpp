@@ -44,6 +44,11 @@ public:
         log.push_back("menu " + std::to_string(menu) + " + " + std::to_string(record));
         return true;
     }
+    bool StartCaptureAndAppend() override {
+        ++count;
+        log.push_back("capture and append");
+        return true;
+    }
     void AfterAppend() override { log.push_back("refresh"); }
     void RebuildTrayMenus() override { log.push_back("tray"); }
     bool DialUpAvailable() override { return dialUp; }
@@ -70,6 +75,16 @@ TEST(DoQuickWiz, AddsTheRecordUnderTheClaim) {
     EXPECT_FALSE(DoQuickWiz(1, host));  // the 501st is refused before the wizard opens
     EXPECT_TRUE(host.log.empty());
     EXPECT_EQ(host.boxes.shown.back(), std::string("Error: ") + kTooManyMacros);
+}
+
+TEST(DoQuickWiz, CaptureWizardStartsTheCaptureInsteadOfAPlainAppend) {
+    FakeHost host;
+    WizardOutcome capture = Added();
+    capture.startCapture = true;
+    host.outcomes = {capture};
+    EXPECT_TRUE(DoQuickWiz(7, host));
+    EXPECT_EQ(host.log, (std::vector<std::string>{"claim", "wizard 7", "capture and append", "refresh",
+                                                  "release changed"}));
 }
 
 TEST(DoQuickWiz, CancelReleasesUnchanged) {
