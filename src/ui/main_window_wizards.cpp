@@ -106,6 +106,9 @@ public:
         if (HotKeyCodeOf(record_) == HK_TIMED) w_.services_->StartScheduler();
         w_.services_->SetHotKeys();
         w_.services_->ClearTypedText();
+        // The wizard's owner took the activation back as the wizard went: the window to
+        // record in comes to the front again, now that the list is up to date.
+        if (outcome_.startCapture) w_.services_->Capture().BringTargetForward(outcome_.capture.targetTitle);
     }
     void RebuildTrayMenus() override { w_.services_->RebuildMenuTrayIcons(); }
     bool DialUpAvailable() override { return DialUpLibraryPresent(); }

@@ -264,6 +264,38 @@ class InTheProgram(ProductTestCase):
         self.press_in_notepad(app, "ctrl+alt+shift+m")
         self.assertTrue(wait_until(lambda: os.path.isdir(folder), 15.0), "the macro made no folder")
 
+    def test_capture_wizard_records_into_the_new_macro(self):
+        make_macro_file(self.macros, ["Other|Global|Ctrl+Alt+Shift+R||1|x"])
+        app = self.start()
+        self.keep(WineProgram("notepad"))
+        self.assertIsNotNone(app.probe.wait_window(self.NOTEPAD))
+        self.open_from_menu(app, ("alt+w", "m", "c"), "Quick Wizard: Capture A Macro")
+        self.desktop.key("alt+n", "alt+y", "alt+n", "alt+o", "alt+n")  # keys yes, mouse no
+        self.desktop.key("alt+a", "alt+n")                                # as fast as possible
+        self.desktop.key("ctrl+alt+shift+k")
+        self.settle()
+        self.desktop.key("Tab", "alt+n")
+        self.desktop.type("Recorded")
+        self.desktop.key("alt+n")
+        self.desktop.key("u")                                             # notepad's title, by its letter
+        self.desktop.key("alt+n")
+        self.shot("capture-63")
+        self.desktop.key("Return")                                        # Finish: the capture starts
+        self.assertTrue(wait_until(lambda: (app.probe.foreground() or (0, ""))[1] == self.NOTEPAD, 10.0),
+                        app.probe.foreground())
+        self.settle(1.0)
+        self.desktop.type("hello")
+        self.desktop.key("ctrl+alt+shift+k")                              # the macro's own key ends it
+        self.settle(2.0)
+        self.shot("capture-end")
+
+        def recorded():
+            return [r for r in list_macro_file(self.macros) if r[1] == "Recorded" and r[6] != "0"] or None
+        records = wait_until(recorded, 15.0)
+        self.assertIsNotNone(records, list_macro_file(self.macros))
+        self.assertEqual(records[0][3], "Ctrl+Alt+Shift+K")
+        self.assertEqual(records[0][6], "5", records)  # "hello"
+
     def test_cancel_on_any_page_leaves_the_file_unchanged(self):
         make_macro_file(self.macros, ["Other|Global|Ctrl+Alt+Shift+R||1|x"])
         app = self.start()
