@@ -13,7 +13,9 @@
 #include "activation/build_menu_model.h"
 #include "capture/capture_run.h"
 #include "storage/hot_key_codes.h"
+#include "core/window_system_win32.h"
 #include "editor/command_dialog_views_win32.h"
+#include "editor/pickers.h"
 #include "editor/dialog_view_win32.h"
 #include "ui/quick_wizard_commands.h"
 #include "player/date_time_formats.h"
@@ -24,6 +26,12 @@
 
 namespace wizard_pages {
 namespace {
+
+bool IsWindowsNT() {
+    OSVERSIONINFOA info{};
+    info.dwOSVersionInfoSize = sizeof info;
+    return GetVersionExA(&info) && info.dwPlatformId == VER_PLATFORM_WIN32_NT;
+}
 
 std::string FolderDialog(HWND owner, const char* title) {
     BROWSEINFOA info{};
@@ -217,6 +225,15 @@ void ScopeTarget(PageBuilder& b) {
                                  {false, "&Enter the program EXE name (can be a partial match on the name)"}});
     b.Label("Program EXE", 16);
     b.Edit(v.programExe, 50, WizField::ProgramExe, kLeft, 250).enabled = !v.programFromList;
+    // The running programs' executable names, sorted; the chosen one goes into the field.
+    PageItem& running = b.Add(FormButton("&List Programs Running", Box(kLeft + 260, b.y - 28, 170, 24), [&v](HWND owner) {
+        SpecWindModel picker;
+        picker.programMode = true;
+        picker.theTitle = v.programExe;
+        WindowSystemWin32 windows(IsWindowsNT());
+        if (ShowSpecWind(owner, picker, windows) && !picker.chosen.empty()) v.programExe = picker.chosen;
+    }));
+    running.enabled = !v.programFromList;
     b.TextList(v.installedProgramEntry, b.env_.installedNames(), 150, WizField::ProgramList).enabled =
         v.programFromList;
 }
