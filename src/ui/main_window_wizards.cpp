@@ -47,6 +47,7 @@ public:
         QuickWizardParts parts{*w_.app_.settings, *w_.app_.table, w_.services_->Hooks(), clock, record_,
                                {}, {}, {}, w_.app_.appDir, w_.modernBrowser_, nullptr, nullptr, &w_};
         FillMacroLists(parts);
+        parts.capture = &w_.services_->Capture().Run();
         parts.saveSettings = [](void* self) {
             auto* w = static_cast<MainWindow*>(self);
             SaveSettings(w->profile_, *w->app_.settings, w->app_.fonts);
@@ -161,7 +162,7 @@ void MainWindow::AppendWizardMenus(HMENU bar) {
                       {"&Programs, Windows and Files", CreatePopupMenu()}, {"&Web and Miscellaneous", CreatePopupMenu()},
                       {"&Macro Functions", CreatePopupMenu()}};
     for (int kind = 1; kind <= kTaskWizardCount; ++kind) {
-        if (!QuickWizardAvailable(kind)) continue;
+        if (!QuickWizardAvailable(kind, true)) continue;
         const WizardKindInfo& info = KindInfo(kind);
         for (Group& g : groups)
             if (info.submenu == g.caption)

@@ -3,6 +3,7 @@
 #include "ui/quick_wizard_page_builder.h"
 
 #include <commdlg.h>
+#include <shellapi.h>
 #include <shlobj.h>
 
 #include <mmsystem.h>
@@ -396,6 +397,56 @@ void CaptureStart(PageBuilder& b) {
     b.Label(keys, 40);
 }
 
+//--- the sweepstakes wizard
+
+void SweepsPage(PageBuilder& b) {
+    WizardValues& v = b.v_;
+    b.Label("This wizard requires that you actually enter your sweepstakes entry in your web browser.  You will need "
+            "to make sure that your web browser is on the sweepstakes page.  You can use the URL entry and button "
+            "below if you like.",
+            48);
+    b.Add(FormLabel("http://", Box(kLeft, b.y + 3, 50, 18)));
+    b.Edit(v.path, 255, WizField::Path, kLeft + 52, kWidth - 52);
+    b.Button("&Launch Web Page", [&v](HWND owner) {
+        const std::string address = Trimmed(v.path);
+        if (address.empty()) {
+            MessageBoxA(owner, "No web page has been entered.  Please correct.", "Error", MB_OK | MB_ICONERROR);
+            return;
+        }
+        // The field stands after its "http://": an address without a scheme gets it.
+        const std::string target = address.find("://") == std::string::npos ? "http://" + address : address;
+        ShellExecuteA(owner, "open", target.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    }, kLeft, 140);
+    b.y += 34;
+    b.Label("When your web browser is up and your sweepstakes page is showing, click \"Next\" below.", 32);
+}
+
+void SweepsInstructions(PageBuilder& b) {
+    b.Label("INSTRUCTIONS", 18);
+    b.Label("After you click on the \"Next\" button below, Tapwright will hide itself.  A new window will appear with "
+            "more instructions.  ",
+            32);
+    b.Label("You are to immediately switch to your web browser (where the sweepstakes entry form will be present) and "
+            "go to the first entry field. ",
+            32);
+    b.Label("Starting with the first entry field, fill out the sweepstakes entry form. Use ONLY the keyboard to fill "
+            "out the entry form.  DO NOT USE the mouse.",
+            32);
+    b.Label("To go from field to field, use the TAB key. If you need to select a button (a checkmark or radio "
+            "button), use the SPACE key.",
+            32);
+    b.Label("When you are ready, click \"Next\" below", 18);
+}
+
+void SweepsUse(PageBuilder& b) {
+    b.Label("How to use this macro", 18);
+    b.Label("To use this macro, you would first bring up your sweepstakes entry form in your web browser.  Next "
+            "position the cursor on the first entry field (i.e. click on it with the mouse).  And last, invoke the "
+            "macro.",
+            64);
+    b.Label("Your sweepstakes entry will be filled out and submitted.  Happy Sweeping!", 32);
+}
+
 }  // namespace
 
 bool BuildMorePage(int page, PageBuilder& b) {
@@ -428,6 +479,9 @@ bool BuildMorePage(int page, PageBuilder& b) {
         case 67: CaptureSettings(b); return true;
         case 68: NetworkAndTray(b); return true;
         case 69: FirstMacros(b); return true;
+        case 71: SweepsPage(b); return true;
+        case 72: SweepsInstructions(b); return true;
+        case 73: SweepsUse(b); return true;
         default: return false;
     }
 }

@@ -345,7 +345,7 @@ bool PageBuilt(int page) {
         case 65: case 70: case 66: case 67: case 68: case 69:
         case 5: case 6: case 29: case 27: case 28: case 16: case 15: case 43: case 44: case 45: case 46:
         case 53: case 54: case 55: case 56: case 57: case 58: case 50: case 51: case 52:
-        case 59: case 60: case 61: case 62: case 63: return true;
+        case 59: case 60: case 61: case 62: case 63: case 71: case 72: case 73: return true;
         default: return false;
     }
 }

@@ -12,7 +12,12 @@
 #include "editor/pickers.h"
 #include "storage/hot_key_codes.h"
 #include "ui/quick_wizard_pages.h"
+#include <shellapi.h>
+
+#include <cstdio>
+
 #include "activation/scheduler.h"
+#include "capture/capture_run.h"
 #include "core/short_string.h"
 #include "storage/macro_record_fields.h"
 #include "wizards/finishing_step.h"
@@ -300,6 +305,7 @@ private:
         }
         if (refusal) return Refuse(Refusal{refusal->message, refusal->field});
         if (machine_.AtLast()) return Finish();
+        if (page == 72 && !StartSweep()) return;
         Go(Travel::Forward);
     }
 
@@ -307,7 +313,12 @@ private:
         if (kind_ == kFirstTimeSetup) return FinishSetup();
         if (kind_ == kCaptureWizard) return FinishCapture();
         WizardFilesWin32 files;
-        const std::string script = TaskScript(values_, files);
+        std::string script = TaskScript(values_, files);
+        if (kind_ == kSweepsWizard) {
+            const auto sweep = SweepScriptFromCapture();
+            if (!sweep) return;
+            script = *sweep;
+        }
         MacroRecord record = parts_.recordBuffer;
         if (auto refusal = FinishRecord(values_, script, Boxes(), parts_.clock.Now(), record))
             return Refuse(Refusal{refusal->message, refusal->field});
@@ -427,8 +438,69 @@ private:
     }
 
     void Cancel() {
+        if (sweepCapturing_) EndSweep(false);
         outcome_ = WizardOutcome{};
         EndModal(false);
+    }
+
+    //--- the sweepstakes wizard's capture
+
+    // The wizard becomes the capture window, the guide program starts, and the program hides
+    // while the user fills the entry form in the browser.
+    bool StartSweep() {
+        CaptureRun& run = *parts_.capture;
+        if (!run.BeginSweepCapture(static_cast<WindowId>(HandleToULong(hwnd_)))) return false;
+        sweepCapturing_ = true;
+        const std::string guide = parts_.appDir + "\\GUIDEWIN.EXE";
+        const std::string parameters = "ZAB " + std::to_string(HandleToULong(hwnd_));
+        const auto started = reinterpret_cast<INT_PTR>(
+            ShellExecuteA(hwnd_, "open", guide.c_str(), parameters.c_str(), parts_.appDir.c_str(), SW_SHOWNORMAL));
+        if (started <= 32) {
+            // Without the guide nobody would end the capture: the user is told and stays here.
+            EndSweep(false);
+            Boxes().Show("Error", "The sweepstakes guide " + guide + " could not be started.");
+            return false;
+        }
+        ownerHidden_ = GetWindow(hwnd_, GW_OWNER);
+        if (ownerHidden_ != nullptr) ShowWindow(ownerHidden_, SW_HIDE);
+        ShowWindow(hwnd_, SW_HIDE);
+        return true;
+    }
+
+    void EndSweep(bool showAgain) {
+        sweepCapturing_ = false;
+        parts_.capture->EndSweepCapture();
+        if (!showAgain) return;
+        if (ownerHidden_ != nullptr && !InTrayOrHidden(parts_.settings)) ShowWindow(ownerHidden_, SW_SHOW);
+        ShowWindow(hwnd_, SW_SHOW);
+        SetForegroundWindow(hwnd_);
+        SetFocus(FirstPageControl());
+    }
+
+    // The recorded keys, inline when they fit, otherwise moved into the first free spill file.
+    std::optional<std::string> SweepScriptFromCapture() {
+        CaptureRun& run = *parts_.capture;
+        const std::string file = run.CaptureFilePath();
+        std::string captured;
+        if (FILE* in = std::fopen(file.c_str(), "rb")) {
+            char buffer[4096];
+            std::size_t got;
+            while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0 && captured.size() <= kSweepInlineLimit)
+                captured.append(buffer, got);
+            std::fclose(in);
+        }
+        if (captured.size() <= kSweepInlineLimit) {
+            DeleteFileA(file.c_str());
+            return SweepScript(captured, "");
+        }
+        for (int n = 0; n < 10000; ++n) {
+            const std::string spill = run.SpillFilePath(n);
+            if (GetFileAttributesA(spill.c_str()) != INVALID_FILE_ATTRIBUTES) continue;
+            if (!MoveFileA(file.c_str(), spill.c_str())) break;
+            return SweepScript("", spill);
+        }
+        Boxes().Show("Error", "The recorded entry could not be kept in a text file.");
+        return std::nullopt;
     }
 
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
@@ -440,6 +512,13 @@ private:
                 }
                 return 0;
             case kRebuildPage: OnRebuild(static_cast<int>(wParam), lParam != 0); return 0;
+            case UM_CAPTURECHAR:
+                if (sweepCapturing_) parts_.capture->OnCaptureChar(static_cast<std::uint32_t>(wParam),
+                                                                   static_cast<std::uint32_t>(lParam));
+                return 0;
+            case UM_CAPTUREEND:
+                if (sweepCapturing_) EndSweep(true);
+                return 0;
             case WM_MEASUREITEM: {
                 auto* item = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
                 if (item->CtlType != ODT_LISTBOX) break;
@@ -489,19 +568,22 @@ private:
     bool installedLoaded_ = false;
     HFONT logoFont_ = nullptr;
     std::unique_ptr<PageEnv> env_;
+    bool sweepCapturing_ = false;
+    HWND ownerHidden_ = nullptr;
 };
 
 }  // namespace
 
-bool QuickWizardAvailable(int kind) {
+bool QuickWizardAvailable(int kind, bool captureRun) {
     if (!IsWizardKind(kind)) return false;
+    if (kind == kSweepsWizard && !captureRun) return false;
     for (int page : PageSequence(kind))
         if (!PageBuilt(page)) return false;
     return true;
 }
 
 WizardOutcome RunQuickWizard(HWND owner, int kind, QuickWizardParts& parts) {
-    if (!QuickWizardAvailable(kind)) return {};
+    if (!QuickWizardAvailable(kind, parts.capture != nullptr)) return {};
     QuickWizardWindow window(kind, parts);
     return window.Run(owner);
 }

@@ -14,6 +14,7 @@
 #include "wizards/page_checks.h"
 #include "wizards/quick_wiz.h"
 
+class CaptureRun;
 struct HookLibrary;
 struct MessageBoxes;
 
@@ -35,10 +36,12 @@ struct QuickWizardParts {
     // Attaches the shared file's sync file when the setup turns network mode on.
     void (*attachSyncFile)(void* context) = nullptr;
     void* context = nullptr;
+    // The capture run the sweepstakes wizard records with; without it that wizard is not offered.
+    CaptureRun* capture = nullptr;
 };
 
 // Shows the wizard of `kind` modally over `owner`.
 WizardOutcome RunQuickWizard(HWND owner, int kind, QuickWizardParts& parts);
 
-// The kinds whose pages this window can show.
-bool QuickWizardAvailable(int kind);
+// The kinds whose pages this window can show (the sweepstakes wizard also needs the capture run).
+bool QuickWizardAvailable(int kind, bool captureRun = true);

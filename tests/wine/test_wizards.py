@@ -296,6 +296,32 @@ class InTheProgram(ProductTestCase):
         self.assertEqual(records[0][3], "Ctrl+Alt+Shift+K")
         self.assertEqual(records[0][6], "5", records)  # "hello"
 
+    def test_sweepstakes_wizard_records_the_entry_while_hidden(self):
+        from test_editors import exported_scripts
+        make_macro_file(self.macros, ["Other|Global|Ctrl+Alt+Shift+R||1|x"])
+        app = self.start()
+        self.keep(WineProgram("notepad"))   # stands in for the browser's entry form
+        self.assertIsNotNone(app.probe.wait_window(self.NOTEPAD))
+        title = "Quick Wizard: Enter On-Line Sweepstakes"
+        self.open_from_menu(app, ("alt+w", "w", "w"), title)
+        self.desktop.key("alt+n", "alt+n", "alt+n")     # introduction, address, instructions
+        self.assertIsNotNone(app.probe.wait_window("Sweepstakes Guide"), "the guide did not start")
+        self.assertTrue(wait_until(lambda: not app.probe.visible(title), 10.0), "the wizard did not hide")
+        self.assertTrue(app.probe.front(self.NOTEPAD))
+        self.desktop.focus(self.NOTEPAD)
+        self.settle()
+        self.desktop.type("Ann Smith")
+        self.settle()
+        app.probe.post("Sweepstakes Guide", 0x0111, 1, 0)  # "&Done"
+        self.assertTrue(wait_until(lambda: app.probe.visible(title), 10.0), "the wizard did not come back")
+        self.desktop.focus(title)
+        self.desktop.key("alt+o", "alt+n")              # page 2: none
+        self.desktop.type("Sweeps")
+        self.desktop.key("alt+n", "Return")             # nickname, how to use: Finish
+        self.assertTrue(wait_until(lambda: not app.probe.visible(title), 10.0))
+        script = wait_until(lambda: exported_scripts(self.macros).get("Sweeps"), 10.0)
+        self.assertEqual(script, "<SPKEY:0050>Ann Smith<SPACE>")
+
     def test_cancel_on_any_page_leaves_the_file_unchanged(self):
         make_macro_file(self.macros, ["Other|Global|Ctrl+Alt+Shift+R||1|x"])
         app = self.start()

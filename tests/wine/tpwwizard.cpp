@@ -52,7 +52,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     FakeHookLibrary hooks;
     SystemClock clock;
     MacroRecord record{};
-    QuickWizardParts parts{*settings, *table, hooks, clock, record, {}, {}, {}, "", true, nullptr, nullptr, nullptr};
+    QuickWizardParts parts{*settings, *table, hooks, clock, record, {}, {}, {}, "", true, nullptr, nullptr, nullptr, nullptr};
     parts.menus = {{2, "Tools", 3}};
     parts.macros = {{1, "First"}, {3, "Third"}};
     parts.menuCandidates = {{1, "Ctrl+A\tFirst\tGlobal"}, {2, "None\tTools\tMenu"}};
