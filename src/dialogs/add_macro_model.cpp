@@ -85,7 +85,11 @@ std::optional<std::string> AddMacroModel::CheckWriting(Choice choice, std::optio
             return std::nullopt;
         case Choice::Timed: SetHotKeyCode(record, HK_TIMED); return std::nullopt;
         case Choice::None: SetHotKeyCode(record, HK_NONE); return std::nullopt;
-        case Choice::PopupMenu: return CheckBuildMenu(code, boxes, declined);
+        case Choice::PopupMenu: {
+            auto refusal = CheckBuildMenu(code, boxes, declined);
+            if (!refusal && !declined) SetHotKeyCode(record, *code);
+            return refusal;
+        }
     }
     return std::nullopt;
 }

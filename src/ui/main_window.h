@@ -2,13 +2,18 @@
 // TMainWin: the program's one main window. It owns all program state, the hooks'
 // shared areas, the tray icon and the visibility modes.
 #include <windows.h>
+#include <commctrl.h>
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/command_line.h"
 #include "core/profile_store.h"
 #include "core/unique_handle_win32.h"
+#include "dialogs/macro_list_model.h"
+#include "storage/shared_file_claim.h"
 #include "ui/app_state.h"
 #include "ui/os_flags_win32.h"
 #include "ui/tray_icon.h"
@@ -70,17 +75,71 @@ private:
     //--- main_window_menu.cpp
     void CreateMainMenu();
     void OnCommand(WORD id);
+    void OnMacroCommand(WORD id);
 
     //--- main_window_list.cpp: the macro list
+    static LRESULT CALLBACK ListProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                     DWORD_PTR self) noexcept;
+    static LRESULT CALLBACK HeaderProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                       DWORD_PTR self) noexcept;
     void CreateMacroList();
+    void ApplyListFonts();
+    void ApplyColumnWidths();
     void FillList();
+    void SelectRow(int row);
+    void SelectRecord(int k);
+    int SelectedRecord() const;
     void LayoutChildren();
     LRESULT OnListNotify(NMHDR* header);
+    LRESULT OnListCustomDraw(NMLVCUSTOMDRAW* draw);
+    void MyGridClick();
+    void UpdateCommands();
+    void OnHeaderRightClick(int column);
+    void OnColumnWidthsDragged();
+    void OnListChar(unsigned char c);
+
+    //--- main_window_panels.cpp: the command buttons beside or above the list
+    void CreatePanels();
+    void LayoutPanels(const RECT& page);
+
+    //--- main_window_commands.cpp: the commands on macros and files
+    std::optional<int> CheckedSelection();
+    void DoActivate();
+    void DoClear();
+    void DoCopyOrMove(bool move);
+    void DoAdd();
+    void DoSystemHotKeys(int selectRecord);
+    void PlaceOnDesktop();
+    void DoNewOrOpen(bool isNew);
+    void OpenSaveFile(int n);
+    void ChangeFile(const std::string& path, bool trayIcons);
+    void SetMenuLastFiles();
+    void OutputMacroInformation();
+    void RestoreHooks(bool keyboard);
+    void MouseLocator();
+    void ShowAbout();
+    void OnOptionDialog(WORD id);
+    void AfterChange(int k, bool timed, bool hotKeys);
 
     AppState& app_;
     ProfileStore& profile_;
     HWND hwnd_ = nullptr;
     HWND list_ = nullptr;
+    HWND header_ = nullptr;
+    std::vector<HWND> letterButtons_;
+    std::vector<HWND> speedButtons_;
+    HWND tooltip_ = nullptr;
+    UniqueHfont gridFont_;
+    UniqueHfont gridItalicFont_;
+    UniqueHfont gridTitleFont_;
+    std::vector<int> rowRecord_;  // record number shown in each row, row 1 first
+    TypeAhead typeAhead_;
+    int headerPressColumn_ = -1;
+    // The claim every writer of the macro file takes; a shared file swaps in its own.
+    std::unique_ptr<SharedFileClaim> fileClaim_ = std::make_unique<LocalFileClaim>();
+    CommandState commands_;
+    HMENU fileMenu_ = nullptr;
+    int fileMenuFixedItems_ = 0;
     OsFlags os_;
     UINT forwardMessage_ = 0;
     UINT taskbarCreatedMessage_ = 0;

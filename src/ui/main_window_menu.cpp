@@ -24,21 +24,49 @@ private:
 
 void MainWindow::CreateMainMenu() {
     HMENU file = CreatePopupMenu();
-    AppendMenuA(file, MF_STRING, IDM_SHOW_DATE, "&Show Date && Time");
-    AppendMenuA(file, MF_STRING, IDM_DISABLE_SCREEN_SAVER, "Disable Screen Sa&ver");
+    AppendMenuA(file, MF_STRING, IDM_NEW_FILE, "&New File");
+    AppendMenuA(file, MF_STRING, IDM_OPEN_FILE, "&Open File");
+    AppendMenuA(file, MF_STRING, IDM_OUTPUT, "O&utput Macro Information");
     AppendMenuA(file, MF_SEPARATOR, 0, nullptr);
     AppendMenuA(file, MF_STRING, IDM_HIDE, "&Hide Tapwright 99");
     AppendMenuA(file, MF_STRING, IDM_TERMINATE, "&Terminate Tapwright 99");
+    HMENU macros = CreatePopupMenu();
+    AppendMenuA(macros, MF_STRING, IDM_ADD, "&Add Macro");
+    AppendMenuA(macros, MF_STRING, IDM_COPY, "Cop&y Macro");
+    AppendMenuA(macros, MF_STRING, IDM_RENAME, "Rena&me Macro");
+    AppendMenuA(macros, MF_STRING, IDM_ACTIVATE, "Acti&vate Macro");
+    AppendMenuA(macros, MF_STRING, IDM_REMOVE, "&Remove Macro");
+    AppendMenuA(macros, MF_STRING, IDM_DESKTOP, "&Place On Desktop");
+    AppendMenuA(macros, MF_SEPARATOR, 0, nullptr);
+    AppendMenuA(macros, MF_STRING, IDM_SORT, "S&ort Macros");
     HMENU scheduler = CreatePopupMenu();
+    AppendMenuA(scheduler, MF_STRING, IDM_SHOW_DATE, "&Show Date && Time");
     AppendMenuA(scheduler, MF_STRING, IDM_SCHEDULER_ALARM, "&Alarm");
     AppendMenuA(scheduler, MF_STRING, IDM_SCHEDULER_INTERVAL, "&Timer Interval");
+    HMENU screenSaver = CreatePopupMenu();
+    AppendMenuA(screenSaver, MF_STRING, IDM_DISABLE_SCREEN_SAVER, "&Disable if using Timed Macros");
     HMENU options = CreatePopupMenu();
+    AppendMenuA(options, MF_STRING, IDM_APPEARANCE, "&Appearance");
+    AppendMenuA(options, MF_STRING, IDM_SETTINGS, "Se&ttings");
     AppendMenuA(options, MF_STRING, IDM_TYPEKEY_OPTIONS, "Type&Keys");
     AppendMenuA(options, MF_POPUP, reinterpret_cast<UINT_PTR>(scheduler), "&Scheduler");
+    AppendMenuA(options, MF_POPUP, reinterpret_cast<UINT_PTR>(screenSaver), "Screen Sa&ver");
+    HMENU tools = CreatePopupMenu();
+    AppendMenuA(tools, MF_STRING, IDM_MOUSE_LOCATOR, "Mouse &Locator");
+    AppendMenuA(tools, MF_STRING, IDM_RESTORE_KEYBOARD, "Restore &Keyboard Hooks");
+    AppendMenuA(tools, MF_STRING, IDM_RESTORE_MOUSE, "Restore &Mouse Hooks");
+    HMENU help = CreatePopupMenu();
+    AppendMenuA(help, MF_STRING, IDM_ABOUT, "&About");
     HMENU bar = CreateMenu();
     AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), "&File");
+    AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(macros), "&Macros");
     AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(options), "&Options");
+    AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(tools), "&Tools");
+    AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(help), "&Help");
     SetMenu(hwnd_, bar);
+    fileMenu_ = file;
+    fileMenuFixedItems_ = GetMenuItemCount(file);
+    SetMenuLastFiles();
     // Hide only makes sense where the window can be brought back without a taskbar button.
     if (!InTrayOrHiddenMode()) EnableMenuItem(bar, IDM_HIDE, MF_BYCOMMAND | MF_GRAYED);
 }
@@ -85,6 +113,12 @@ void MainWindow::OnCommand(WORD id) {
             SaveSettings(profile_, settings, app_.fonts);
             break;
         }
-        default: break;
+        default:
+            if (id >= IDM_LAST_FILE_1 && id < IDM_LAST_FILE_1 + 5) {
+                OpenSaveFile(id - IDM_LAST_FILE_1 + 1);
+                break;
+            }
+            OnMacroCommand(id);
+            break;
     }
 }

@@ -51,6 +51,10 @@ public:
     Dispatcher& Dispatch() { return *dispatcher_; }
 
     void LoadMacroFile(const std::string& path);
+    MacroFile& File() { return *macroFile_; }
+    MessageBoxes& Boxes() { return boxes_; }
+    // The scheduler's list of next runs, after a change of timed macros or record numbers.
+    void RebuildTimers() { scheduler_->CheckAndSetTime(); }
     void SetHotKeys();
     void ReleaseIcons();
 
@@ -71,6 +75,7 @@ public:
 
     // The tray icons of the popup menus that ask for one (after every change of the macro set).
     void RebuildMenuTrayIcons();
+    void ClearMenuTrayIcons() { menuTrayIcons_.clear(); }
     void OnMenuTrayNotify(UINT id, LPARAM event);
     void OnTaskbarCreated();
 

@@ -16,3 +16,22 @@
 #define kTrayCallbackMessage (WM_APP + 1)
 // A second start's command line that arrived while the main window was being made.
 #define kForwardDoneMessage (WM_APP + 2)
+
+// Files, macros, options, tools and help of the main menu; the command buttons use the same ids.
+#define IDM_NEW_FILE 1010
+#define IDM_OPEN_FILE 1011
+#define IDM_OUTPUT 1012
+#define IDM_LAST_FILE_1 1021  /* .. 1025 */
+#define IDM_ADD 1030
+#define IDM_COPY 1031
+#define IDM_RENAME 1035
+#define IDM_ACTIVATE 1036
+#define IDM_REMOVE 1037
+#define IDM_DESKTOP 1038
+#define IDM_SORT 1040
+#define IDM_APPEARANCE 1050
+#define IDM_SETTINGS 1051
+#define IDM_MOUSE_LOCATOR 1060
+#define IDM_RESTORE_KEYBOARD 1061
+#define IDM_RESTORE_MOUSE 1062
+#define IDM_ABOUT 1071

@@ -64,6 +64,12 @@ TEST(AddMacroModelTest, WritingChecksPutTheActivationIntoTheRecord) {
     EXPECT_EQ(HotKeyCodeOf(record), HK_TYPEKEY);
     EXPECT_FALSE(model.CheckWriting(Choice::HotKey, ListIndex::Key("F3"), "", record, boxes, declined));
     EXPECT_EQ(HotKeyCodeOf(record), ListIndex::Key("F3"));
+    index.Add(ListIndex::Key("F1"), "global", 1);
+    const AddMacroModel withMacros(*index.table);
+    EXPECT_FALSE(withMacros.CheckWriting(Choice::PopupMenu, ListIndex::Key("F4"), "", record, boxes, declined));
+    EXPECT_EQ(HotKeyCodeOf(record), ListIndex::Key("F4"));
+    EXPECT_TRUE(withMacros.CheckWriting(Choice::PopupMenu, ListIndex::Key("F1"), "", record, boxes, declined));
+    EXPECT_EQ(HotKeyCodeOf(record), ListIndex::Key("F4"));
 }
 
 }  // namespace

@@ -1,0 +1,155 @@
+"""The main window under Wine with real input: the macro list's type-ahead and menus
+remove a macro and renumber the popup menu that lists it, a right click on a column
+header re-sorts and is saved, Settings switches to the tray, Place On Desktop makes a
+shortcut whose start plays the macro in the running instance, and Add Macro builds a
+popup menu on a pressed hot key that then plays."""
+
+import glob
+import os
+import subprocess
+import unittest
+
+from harness import TargetProgram, wait_until
+from product import ProductTestCase, list_macro_file, make_macro_file, read_settings
+
+MACROS = [
+    "Menu|Popup|Ctrl+Alt+Shift+M||1||menu=2,3,5|typekey=N30",
+    "Alpha|Global|Ctrl+Alt+Shift+A||1|alpha",
+    "Zebra|Global|typekey||1|zebra|typekey=zeb",
+    "Delta|Window|windowtitle|Nothing Here|1|delta",
+    "Echo|Window|Ctrl+Alt+Shift+E|TPW Target|1|echo",
+    "Linked|Global|none||1|linked",
+    "Old Signature|Global|typekey||0|Regards|typekey=sig",
+    "Save All|Program|Ctrl+Alt+Shift+S|NOTEPAD.EXE|1|save",
+]
+
+
+class MainWindow(ProductTestCase):
+    def setUp(self):
+        super().setUp()
+        self.file = self.program_file("TAPWR.TPW")
+        make_macro_file(self.file, MACROS)
+        self.app = self.start()
+        self.caption = self.app.caption()
+
+    def in_list(self, *keys, text=None):
+        """Real keys into the main window, whose list has the focus."""
+        self.desktop.focus(self.caption)
+        if text:
+            self.desktop.type(text)
+        if keys:
+            self.desktop.key(*keys)
+
+    def answer(self, title_wait=1.0, key="Return"):
+        self.settle(title_wait)
+        self.desktop.key(key)
+
+    def records(self):
+        return list_macro_file(self.file)
+
+    def test_remove_renumbers_the_popup_menu_that_listed_the_macro(self):
+        before = self.records()
+        self.assertEqual(before[0][6], "items:2,3,5")
+        # "zeb" selects the TypeKey macro (record 3) by its activation text.
+        self.in_list("alt+m", "r", text="zeb")
+        self.answer()  # "Are you sure you want to remove the TypeKey "zeb"?"
+        self.answer()  # it is in a popup menu: asked again
+        self.assertTrue(wait_until(lambda: len(self.records()) == len(before) - 1, 10.0), "nothing removed")
+        records = self.records()
+        self.assertEqual(records[0][6], "items:2,4")
+        self.assertNotIn("Zebra", [r[1] for r in records])
+        self.assertEqual(records[2][1], "Delta")
+
+    def test_answering_no_keeps_the_macro_and_the_menu(self):
+        before = self.records()
+        self.in_list("alt+m", "r", text="zeb")
+        self.answer()
+        self.answer(key="n")  # No to the popup-menu question
+        self.settle(1.5)
+        self.assertEqual(self.records(), before)
+
+    def test_right_click_on_the_nickname_header_sorts_and_is_saved(self):
+        left, top = [int(v) for v in self.app.probe.run("rect", self.caption)[1].split()[:2]]
+        # The header's height depends on the theme's caption and menu bar: step down from
+        # below the menu bar until the click lands on it (rows take right clicks silently).
+        for y in range(top + 50, top + 130, 5):
+            self.desktop.click(left + 258, y, button=3)
+            if wait_until(lambda: read_settings().get(("Misc", "Primary Sort")) == "213", 0.6):
+                break
+        self.assertEqual(read_settings().get(("Misc", "Primary Sort")), "213")
+        # Already sorted by nickname: a second click changes nothing.
+        self.desktop.click(left + 258, y, button=3)
+        self.settle()
+        self.assertEqual(read_settings().get(("Misc", "Primary Sort")), "213")
+        self.screenshot("sorted-by-nickname")
+
+    def test_settings_tray_mode_is_saved_and_hides_to_the_tray(self):
+        self.in_list("alt+o", "t")
+        self.assertIsNotNone(self.app.probe.wait_window("Settings"), "no Settings dialog")
+        self.desktop.focus("Settings")
+        self.desktop.key("alt+s", "Return")
+        self.assertTrue(wait_until(lambda: read_settings().get(("Misc", "Use Tray")) == "Yes", 10.0))
+        self.assertEqual(read_settings().get(("Misc", "Use Hide")), "No")
+        # In tray mode the window goes to the tray when another program comes to the front.
+        target = self.keep(TargetProgram(self.tools))
+        self.assertTrue(self.app.probe.front(target.title))
+        self.assertTrue(wait_until(
+            lambda: self.app.probe.run("visible", self.caption)[1].strip() == "0", 10.0))
+
+    def test_desktop_shortcut_plays_the_macro_in_the_running_instance(self):
+        self.in_list("alt+m", "p", text="none")  # "Linked" is the only macro without activation
+        self.answer()  # "DeskTop Icon Added."
+        users = os.path.join(os.environ["WINEPREFIX"], "drive_c", "users")
+        links = []
+        self.assertTrue(wait_until(lambda: links.extend(
+            glob.glob(os.path.join(users, "*", "[Dd]esktop", "Linked.LNK"))) or links, 10.0), "no shortcut")
+        for link in links:
+            self.addCleanup(os.remove, link)
+        target = self.keep(TargetProgram(self.tools))
+        self.assertTrue(self.app.probe.front(target.title))
+        subprocess.run(["wine", "start", "/unix", links[0]], check=True, timeout=60, capture_output=True)
+        self.assertEqual(self.wait_text(target, "linked"), "linked")
+
+    def test_add_builds_a_popup_menu_on_the_pressed_hot_key_and_it_plays(self):
+        self.in_list("alt+m", "a")
+        self.assertIsNotNone(self.app.probe.wait_window("Add Macro"), "no Add Macro form")
+        self.desktop.focus("Add Macro")
+        self.desktop.key("alt+p")  # "&Popup Menu"
+        # The hot-key field has the focus: pressing the key names it instead of playing a macro.
+        self.settle()
+        self.desktop.key("ctrl+alt+shift+y")
+        self.settle()
+        self.desktop.key("alt+b")  # "&Build Menu"
+        self.assertIsNotNone(self.app.probe.wait_window("Build Macro Menu"), "no menu builder")
+        self.assertTrue(wait_until(lambda: self.app.probe.visible("Build Macro Menu"), 10.0))
+        self.settle()
+        self.desktop.focus("Build Macro Menu")
+        self.desktop.type("Quick")
+        self.desktop.key("Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Down", "alt+a", "alt+a", "alt+o")
+        before = len(MACROS) + 4  # the system macros join the file at its first load
+        self.assertTrue(wait_until(lambda: len(self.records()) == before + 1, 10.0), "no macro added")
+        added = self.records()[-1]
+        self.assertEqual(added[1:4], ["Quick", "PopupMenu", "Ctrl+Alt+Shift+Y"])
+        first_item = int(added[6].split(":")[1].split(",")[0])
+        expected = MACROS[first_item - 1].split("|")[5]
+
+        target = self.keep(TargetProgram(self.tools))
+        self.assertTrue(self.app.probe.front(target.title))
+        self.desktop.focus(target.title)
+        self.desktop.key("ctrl+alt+shift+y")
+        self.assertIsNotNone(self.app.probe.wait_window("Choose A Macro"), "the new menu did not appear")
+        self.desktop.focus("Choose A Macro")
+        self.desktop.key("0")
+        self.assertEqual(self.wait_text(target, expected), expected)
+
+    def test_screenshot_of_the_list(self):
+        self.in_list(text="zeb")
+        self.settle()
+        path = self.screenshot("main-window")
+        shots = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "shots")
+        os.makedirs(shots, exist_ok=True)
+        subprocess.run(["cp", path, os.path.join(shots, "main-window.png")], check=True)
+
+
+if __name__ == "__main__":
+    unittest.main()
