@@ -8,6 +8,7 @@
 #include "core/unique_handle_win32.h"
 #include "dialogs/hot_key_list_win32.h"
 #include "storage/hot_key_codes.h"
+#include "ui/entry_field_click.h"
 #include "ui/playback_window_base.h"
 
 namespace {
@@ -109,6 +110,8 @@ private:
             return TRUE;
         }
         if (message == UM_HOTKEYENTRY) {
+            if (ForwardEntryFieldClick(hwnd_, entry_, wParam, [this](HWND) { view_->OnSelectionChanged(); }))
+                return 0;
             if (view_) view_->OnHotKeyEntry(wParam);
             return 0;
         }

@@ -11,6 +11,7 @@
 #include "dialogs/hot_key_list_win32.h"
 #include "storage/hot_key_codes.h"
 #include "storage/macro_record_fields.h"
+#include "ui/entry_field_click.h"
 #include "ui/playback_window_base.h"
 #include "ui/set_schedule_window.h"
 
@@ -106,6 +107,8 @@ private:
         }
         if (message == UM_HOTKEYENTRY) {
             if (!view_) return 0;
+            if (ForwardEntryFieldClick(hwnd_, entry_, wParam, [this](HWND) { view_->OnSelectionChanged(); }))
+                return 0;
             view_->OnHotKeyEntry(wParam);
             if (choice_ == Choice::Timed) {
                 SendMessageA(radios_[2], BM_SETCHECK, BST_UNCHECKED, 0);

@@ -32,9 +32,19 @@ class MainWindow(ProductTestCase):
         self.app = self.start()
         self.caption = self.app.caption()
 
+    def focus(self, title):
+        """The desktop may not take the focus in its first moments: try again."""
+        for _ in range(20):
+            try:
+                self.desktop.focus(title)
+                return
+            except subprocess.CalledProcessError:
+                self.settle()
+        self.desktop.focus(title)
+
     def in_list(self, *keys, text=None):
         """Real keys into the main window, whose list has the focus."""
-        self.desktop.focus(self.caption)
+        self.focus(self.caption)
         if text:
             self.desktop.type(text)
         if keys:
@@ -86,7 +96,7 @@ class MainWindow(ProductTestCase):
     def test_settings_tray_mode_is_saved_and_hides_to_the_tray(self):
         self.in_list("alt+o", "t")
         self.assertIsNotNone(self.app.probe.wait_window("Settings"), "no Settings dialog")
-        self.desktop.focus("Settings")
+        self.focus("Settings")
         self.desktop.key("alt+s", "Return")
         self.assertTrue(wait_until(lambda: read_settings().get(("Misc", "Use Tray")) == "Yes", 10.0))
         self.assertEqual(read_settings().get(("Misc", "Use Hide")), "No")
@@ -113,32 +123,35 @@ class MainWindow(ProductTestCase):
     def test_add_builds_a_popup_menu_on_the_pressed_hot_key_and_it_plays(self):
         self.in_list("alt+m", "a")
         self.assertIsNotNone(self.app.probe.wait_window("Add Macro"), "no Add Macro form")
-        self.desktop.focus("Add Macro")
-        self.desktop.key("alt+p")  # "&Popup Menu"
+        self.focus("Add Macro")
+        # The hot-key field has the focus and takes every key combination, Alt+P too: a click
+        # outside it is handed on to the control under the pointer.
+        left, top = [int(v) for v in self.app.probe.run("rect", "Add Macro")[1].split()[:2]]
+        self.desktop.click(left + 285, top + 79)  # "&Popup Menu"
         # The hot-key field has the focus: pressing the key names it instead of playing a macro.
         self.settle()
-        self.desktop.key("ctrl+alt+shift+y")
+        self.desktop.key("ctrl+alt+shift+k")
         self.settle()
-        self.desktop.key("alt+b")  # "&Build Menu"
+        self.desktop.click(left + 148, top + 433)  # "&Build Menu"
         self.assertIsNotNone(self.app.probe.wait_window("Build Macro Menu"), "no menu builder")
         self.assertTrue(wait_until(lambda: self.app.probe.visible("Build Macro Menu"), 10.0))
         self.settle()
-        self.desktop.focus("Build Macro Menu")
+        self.focus("Build Macro Menu")
         self.desktop.type("Quick")
         self.desktop.key("Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Down", "alt+a", "alt+a", "alt+o")
         before = len(MACROS) + 4  # the system macros join the file at its first load
         self.assertTrue(wait_until(lambda: len(self.records()) == before + 1, 10.0), "no macro added")
         added = self.records()[-1]
-        self.assertEqual(added[1:4], ["Quick", "PopupMenu", "Ctrl+Alt+Shift+Y"])
+        self.assertEqual(added[1:4], ["Quick", "PopupMenu", "Ctrl+Alt+Shift+K"])
         first_item = int(added[6].split(":")[1].split(",")[0])
         expected = MACROS[first_item - 1].split("|")[5]
 
         target = self.keep(TargetProgram(self.tools))
         self.assertTrue(self.app.probe.front(target.title))
-        self.desktop.focus(target.title)
-        self.desktop.key("ctrl+alt+shift+y")
+        self.focus(target.title)
+        self.desktop.key("ctrl+alt+shift+k")
         self.assertIsNotNone(self.app.probe.wait_window("Choose A Macro"), "the new menu did not appear")
-        self.desktop.focus("Choose A Macro")
+        self.focus("Choose A Macro")
         self.desktop.key("0")
         self.assertEqual(self.wait_text(target, expected), expected)
 
