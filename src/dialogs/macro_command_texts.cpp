@@ -162,3 +162,38 @@ std::string LastFileCaption(const LastFiles& files, int n) {
 bool HasMacroFileExtension(const std::string& path) {
     return path.size() >= 4 && UpperCase(path.substr(path.size() - 4)) == ".TPW";
 }
+
+QuickInfo QuickInfoOf(const MacroRecord& r, const std::function<std::string(const MacroRecord&)>& describeSchedule) {
+    QuickInfo info;
+    switch (const std::uint16_t code = HotKeyCodeOf(r)) {
+        case HK_NONE: info.activationLabel = "None"; break;
+        case HK_WINDOWTITLE:
+            info.activationLabel = "Window Title:";
+            info.activationValue = ShortText(r.ScopeText);
+            break;
+        case HK_TIMED:
+            info.activationLabel = "Timed Macro:";
+            info.activationValue = describeSchedule(r);
+            break;
+        case HK_TYPEKEY:
+            info.activationLabel = "TypeKey:";
+            info.activationValue = ShortText(r.TypeKeyText);
+            break;
+        default:
+            info.activationLabel = "Hot Key:";
+            info.activationValue = HotKeyName(code);
+            break;
+    }
+    info.nickname = ShortText(r.Nickname);
+    const std::string place = r.TopMostOnly ? " (Top Most Only)" : " (If Running)";
+    switch (const std::uint16_t kind = KindOf(r)) {
+        case 1: info.scope = "GLOBAL"; break;
+        case 4: info.scope = "Popup Menu"; break;
+        case 5: info.scope = "SYSTEM"; break;
+        default: info.scope = ShortText(r.ScopeText) + (kind == 3 ? " \"Program\"" : " \"Window\"") + place; break;
+    }
+    info.active = r.Active ? "Yes" : "No";
+    info.showScript = KindOf(r) != 4 && KindOf(r) != 5;
+    if (info.showScript) info.script = ScriptText(r);
+    return info;
+}

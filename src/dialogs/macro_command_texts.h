@@ -51,3 +51,15 @@ std::string LastFileCaption(const LastFiles& files, int n);
 
 // "New File": the chosen name must end in ".TPW" (any case).
 bool HasMacroFileExtension(const std::string& path);
+
+// "Quick Info": the read-only summary of one macro.
+struct QuickInfo {
+    std::string activationLabel;  // "Hot Key:", "TypeKey:", "Timed Macro:", "Window Title:", "None"
+    std::string activationValue;
+    std::string nickname;
+    std::string scope;
+    std::string active;  // "Yes" / "No"
+    bool showScript = true;
+    std::string script;
+};
+QuickInfo QuickInfoOf(const MacroRecord& record, const std::function<std::string(const MacroRecord&)>& describeSchedule);

@@ -4,6 +4,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "core/unique_handle_win32.h"
 #include "dialogs/macro_list_model.h"
 #include "storage/shared_file_claim.h"
+#include "ui/add_macro_window.h"
 #include "ui/app_state.h"
 #include "ui/os_flags_win32.h"
 #include "ui/tray_icon.h"
@@ -102,9 +104,19 @@ private:
     void CreatePanels();
     void LayoutPanels(const RECT& page);
 
+    //--- main_window_handover.cpp: where the editors and the capture take a macro on
+    enum class HandOverTo { ScriptEditor, KeystrokeEditor, Capture };
+    // Saves into `record` and answers true when the macro was changed.
+    using ExistingHandOver = std::function<bool(int k, MacroRecord& record)>;
+    AddMacroRequest::HandOver NewMacroHandOver(HandOverTo to);
+    ExistingHandOver ExistingMacroHandOver(HandOverTo to);
+    void DoEditExisting(HandOverTo to);
+
     //--- main_window_commands.cpp: the commands on macros and files
     std::optional<int> CheckedSelection();
     void DoActivate();
+    bool IsMenuSelected() const;
+    void DoModifyMenu();
     void DoClear();
     void DoCopyOrMove(bool move);
     void DoAdd();

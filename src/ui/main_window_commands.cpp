@@ -88,6 +88,14 @@ bool SaveShellLink(const std::string& target, const std::string& arguments, cons
 void MainWindow::OnMacroCommand(WORD id) {
     switch (id) {
         case IDM_ADD: DoAdd(); break;
+        case IDM_SCRIPT_EDITOR: DoEditExisting(HandOverTo::ScriptEditor); break;
+        case IDM_MODIFY:
+            if (IsMenuSelected())
+                DoModifyMenu();
+            else
+                DoEditExisting(HandOverTo::KeystrokeEditor);
+            break;
+        case IDM_RECAPTURE: DoEditExisting(HandOverTo::Capture); break;
         case IDM_COPY: DoCopyOrMove(false); break;
         case IDM_RENAME: DoCopyOrMove(true); break;
         case IDM_ACTIVATE: DoActivate(); break;
@@ -119,6 +127,9 @@ void MainWindow::UpdateCommands() {
         {IDM_ADD, commands_.addMacro},   {IDM_COPY, commands_.copy},
         {IDM_RENAME, commands_.rename},  {IDM_ACTIVATE, commands_.activate},
         {IDM_REMOVE, commands_.remove},  {IDM_DESKTOP, commands_.placeOnDesktop},
+        {IDM_SCRIPT_EDITOR, commands_.scriptEditor},
+        {IDM_MODIFY, commands_.modify && (IsMenuSelected() || ExistingMacroHandOver(HandOverTo::KeystrokeEditor))},
+        {IDM_RECAPTURE, commands_.recapture},
         {IDM_NEW_FILE, browse == BrowseLevel::None}, {IDM_APPEARANCE, browse == BrowseLevel::None},
         {IDM_OPEN_FILE, browse != BrowseLevel::Strict}, {IDM_OUTPUT, browse != BrowseLevel::Strict},
         {IDM_SORT, browse != BrowseLevel::Strict}, {IDM_SETTINGS, browse != BrowseLevel::Strict},
@@ -131,6 +142,7 @@ void MainWindow::UpdateCommands() {
             if (GetDlgCtrlID(b) == id) EnableWindow(b, on);
     }
     if (menu) SetMenuCaption(menu, IDM_ACTIVATE, commands_.activateCaption);
+    if (menu) SetMenuCaption(menu, IDM_MODIFY, commands_.modifyCaption);
     for (HWND b : letterButtons_)
         if (GetDlgCtrlID(b) == IDM_ACTIVATE) SetWindowTextA(b, commands_.activateCaption.c_str());
 }
@@ -314,7 +326,9 @@ void MainWindow::DoAdd() {
         result.done = result.saved = ShowBuildMenu(hwnd_, services_->Windows(), menu, r, result.tray);
         return result;
     };
-    // The editors and the capture are handed the macro here when they are part of the program.
+    request.scriptEditor = NewMacroHandOver(HandOverTo::ScriptEditor);
+    request.enterDirectly = NewMacroHandOver(HandOverTo::KeystrokeEditor);
+    request.capture = NewMacroHandOver(HandOverTo::Capture);
     const DialogOpenMark open(dialogOpen_);
     const AddMacroResult result = ShowAddMacro(hwnd_, services_->Windows(), request, record);
     if (!result.saved) return;
@@ -392,4 +406,35 @@ void MainWindow::DoSystemHotKeys(int selectRecord) {
         if (services_->File().WriteRecord(k, record)) claim.Changed();
     }
     AfterChange(selectRecord, false, true);
+}
+
+bool MainWindow::IsMenuSelected() const {
+    const int k = SelectedRecord();
+    return k > 0 && app_.table->Kinds[k - 1] == static_cast<std::uint16_t>(MacroKind::PopupMenu);
+}
+
+// "Mo&dify Popup Menu": the menu builder on the existing menu.
+void MainWindow::DoModifyMenu() {
+    const auto k = CheckedSelection();
+    if (!k) return;
+    ClaimGuard claim(*fileClaim_);
+    if (!claim.Held()) return;
+    MacroRecord record{};
+    if (!services_->File().ReadRecord(*k, record)) {
+        services_->Boxes().Show("Error", "The macro could not be read from the macro file.");
+        return;
+    }
+    std::vector<MacroRecord> file(static_cast<std::size_t>(app_.table->Count));
+    for (int m = 1; m <= app_.table->Count; ++m) services_->File().ReadRecord(m, file[static_cast<std::size_t>(m - 1)]);
+    BuildMenuRequest menu{&file, false, HotKeyName(HotKeyCodeOf(record)), app_.appDir + "\\Icons"};
+    bool tray = false;
+    const DialogOpenMark open(dialogOpen_);
+    const bool saved = ShowBuildMenu(hwnd_, services_->Windows(), menu, record, tray);
+    if (saved) {
+        SetLastModified(record, ToDateTime(NowLocal()));
+        if (!services_->File().WriteRecord(*k, record)) return;
+        claim.Changed();
+        AfterChange(*k, false, false);
+    }
+    if (tray) services_->RebuildMenuTrayIcons();
 }

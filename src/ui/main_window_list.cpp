@@ -237,7 +237,11 @@ LRESULT CALLBACK MainWindow::ListProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM
             case WM_KILLFOCUS: self->typeAhead_.Clear(); break;
             case WM_RBUTTONDOWN:
             case WM_RBUTTONUP: return 0;
-            case WM_LBUTTONDBLCLK: return 0;  // the script editor is not offered here yet
+            case WM_LBUTTONDBLCLK:
+                // The script editor, outside the browse modes.
+                if (!self->browseMode_ && !self->strictBrowseMode_)
+                    self->DoEditExisting(HandOverTo::ScriptEditor);
+                return 0;
             case WM_NCDESTROY: RemoveWindowSubclass(hwnd, ListProc, 1); break;
             default: break;
         }

@@ -33,6 +33,13 @@ void MainWindow::CreateMainMenu() {
     HMENU macros = CreatePopupMenu();
     AppendMenuA(macros, MF_STRING, IDM_ADD, "&Add Macro");
     AppendMenuA(macros, MF_STRING, IDM_COPY, "Cop&y Macro");
+    // Offered once the editors and the capture take macros on (main_window_handover.cpp).
+    if (ExistingMacroHandOver(HandOverTo::ScriptEditor))
+        AppendMenuA(macros, MF_STRING, IDM_SCRIPT_EDITOR, "&Scripting Editor");
+    // Popup menus are modified in the menu builder, which is always there.
+    AppendMenuA(macros, MF_STRING, IDM_MODIFY, "Modify &Directly");
+    if (ExistingMacroHandOver(HandOverTo::Capture))
+        AppendMenuA(macros, MF_STRING, IDM_RECAPTURE, "Re&capture Macro");
     AppendMenuA(macros, MF_STRING, IDM_RENAME, "Rena&me Macro");
     AppendMenuA(macros, MF_STRING, IDM_ACTIVATE, "Acti&vate Macro");
     AppendMenuA(macros, MF_STRING, IDM_REMOVE, "&Remove Macro");

@@ -90,6 +90,33 @@ TEST(MacroCommandTexts, DesktopLinkNamesAreCheckedAsTheDesktopWouldStoreThem) {
     EXPECT_EQ(DesktopLinkArguments(" Mail "), "/A Mail ");
 }
 
+TEST(MacroCommandTexts, QuickInfoSummarisesTheMacro) {
+    const auto schedule = [](const MacroRecord&) { return std::string("Hourly at 5 past"); };
+    MacroRecord timed = Record(HK_TIMED, 3, "Nightly", "x<ENTER>");
+    WriteShortString(timed.ScopeText, "NOTEPAD.EXE");
+    timed.Active = 0;
+    QuickInfo info = QuickInfoOf(timed, schedule);
+    EXPECT_EQ(info.activationLabel, "Timed Macro:");
+    EXPECT_EQ(info.activationValue, "Hourly at 5 past");
+    EXPECT_EQ(info.scope, "NOTEPAD.EXE \"Program\" (If Running)");
+    EXPECT_EQ(info.active, "No");
+    EXPECT_EQ(info.script, "x<ENTER>");
+
+    MacroRecord window = Record(HK_NONE, 2, "W", "");
+    WriteShortString(window.ScopeText, "Untitled - Notepad");
+    window.TopMostOnly = 1;
+    info = QuickInfoOf(window, schedule);
+    EXPECT_EQ(info.activationLabel, "None");
+    EXPECT_EQ(info.activationValue, "");
+    EXPECT_EQ(info.scope, "Untitled - Notepad \"Window\" (Top Most Only)");
+
+    info = QuickInfoOf(Record(*HotKeyCodeForName("F2"), 4, "Menu", "", "MENU"), schedule);
+    EXPECT_EQ(info.activationLabel, "Hot Key:");
+    EXPECT_EQ(info.activationValue, "F2");
+    EXPECT_EQ(info.scope, "Popup Menu");
+    EXPECT_FALSE(info.showScript);
+}
+
 TEST(MacroCommandTexts, RecentFilesMoveTheLeftFileToTheTop) {
     LastFiles files = {"C:\\x.TPW", "", "", "", ""};
     files = UpdateLastFiles(files, "C:\\A.TPW", "C:\\B.TPW");
