@@ -99,6 +99,8 @@ private:
     void OnHeaderRightClick(int column);
     void OnColumnWidthsDragged();
     void OnListChar(unsigned char c);
+    int RowAt(LPARAM at) const;
+    void DoInfo(int row);
 
     //--- main_window_panels.cpp: the command buttons beside or above the list
     void CreatePanels();
@@ -147,6 +149,7 @@ private:
     std::vector<int> rowRecord_;  // record number shown in each row, row 1 first
     TypeAhead typeAhead_;
     int headerPressColumn_ = -1;
+    int rightPressRow_ = -1;
     // The claim every writer of the macro file takes; a shared file swaps in its own.
     std::unique_ptr<SharedFileClaim> fileClaim_ = std::make_unique<LocalFileClaim>();
     CommandState commands_;

@@ -101,6 +101,7 @@ void MainWindow::OnMacroCommand(WORD id) {
         case IDM_ACTIVATE: DoActivate(); break;
         case IDM_REMOVE: DoClear(); break;
         case IDM_DESKTOP: PlaceOnDesktop(); break;
+        case IDM_QUICK_INFO: DoInfo(selectedRow_); break;
         case IDM_NEW_FILE: DoNewOrOpen(true); break;
         case IDM_OPEN_FILE: DoNewOrOpen(false); break;
         case IDM_OUTPUT: OutputMacroInformation(); break;
@@ -129,7 +130,7 @@ void MainWindow::UpdateCommands() {
         {IDM_REMOVE, commands_.remove},  {IDM_DESKTOP, commands_.placeOnDesktop},
         {IDM_SCRIPT_EDITOR, commands_.scriptEditor},
         {IDM_MODIFY, commands_.modify && (IsMenuSelected() || ExistingMacroHandOver(HandOverTo::KeystrokeEditor))},
-        {IDM_RECAPTURE, commands_.recapture},
+        {IDM_RECAPTURE, commands_.recapture},    {IDM_QUICK_INFO, commands_.quickInfo},
         {IDM_NEW_FILE, browse == BrowseLevel::None}, {IDM_APPEARANCE, browse == BrowseLevel::None},
         {IDM_OPEN_FILE, browse != BrowseLevel::Strict}, {IDM_OUTPUT, browse != BrowseLevel::Strict},
         {IDM_SORT, browse != BrowseLevel::Strict}, {IDM_SETTINGS, browse != BrowseLevel::Strict},

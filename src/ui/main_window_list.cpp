@@ -9,6 +9,9 @@
 #include "dialogs/macro_list_order.h"
 #include "storage/macro_list_text.h"
 #include "ui/main_window.h"
+#include "ui/option_dialogs.h"
+#include "ui/program_services.h"
+#include "ui/quick_info_window.h"
 #include "ui/resource_ids.h"
 
 namespace {
@@ -196,6 +199,26 @@ LRESULT MainWindow::OnListCustomDraw(NMLVCUSTOMDRAW* draw) {
     }
 }
 
+int MainWindow::RowAt(LPARAM at) const {
+    LVHITTESTINFO hit{};
+    hit.pt = POINT{static_cast<short>(LOWORD(at)), static_cast<short>(HIWORD(at))};
+    const int index = ListView_HitTest(list_, &hit);
+    return index >= 0 && (hit.flags & LVHT_ONITEM) ? index + 1 : -1;
+}
+
+void MainWindow::DoInfo(int row) {
+    if (row < 1 || row > static_cast<int>(rowRecord_.size()) || strictBrowseMode_) return;
+    const int k = rowRecord_[static_cast<std::size_t>(row - 1)];
+    MacroRecord record{};
+    if (!services_->File().ReadRecord(k, record)) {
+        services_->Boxes().Show("Error", "The macro could not be read from the macro file.");
+        return;
+    }
+    const DialogOpenMark open(dialogOpen_);
+    ShowQuickInfo(hwnd_, services_->Windows(), record,
+                  reinterpret_cast<HICON>(static_cast<UINT_PTR>(MacroIcon(*app_.settings, k))));
+}
+
 void MainWindow::OnHeaderRightClick(int column) {
     Settings& s = *app_.settings;
     if (!s.SortHeader) return;
@@ -235,8 +258,15 @@ LRESULT CALLBACK MainWindow::ListProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM
             case WM_KEYDOWN: self->typeAhead_.OnKeyDown(static_cast<unsigned>(wParam)); break;
             case WM_SETFOCUS:
             case WM_KILLFOCUS: self->typeAhead_.Clear(); break;
-            case WM_RBUTTONDOWN:
-            case WM_RBUTTONUP: return 0;
+            // A right press and release on one row shows its Quick Info; the selection stays.
+            case WM_RBUTTONDOWN: self->rightPressRow_ = self->RowAt(lParam); return 0;
+            case WM_RBUTTONUP: {
+                const int row = self->RowAt(lParam);
+                const bool same = row > 0 && row == self->rightPressRow_;
+                self->rightPressRow_ = -1;
+                if (same) self->DoInfo(row);
+                return 0;
+            }
             case WM_LBUTTONDBLCLK:
                 // The script editor, outside the browse modes.
                 if (!self->browseMode_ && !self->strictBrowseMode_)

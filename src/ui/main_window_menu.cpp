@@ -44,6 +44,7 @@ void MainWindow::CreateMainMenu() {
     AppendMenuA(macros, MF_STRING, IDM_ACTIVATE, "Acti&vate Macro");
     AppendMenuA(macros, MF_STRING, IDM_REMOVE, "&Remove Macro");
     AppendMenuA(macros, MF_STRING, IDM_DESKTOP, "&Place On Desktop");
+    AppendMenuA(macros, MF_STRING, IDM_QUICK_INFO, "&Quick Info");
     AppendMenuA(macros, MF_SEPARATOR, 0, nullptr);
     AppendMenuA(macros, MF_STRING, IDM_SORT, "S&ort Macros");
     HMENU scheduler = CreatePopupMenu();

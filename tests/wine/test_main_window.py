@@ -55,7 +55,11 @@ class MainWindow(ProductTestCase):
         self.desktop.key(key)
 
     def records(self):
-        return list_macro_file(self.file)
+        """The file's records; None while the file is being replaced."""
+        try:
+            return list_macro_file(self.file)
+        except subprocess.CalledProcessError:
+            return None
 
     def test_remove_renumbers_the_popup_menu_that_listed_the_macro(self):
         before = self.records()
@@ -64,7 +68,7 @@ class MainWindow(ProductTestCase):
         self.in_list("alt+m", "r", text="zeb")
         self.answer()  # "Are you sure you want to remove the TypeKey "zeb"?"
         self.answer()  # it is in a popup menu: asked again
-        self.assertTrue(wait_until(lambda: len(self.records()) == len(before) - 1, 10.0), "nothing removed")
+        self.assertTrue(wait_until(lambda: len(self.records() or before) == len(before) - 1, 10.0), "nothing removed")
         records = self.records()
         self.assertEqual(records[0][6], "items:2,4")
         self.assertNotIn("Zebra", [r[1] for r in records])
@@ -79,10 +83,12 @@ class MainWindow(ProductTestCase):
         self.assertEqual(self.records(), before)
 
     def test_right_click_on_the_nickname_header_sorts_and_is_saved(self):
+        self.focus(self.caption)
+        self.settle(1.0)
         left, top = [int(v) for v in self.app.probe.run("rect", self.caption)[1].split()[:2]]
         # The header's height depends on the theme's caption and menu bar: step down from
         # below the menu bar until the click lands on it (rows take right clicks silently).
-        for y in range(top + 50, top + 130, 5):
+        for y in range(top + 50, top + 100, 5):
             self.desktop.click(left + 258, y, button=3)
             if wait_until(lambda: read_settings().get(("Misc", "Primary Sort")) == "213", 0.6):
                 break
@@ -92,6 +98,20 @@ class MainWindow(ProductTestCase):
         self.settle()
         self.assertEqual(read_settings().get(("Misc", "Primary Sort")), "213")
         self.screenshot("sorted-by-nickname")
+
+    def test_right_click_on_a_row_shows_quick_info_and_keeps_the_selection(self):
+        self.in_list(text="zeb")
+        left, top = [int(v) for v in self.app.probe.run("rect", self.caption)[1].split()[:2]]
+        self.desktop.click(left + 300, top + 110, button=3)  # the first row
+        self.assertIsNotNone(self.app.probe.wait_window("Quick Info"), "no Quick Info")
+        self.focus("Quick Info")
+        self.desktop.key("Return")
+        self.assertTrue(wait_until(lambda: not self.app.probe.visible("Quick Info"), 10.0))
+        # Still the TypeKey macro: Remove asks about it.
+        self.in_list("alt+m", "r")
+        self.answer(key="n")
+        self.settle()
+        self.assertEqual(len(self.records()), len(MACROS) + 4)
 
     def test_settings_tray_mode_is_saved_and_hides_to_the_tray(self):
         self.in_list("alt+o", "t")
@@ -140,7 +160,7 @@ class MainWindow(ProductTestCase):
         self.desktop.type("Quick")
         self.desktop.key("Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Down", "alt+a", "alt+a", "alt+o")
         before = len(MACROS) + 4  # the system macros join the file at its first load
-        self.assertTrue(wait_until(lambda: len(self.records()) == before + 1, 10.0), "no macro added")
+        self.assertTrue(wait_until(lambda: len(self.records() or []) == before + 1, 10.0), "no macro added")
         added = self.records()[-1]
         self.assertEqual(added[1:4], ["Quick", "PopupMenu", "Ctrl+Alt+Shift+K"])
         first_item = int(added[6].split(":")[1].split(",")[0])
