@@ -175,6 +175,23 @@ class MainWindow(ProductTestCase):
         self.desktop.key("0")
         self.assertEqual(self.wait_text(target, expected), expected)
 
+    def test_copy_gives_a_copy_its_own_hot_key_and_it_plays(self):
+        self.in_list("alt+m", "y", text="ctrl+alt+shift+a")
+        self.assertIsNotNone(self.app.probe.wait_window("Copy Hot Key"), "no copy form")
+        self.focus("Copy Hot Key")
+        self.settle()
+        self.desktop.key("ctrl+alt+shift+b")  # named in the field, not played
+        self.settle()
+        self.desktop.key("Return")
+        count = len(MACROS) + 4
+        self.assertTrue(wait_until(lambda: len(self.records() or []) == count + 1, 10.0), "no copy")
+        self.assertEqual(self.records()[-1][1:4], ["Alpha", "Global", "Ctrl+Alt+Shift+B"])
+        target = self.keep(TargetProgram(self.tools))
+        self.assertTrue(self.app.probe.front(target.title))
+        self.focus(target.title)
+        self.desktop.key("ctrl+alt+shift+b")
+        self.assertEqual(self.wait_text(target, "alpha"), "alpha")
+
     def test_screenshot_of_the_list(self):
         self.in_list(text="zeb")
         self.settle()
