@@ -197,3 +197,70 @@ QuickInfo QuickInfoOf(const MacroRecord& r, const std::function<std::string(cons
     if (info.showScript) info.script = ScriptText(r);
     return info;
 }
+
+namespace {
+
+std::string PrintedActivation(const MacroRecord& r) {
+    switch (const std::uint16_t code = HotKeyCodeOf(r)) {
+        case HK_NONE: return "None";
+        case HK_WINDOWTITLE: return "Window Title";
+        case HK_TIMED: return "Timed Macro";
+        case HK_TYPEKEY: return "TypeKey: " + ShortText(r.TypeKeyText);
+        default: return HotKeyName(code);
+    }
+}
+
+// The full scope text: the screen list shows 20 characters, the printed one all of them.
+std::string PrintedScope(const MacroRecord& r) {
+    const std::string place = r.TopMostOnly ? " (Top Most Only)" : " (If Running)";
+    switch (KindOf(r)) {
+        case 1: return "GLOBAL";
+        case 4: return "Popup Menu";
+        case 5: return "SYSTEM";
+        case 3: return "Program: " + ShortText(r.ScopeText) + place;
+        default: return "Window: " + ShortText(r.ScopeText) + place;
+    }
+}
+
+}  // namespace
+
+std::vector<PrintedText> PrintListLayout(const std::vector<MacroRecord>& records, const std::string& currentFile,
+                                         int pageWidth, int pageHeight, int copies,
+                                         const std::function<TextExtent(const std::string&)>& measure) {
+    const int left = pageWidth / 17;
+    const int top = pageHeight / 22;
+    const int bottom = pageHeight - 2 * top;
+    int lineHeight = 0, column1 = 0, column2 = 0;
+    for (const MacroRecord& r : records) {
+        const TextExtent activation = measure(PrintedActivation(r));
+        const TextExtent nickname = measure(ShortText(r.Nickname));
+        lineHeight = std::max({lineHeight, activation.height, nickname.height});
+        column1 = std::max(column1, activation.width);
+        column2 = std::max(column2, nickname.width);
+    }
+    lineHeight = lineHeight * 11 / 10;
+    column1 = column1 * 11 / 10;
+    column2 = column2 * 11 / 10;
+    // An empty list still has its heading's line.
+    if (lineHeight == 0) lineHeight = measure("Macro File: " + currentFile).height * 11 / 10;
+
+    std::vector<PrintedText> out;
+    int page = 0;
+    for (int copy = 0; copy < std::max(copies, 1); ++copy) {
+        if (copy > 0) ++page;
+        out.push_back({page, left, top, "Macro File: " + currentFile});
+        int line = 2;
+        for (const MacroRecord& r : records) {
+            const int y = top + line * lineHeight;
+            out.push_back({page, left, y, PrintedActivation(r)});
+            out.push_back({page, left + column1, y, ShortText(r.Nickname)});
+            out.push_back({page, left + column1 + column2, y, PrintedScope(r)});
+            ++line;
+            if (y > bottom) {
+                ++page;
+                line = 0;
+            }
+        }
+    }
+    return out;
+}

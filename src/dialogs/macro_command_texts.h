@@ -63,3 +63,19 @@ struct QuickInfo {
     std::string script;
 };
 QuickInfo QuickInfoOf(const MacroRecord& record, const std::function<std::string(const MacroRecord&)>& describeSchedule);
+
+// "Print Macro List": where each text goes on which page. `measure` gives a text's
+// width and height in the printer's units.
+struct PrintedText {
+    int page = 0;  // from 0
+    int x = 0;
+    int y = 0;
+    std::string text;
+};
+struct TextExtent {
+    int width = 0;
+    int height = 0;
+};
+std::vector<PrintedText> PrintListLayout(const std::vector<MacroRecord>& records, const std::string& currentFile,
+                                         int pageWidth, int pageHeight, int copies,
+                                         const std::function<TextExtent(const std::string&)>& measure);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "core/short_string.h"
 #include "storage/hot_key_codes.h"
 #include "storage/macro_record_fields.h"
@@ -115,6 +117,43 @@ TEST(MacroCommandTexts, QuickInfoSummarisesTheMacro) {
     EXPECT_EQ(info.activationValue, "F2");
     EXPECT_EQ(info.scope, "Popup Menu");
     EXPECT_FALSE(info.showScript);
+}
+
+TEST(MacroCommandTexts, PrintedListBreaksPagesBelowTheBottomLimitAndRepeatsPerCopy) {
+    std::vector<MacroRecord> records;
+    MacroRecord window = Record(*HotKeyCodeForName("F1"), 2, "Report", "x");
+    WriteShortString(window.ScopeText, "A window title of thirty chars");  // all 30 on paper
+    records.push_back(window);
+    MacroRecord typed = Record(HK_TYPEKEY, 1, "Sig", "x");
+    WriteShortString(typed.TypeKeyText, "sig");
+    records.push_back(typed);
+    records.push_back(Record(HK_NONE, 3, "Prog", "x"));
+    // Every character 10 wide, 20 high: line height 22, columns 11 per character.
+    const auto measure = [](const std::string& text) { return TextExtent{10 * static_cast<int>(text.size()), 20}; };
+    // Page 1700 x 220: left 100, top 10, bottom limit 200.
+    const auto layout = PrintListLayout(records, "C:\\A.TPW", 1700, 220, 2, measure);
+    const std::vector<std::tuple<int, int, int, std::string>> expected = {
+        {0, 100, 10, "Macro File: C:\\A.TPW"},
+        {0, 100, 54, "F1"}, {0, 232, 54, "Report"}, {0, 298, 54, "Window: A window title of thirty chars (If Running)"},
+        {0, 100, 76, "TypeKey: sig"}, {0, 232, 76, "Sig"}, {0, 298, 76, "GLOBAL"},
+        {0, 100, 98, "None"}, {0, 232, 98, "Prog"}, {0, 298, 98, "Program:  (If Running)"},
+        {1, 100, 10, "Macro File: C:\\A.TPW"},
+        {1, 100, 54, "F1"}, {1, 232, 54, "Report"}, {1, 298, 54, "Window: A window title of thirty chars (If Running)"},
+        {1, 100, 76, "TypeKey: sig"}, {1, 232, 76, "Sig"}, {1, 298, 76, "GLOBAL"},
+        {1, 100, 98, "None"}, {1, 232, 98, "Prog"}, {1, 298, 98, "Program:  (If Running)"},
+    };
+    ASSERT_EQ(layout.size(), expected.size());
+    for (std::size_t i = 0; i < layout.size(); ++i)
+        EXPECT_EQ(std::make_tuple(layout[i].page, layout[i].x, layout[i].y, layout[i].text), expected[i]) << i;
+
+    // A short page: the row whose line passes the limit is printed, the next one starts a page at line 0.
+    const auto broken = PrintListLayout(records, "F", 1700, 110, 1, measure);  // top 5, limit 100
+    ASSERT_EQ(broken.size(), 10u);
+    EXPECT_EQ(std::make_tuple(broken[7].page, broken[7].y), std::make_tuple(0, 93));   // line 4
+    EXPECT_EQ(std::make_tuple(broken[7].page, broken[7].text), std::make_tuple(0, std::string("None")));
+    const auto again = PrintListLayout({records[0], records[0], records[0], records[0], records[0]}, "F", 1700, 110, 1,
+                                       measure);
+    EXPECT_EQ(std::make_tuple(again[13].page, again[13].y), std::make_tuple(1, 5));  // the fifth row, line 0
 }
 
 TEST(MacroCommandTexts, RecentFilesMoveTheLeftFileToTheTop) {
