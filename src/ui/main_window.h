@@ -129,6 +129,9 @@ private:
     void ChangeFile(const std::string& path, bool trayIcons);
     void SetMenuLastFiles();
     void OutputMacroInformation();
+    void PrintMacroList();
+    void PrinterFont();
+    void PrinterSetup();
     void RestoreHooks(bool keyboard);
     void MouseLocator();
     void ShowAbout();

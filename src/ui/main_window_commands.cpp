@@ -32,6 +32,7 @@ namespace {
 
 constexpr const char* kNoMacros = "No hot keys have been added yet.  Please add one first.";
 constexpr const char* kNoSelection = "No hot key selected.  Please select one.";
+constexpr const char* kHomePage = "https://tapwright.example/";
 
 void SetMenuCaption(HMENU menu, WORD id, const std::string& caption) {
     MENUITEMINFOA info{};
@@ -105,10 +106,17 @@ void MainWindow::OnMacroCommand(WORD id) {
         case IDM_NEW_FILE: DoNewOrOpen(true); break;
         case IDM_OPEN_FILE: DoNewOrOpen(false); break;
         case IDM_OUTPUT: OutputMacroInformation(); break;
+        case IDM_PRINT: PrintMacroList(); break;
+        case IDM_PRINTER_FONT: PrinterFont(); break;
+        case IDM_PRINTER_SETUP: PrinterSetup(); break;
         case IDM_RESTORE_KEYBOARD: RestoreHooks(true); break;
         case IDM_RESTORE_MOUSE: RestoreHooks(false); break;
         case IDM_MOUSE_LOCATOR: MouseLocator(); break;
         case IDM_ABOUT: ShowAbout(); break;
+        case IDM_TRAY_HOME_PAGE:
+            if (reinterpret_cast<INT_PTR>(ShellExecuteA(hwnd_, "open", kHomePage, nullptr, nullptr, SW_SHOWNORMAL)) <= 32)
+                services_->Boxes().Show("Error", std::string("The page ") + kHomePage + " could not be opened.");
+            break;
         case IDM_SORT:
         case IDM_SETTINGS:
         case IDM_APPEARANCE: OnOptionDialog(id); break;
@@ -133,6 +141,8 @@ void MainWindow::UpdateCommands() {
         {IDM_RECAPTURE, commands_.recapture},    {IDM_QUICK_INFO, commands_.quickInfo},
         {IDM_NEW_FILE, browse == BrowseLevel::None}, {IDM_APPEARANCE, browse == BrowseLevel::None},
         {IDM_OPEN_FILE, browse != BrowseLevel::Strict}, {IDM_OUTPUT, browse != BrowseLevel::Strict},
+        {IDM_PRINT, browse != BrowseLevel::Strict}, {IDM_PRINTER_FONT, browse != BrowseLevel::Strict},
+        {IDM_PRINTER_SETUP, browse != BrowseLevel::Strict},
         {IDM_SORT, browse != BrowseLevel::Strict}, {IDM_SETTINGS, browse != BrowseLevel::Strict},
     };
     for (const auto& [id, on] : states) {
@@ -144,8 +154,10 @@ void MainWindow::UpdateCommands() {
     }
     if (menu) SetMenuCaption(menu, IDM_ACTIVATE, commands_.activateCaption);
     if (menu) SetMenuCaption(menu, IDM_MODIFY, commands_.modifyCaption);
-    for (HWND b : letterButtons_)
+    for (HWND b : letterButtons_) {
         if (GetDlgCtrlID(b) == IDM_ACTIVATE) SetWindowTextA(b, commands_.activateCaption.c_str());
+        if (GetDlgCtrlID(b) == IDM_MODIFY) SetWindowTextA(b, commands_.modifyCaption.c_str());
+    }
 }
 
 // The checks every command on the selected macro makes first, in their order.

@@ -27,6 +27,9 @@ void MainWindow::CreateMainMenu() {
     AppendMenuA(file, MF_STRING, IDM_NEW_FILE, "&New File");
     AppendMenuA(file, MF_STRING, IDM_OPEN_FILE, "&Open File");
     AppendMenuA(file, MF_STRING, IDM_OUTPUT, "O&utput Macro Information");
+    AppendMenuA(file, MF_STRING, IDM_PRINT, "&Print Macro List");
+    AppendMenuA(file, MF_STRING, IDM_PRINTER_FONT, "Printer &Font");
+    AppendMenuA(file, MF_STRING, IDM_PRINTER_SETUP, "Printer &Setup");
     AppendMenuA(file, MF_SEPARATOR, 0, nullptr);
     AppendMenuA(file, MF_STRING, IDM_HIDE, "&Hide Tapwright 99");
     AppendMenuA(file, MF_STRING, IDM_TERMINATE, "&Terminate Tapwright 99");

@@ -21,7 +21,8 @@ constexpr ToolButton kToolButtons[] = {
     {"Delete", "Delete Macro", IDM_REMOVE},  {"Open", "Open Macro File", IDM_OPEN_FILE},
     {"New", "New Macro File", IDM_NEW_FILE}, {"Look", "Appearance", IDM_APPEARANCE},
     {"Act", "Activate Macro", IDM_ACTIVATE}, {"Sort", "Sort Order", IDM_SORT},
-    {"Name", "Rename Macro", IDM_RENAME},
+    {"Name", "Rename Macro", IDM_RENAME},    {"Print", "Print Macro List", IDM_PRINT},
+    {"Edit", "Modify Macro Directly", IDM_MODIFY},
 };
 
 struct LetterButton {
@@ -31,7 +32,8 @@ struct LetterButton {
 };
 
 constexpr LetterButton kLetterButtons[] = {
-    {"&Add Macro", IDM_ADD, 0},           {"Cop&y Macro", IDM_COPY, 0},    {"Re&name Macro", IDM_RENAME, 1},
+    {"&Add Macro", IDM_ADD, 0},           {"Cop&y Macro", IDM_COPY, 0},    {"Modify &Directly", IDM_MODIFY, 1},
+    {"Re&name Macro", IDM_RENAME, 1},
     {"Acti&vate Macro", IDM_ACTIVATE, 1}, {"R&emove Macro", IDM_REMOVE, 2},
 };
 constexpr const char* kGroupCaptions[] = {"Create Macro", "Change Macro", "Delete Macro"};
@@ -87,7 +89,7 @@ void MainWindow::LayoutPanels(const RECT& client) {
     const int panel = scale.Px(161);
     MoveWindow(list_, 2, 1, width - scale.Px(171), height - 2, TRUE);
     const int left = width - panel;
-    const int groupRows[] = {2, 2, 1};
+    const int groupRows[] = {2, 3, 1};
     int top = 0;
     std::size_t button = 3;
     for (int g = 0; g < 3; ++g) {

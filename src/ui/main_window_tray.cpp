@@ -90,9 +90,10 @@ void MainWindow::OnTrayNotify(LPARAM event) {
 void MainWindow::ShowTrayMenu() {
     if (!trayMenu_) {
         trayMenu_.reset(CreatePopupMenu());
-        AppendMenuA(trayMenu_.get(), MF_STRING, IDM_TRAY_OPEN, "&Open Tapwright 99");
+        AppendMenuA(trayMenu_.get(), MF_STRING, IDM_TRAY_OPEN, "&Open");
+        AppendMenuA(trayMenu_.get(), MF_STRING, IDM_TRAY_HOME_PAGE, "&Tapwright Home Page");
         AppendMenuA(trayMenu_.get(), MF_SEPARATOR, 0, nullptr);
-        AppendMenuA(trayMenu_.get(), MF_STRING, IDM_TRAY_TERMINATE, "&Terminate Tapwright 99");
+        AppendMenuA(trayMenu_.get(), MF_STRING, IDM_TRAY_TERMINATE, "&Terminate Tapwright");
     }
     POINT p;
     GetCursorPos(&p);

@@ -86,9 +86,9 @@ class MainWindow(ProductTestCase):
         self.focus(self.caption)
         self.settle(1.0)
         left, top = [int(v) for v in self.app.probe.run("rect", self.caption)[1].split()[:2]]
-        # The header's height depends on the theme's caption and menu bar: step down from
-        # below the menu bar until the click lands on it (rows take right clicks silently).
-        for y in range(top + 50, top + 100, 5):
+        # The header's place depends on the theme's caption and menu bar: step down from below
+        # the tool buttons (whose tooltips would cover it) until the click lands on it.
+        for y in range(top + 76, top + 106, 4):
             self.desktop.click(left + 258, y, button=3)
             if wait_until(lambda: read_settings().get(("Misc", "Primary Sort")) == "213", 0.6):
                 break
