@@ -9,6 +9,7 @@
 #include "dialogs/hot_key_list_win32.h"
 #include "storage/hot_key_codes.h"
 #include "ui/entry_field_click.h"
+#include "ui/message_boxes_win32.h"
 #include "ui/playback_window_base.h"
 
 namespace {
@@ -30,6 +31,8 @@ public:
         const DisplayScale scale = ScreenDisplayScale();
         rowHeight_ = static_cast<int>(std::lround(18 * scale.Factor()));
         if (!CreateFrame(owner, "Add Macro", {scale.Px(380), scale.Px(440)})) return {};
+        // Refusals and the reserved-key question stand over this form, not behind it.
+        boxes_ = std::make_unique<MessageBoxesWin32>(hwnd_);
         Build(scale);
         CentreOnScreen();
         RunModal(windows_, false);
@@ -139,8 +142,8 @@ private:
         const auto code = view_->SelectedCode();
         MacroRecord candidate = record_;
         bool declined = false;
-        if (const auto refusal = model_.CheckWriting(choice_, code, text, candidate, *request_.boxes, declined)) {
-            request_.boxes->Show("Error", *refusal);
+        if (const auto refusal = model_.CheckWriting(choice_, code, text, candidate, *boxes_, declined)) {
+            boxes_->Show("Error", *refusal);
             SetFocus(choice_ == Choice::TypeKey || choice_ == Choice::WindowTitle ? text_ : entry_);
             return;
         }
@@ -160,6 +163,7 @@ private:
     AddMacroModel model_;
     SecondWindowPublisher publisher_;
     std::unique_ptr<HotKeyListView> view_;
+    std::unique_ptr<MessageBoxesWin32> boxes_;
     HWND radios_[6] = {};
     HWND setLabel_ = nullptr, hotKeyLabel_ = nullptr, entry_ = nullptr, list_ = nullptr;
     HWND textLabel_ = nullptr, text_ = nullptr, script_ = nullptr, enter_ = nullptr, capture_ = nullptr;

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "core/hook_library.h"
-#include "core/message_box.h"
 #include "core/window_system.h"
 #include "dialogs/add_macro_model.h"
 
@@ -21,7 +20,6 @@ struct AddMacroResult {
 struct AddMacroRequest {
     ActivationTable* table = nullptr;
     HookLibrary* hooks = nullptr;
-    MessageBoxes* boxes = nullptr;
     int newRecord = 0;
     // The hand-overs, given the choice, the record buffer, the key's display name (hot
     // keys) and whether the macro may not be Global.

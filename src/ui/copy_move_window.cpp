@@ -12,6 +12,7 @@
 #include "storage/hot_key_codes.h"
 #include "storage/macro_record_fields.h"
 #include "ui/entry_field_click.h"
+#include "ui/message_boxes_win32.h"
 #include "ui/playback_window_base.h"
 #include "ui/set_schedule_window.h"
 
@@ -34,6 +35,8 @@ public:
         const DisplayScale scale = ScreenDisplayScale();
         rowHeight_ = static_cast<int>(std::lround(18 * scale.Factor()));
         if (!CreateFrame(owner, model_.Caption(), {scale.Px(360), scale.Px(420)})) return false;
+        // Refusals and the reserved-key question stand over this form, not behind it.
+        boxes_ = std::make_unique<MessageBoxesWin32>(hwnd_);
         Build(scale);
         CentreOnScreen();
         RunModal(windows_, false);
@@ -149,9 +152,9 @@ private:
         char text[64] = {};
         GetWindowTextA(text_, text, sizeof text);
         MacroRecord changed = record_;
-        const auto outcome = model_.Apply(choice_, view_->SelectedCode(), text, changed, *request_.boxes);
+        const auto outcome = model_.Apply(choice_, view_->SelectedCode(), text, changed, *boxes_);
         if (!outcome.message.empty()) {
-            request_.boxes->Show("Error", outcome.message);
+            boxes_->Show("Error", outcome.message);
             SetFocus(outcome.field == 1 ? text_ : entry_);
             return;
         }
@@ -167,6 +170,7 @@ private:
     CopyMoveModel model_;
     SecondWindowPublisher publisher_;
     std::unique_ptr<HotKeyListView> view_;
+    std::unique_ptr<MessageBoxesWin32> boxes_;
     HWND radios_[5] = {};
     HWND hotKeyLabel_ = nullptr, entry_ = nullptr, list_ = nullptr, textLabel_ = nullptr, text_ = nullptr;
     int rowHeight_ = 18;

@@ -7,7 +7,6 @@
 
 #include "core/clock.h"
 #include "core/hook_library.h"
-#include "core/message_box.h"
 #include "core/window_system.h"
 #include "storage/activation_table.h"
 #include "storage/macro_record.h"
@@ -15,7 +14,6 @@
 struct CopyMoveRequest {
     ActivationTable* table = nullptr;
     HookLibrary* hooks = nullptr;
-    MessageBoxes* boxes = nullptr;
     int k = 0;  // the macro copied or moved
     bool move = false;
     std::string heading;  // "COPY F1 TO"...

@@ -329,7 +329,6 @@ void MainWindow::DoAdd() {
     AddMacroRequest request;
     request.table = &t;
     request.hooks = &services_->Hooks();
-    request.boxes = &services_->Boxes();
     request.newRecord = t.Count + 1;
     request.buildMenu = [this](AddMacroModel::Choice, MacroRecord& r, const std::string& keyName, bool) {
         std::vector<MacroRecord> file(static_cast<std::size_t>(app_.table->Count));
@@ -373,7 +372,7 @@ void MainWindow::DoCopyOrMove(bool move) {
         return;
     }
     const std::uint16_t oldCode = HotKeyCodeOf(record);
-    CopyMoveRequest request{&t, &services_->Hooks(), &boxes, *k, move,
+    CopyMoveRequest request{&t, &services_->Hooks(), *k, move,
                             CopyMoveHeading(move, oldCode, ReadShortString(record.TypeKeyText)), NowLocal()};
     const DialogOpenMark open(dialogOpen_);
     if (!ShowCopyMove(hwnd_, services_->Windows(), request, record)) return;
@@ -406,7 +405,7 @@ void MainWindow::DoSystemHotKeys(int selectRecord) {
     const std::string scope = ScopeTextOf(t, selectRecord);
     const int preselected = scope.empty() ? 0 : scope[0] - '1';
     const DialogOpenMark open(dialogOpen_);
-    if (!ShowSystemHotKeys(hwnd_, services_->Windows(), t, services_->Hooks(), services_->Boxes(), preselected, model))
+    if (!ShowSystemHotKeys(hwnd_, services_->Windows(), t, services_->Hooks(), preselected, model))
         return;
     SetSystemMenu(*app_.settings, model.systemMenu);
     SaveSettings(profile_, *app_.settings, app_.fonts);

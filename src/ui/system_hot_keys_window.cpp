@@ -1,10 +1,13 @@
 #include "ui/system_hot_keys_window.h"
 
+#include <memory>
+
 #include "core/display_scale_win32.h"
 #include "core/messages.h"
 #include "core/unique_handle_win32.h"
 #include "dialogs/hot_key_list.h"
 #include "storage/hot_key_codes.h"
+#include "ui/message_boxes_win32.h"
 #include "ui/playback_window_base.h"
 
 namespace {
@@ -16,12 +19,14 @@ constexpr const char* kMenuChoices[] = {"First Part of Macro", "Icons", "Nicknam
 
 class SystemHotKeysWindow : public PlaybackWindowBase {
 public:
-    SystemHotKeysWindow(ActivationTable& table, HookLibrary& hooks, MessageBoxes& boxes, SystemHotKeysModel& model)
-        : table_(table), boxes_(boxes), model_(model), publisher_(table, hooks) {}
+    SystemHotKeysWindow(ActivationTable& table, HookLibrary& hooks, SystemHotKeysModel& model)
+        : table_(table), model_(model), publisher_(table, hooks) {}
 
     bool Run(HWND owner, WindowSystem& windows, int preselected) {
         const DisplayScale s = ScreenDisplayScale();
         if (!CreateFrame(owner, "System Hot Keys", {s.Px(420), s.Px(330)})) return false;
+        // Refusals stand over this form, not behind it.
+        boxes_ = std::make_unique<MessageBoxesWin32>(hwnd_);
         for (int i = 0; i < 4; ++i) {
             const int y = s.Px(8 + i * 48);
             AddControl("STATIC", kFunctions[i], SS_LEFT, RECT{s.Px(12), y, s.Px(410), y + s.Px(16)}, -1);
@@ -44,7 +49,8 @@ public:
         AddControl("BUTTON", "&Cancel", BS_PUSHBUTTON | WS_TABSTOP, RECT{s.Px(330), top, s.Px(410), top + s.Px(26)},
                    IDCANCEL);
         CentreOnScreen();
-        if (preselected >= 0 && preselected < 4) SetFocus(fields_[preselected]);
+        lastField_ = preselected >= 0 && preselected < 4 ? preselected : 0;
+        SetFocus(fields_[lastField_]);
         RunModal(windows, false);
         publisher_.Unpublish();
         return ok_;
@@ -52,11 +58,17 @@ public:
 
 private:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+        // The hand-over and a closed message box focus the frame: the keys belong to a field.
+        if (message == WM_SETFOCUS) {
+            SetFocus(fields_[lastField_]);
+            return 0;
+        }
         if (message != UM_HOTKEYENTRY) return PlaybackWindowBase::HandleMessage(message, wParam, lParam);
         if (focused_ < 0 || wParam > kLastHotKeyCode) return 0;
         const int field = focused_;
         if (const auto refusal = model_.Enter(table_, field, static_cast<std::uint16_t>(wParam))) {
-            boxes_.Show("Error", refusal->message);
+            boxes_->Show("Error", refusal->message);
+            SetFocus(fields_[field]);
             return 0;
         }
         SetWindowTextA(fields_[field], HotKeyName(model_.codes[static_cast<std::size_t>(field)]).c_str());
@@ -66,7 +78,7 @@ private:
     void OnCommand(int id, int notification) override {
         if (id >= kFirstField && id < kFirstField + 4) {
             if (notification == EN_SETFOCUS) {
-                focused_ = id - kFirstField;
+                focused_ = lastField_ = id - kFirstField;
                 publisher_.Publish(FromHwnd(hwnd_));
             }
             if (notification == EN_KILLFOCUS) {
@@ -78,7 +90,7 @@ private:
         if (id == IDCANCEL) EndModal();
         if (id != kIdOk) return;
         if (const auto refusal = model_.Check()) {
-            boxes_.Show("Error", refusal->message);
+            boxes_->Show("Error", refusal->message);
             return;
         }
         for (int i = 0; i < 3; ++i)
@@ -88,19 +100,20 @@ private:
     }
 
     ActivationTable& table_;
-    MessageBoxes& boxes_;
+    std::unique_ptr<MessageBoxesWin32> boxes_;
     SystemHotKeysModel& model_;
     SecondWindowPublisher publisher_;
     HWND fields_[4] = {};
     HWND menuChoices_[3] = {};
     int focused_ = -1;
+    int lastField_ = 0;
     bool ok_ = false;
 };
 
 }  // namespace
 
 bool ShowSystemHotKeys(HWND owner, WindowSystem& windows, ActivationTable& table, HookLibrary& hooks,
-                       MessageBoxes& boxes, int preselected, SystemHotKeysModel& model) {
-    SystemHotKeysWindow window(table, hooks, boxes, model);
+                       int preselected, SystemHotKeysModel& model) {
+    SystemHotKeysWindow window(table, hooks, model);
     return window.Run(owner, windows, preselected);
 }

@@ -5,9 +5,8 @@
 #include <windows.h>
 
 #include "core/hook_library.h"
-#include "core/message_box.h"
 #include "core/window_system.h"
 #include "dialogs/option_models.h"
 
 bool ShowSystemHotKeys(HWND owner, WindowSystem& windows, ActivationTable& table, HookLibrary& hooks,
-                       MessageBoxes& boxes, int preselected, SystemHotKeysModel& model);
+                       int preselected, SystemHotKeysModel& model);

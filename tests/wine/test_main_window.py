@@ -192,6 +192,25 @@ class MainWindow(ProductTestCase):
         self.desktop.key("ctrl+alt+shift+b")
         self.assertEqual(self.wait_text(target, "alpha"), "alpha")
 
+    def test_rename_of_a_system_macro_sets_its_key_in_system_hot_keys(self):
+        self.in_list("alt+m", "m", text="ctrl+alt+shift+w")  # "Activate Tapwright"
+        self.assertIsNotNone(self.app.probe.wait_window("System Hot Keys"), "no System Hot Keys")
+        self.focus("System Hot Keys")
+        self.settle()
+        self.desktop.key("ctrl+alt+shift+a")  # Alpha, a Global macro, holds it
+        self.settle(1.0)
+        self.assertTrue(self.app.probe.visible("Error"), "a Global macro's key was taken")
+        self.focus("Error")
+        self.desktop.key("Return")
+        self.settle()
+        self.focus("System Hot Keys")
+        self.desktop.key("ctrl+alt+shift+q")
+        self.settle()
+        self.desktop.key("Return")
+        self.assertTrue(wait_until(lambda: not self.app.probe.visible("System Hot Keys"), 10.0))
+        system = [r for r in self.records() if r[1] == "Activate Tapwright"][0]
+        self.assertEqual(system[3], "Ctrl+Alt+Shift+Q")
+
     def test_screenshot_of_the_list(self):
         self.in_list(text="zeb")
         self.settle()
