@@ -211,6 +211,35 @@ class MainWindow(ProductTestCase):
         system = [r for r in self.records() if r[1] == "Activate Tapwright"][0]
         self.assertEqual(system[3], "Ctrl+Alt+Shift+Q")
 
+    def test_sort_order_dialog_moves_nickname_first(self):
+        self.in_list("alt+m", "o")
+        self.assertIsNotNone(self.app.probe.wait_window("Sort Order"), "no Sort Order dialog")
+        self.focus("Sort Order")
+        self.settle()
+        # The Primary Sort list has the focus: choose "Nickname", press "Up", then "&Ok".
+        self.desktop.key("Down", "Tab", "space", "alt+o")
+        self.assertTrue(wait_until(lambda: read_settings().get(("Misc", "Primary Sort")) == "213", 10.0))
+        self.assertEqual(read_settings().get(("Misc", "Activation Sort")), "12345")
+
+    def test_appearance_refuses_a_bad_width_and_stores_a_good_one(self):
+        self.in_list("alt+o", "a")
+        self.assertIsNotNone(self.app.probe.wait_window("Appearance"), "no Appearance dialog")
+        self.focus("Appearance")
+        self.settle()
+        self.desktop.key("End", "shift+Home", "BackSpace")
+        self.desktop.type("0")
+        self.desktop.key("Return")
+        self.assertIsNotNone(self.app.probe.wait_window("Error"), "no refusal")
+        self.focus("Error")
+        self.desktop.key("Return")
+        self.settle()
+        self.assertIsNone(read_settings().get(("Main Window", "Col 1 Width")))
+        self.focus("Appearance")
+        self.desktop.key("End", "shift+Home", "BackSpace")
+        self.desktop.type("200")
+        self.desktop.key("Return")
+        self.assertTrue(wait_until(lambda: read_settings().get(("Main Window", "Col 1 Width")) == "200", 10.0))
+
     def test_screenshot_of_the_list(self):
         self.in_list(text="zeb")
         self.settle()
