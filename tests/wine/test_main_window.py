@@ -218,8 +218,9 @@ class MainWindow(ProductTestCase):
         self.settle()
         # The Primary Sort list has the focus: choose "Nickname", press "Up", then "&Ok".
         self.desktop.key("Down", "Tab", "space", "alt+o")
-        self.assertTrue(wait_until(lambda: read_settings().get(("Misc", "Primary Sort")) == "213", 10.0))
-        self.assertEqual(read_settings().get(("Misc", "Activation Sort")), "12345")
+        # The settings are written key by key: wait for the whole of them.
+        self.assertTrue(wait_until(lambda: read_settings().get(("Misc", "Primary Sort")) == "213"
+                                   and read_settings().get(("Misc", "Activation Sort")) == "12345", 10.0))
 
     def test_appearance_refuses_a_bad_width_and_stores_a_good_one(self):
         self.in_list("alt+o", "a")
