@@ -241,6 +241,30 @@ class MainWindow(ProductTestCase):
         self.desktop.key("Return")
         self.assertTrue(wait_until(lambda: read_settings().get(("Main Window", "Col 1 Width")) == "200", 10.0))
 
+    def test_output_writes_the_macros_in_list_order(self):
+        self.in_list("alt+f", "u")
+        self.assertIsNotNone(self.app.probe.wait_window("Output Macros To File"), "no output dialog")
+        self.focus("Output Macros To File")
+        self.settle()
+        self.desktop.key("alt+o")
+        title = "Write Hot Key Definitions to File"
+        self.assertIsNotNone(self.app.probe.wait_window(title), "no save dialog")
+        self.focus(title)
+        self.settle()
+        out = self.program_file("OUT.TXT")
+        self.desktop.type(self.win_path(out))
+        self.desktop.key("Return")
+        self.assertTrue(wait_until(lambda: os.path.exists(out) and os.path.getsize(out) > 0, 10.0), "no file")
+        self.settle()
+        with open(out, "rb") as f:
+            text = f.read().decode("latin-1")
+        # Sorted by activation: Alpha's hot key first; the popup menu has no "Text: " line.
+        self.assertTrue(text.startswith("Icon: (Default Icon)\r\nHot Key: Ctrl+Alt+Shift+A\r\nName: Alpha\r\n"
+                                        "Scope: GLOBAL\r\nText: alpha\r\n\r\n"), text[:200])
+        self.assertIn("Icon: (Default Menu Icon)\r\nHot Key: Ctrl+Alt+Shift+M\r\nName: Menu\r\n"
+                      "Scope: Popup Menu\r\n\r\n", text)
+        self.assertIn("Window Title\r\nName: Delta\r\nWindow: Nothing Here, If Active\r\nText: delta\r\n", text)
+
     def test_screenshot_of_the_list(self):
         self.in_list(text="zeb")
         self.settle()
