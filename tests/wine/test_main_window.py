@@ -265,6 +265,28 @@ class MainWindow(ProductTestCase):
                       "Scope: Popup Menu\r\n\r\n", text)
         self.assertIn("Window Title\r\nName: Delta\r\nWindow: Nothing Here, If Active\r\nText: delta\r\n", text)
 
+    def test_new_file_and_the_recent_file_that_brings_the_old_one_back(self):
+        self.in_list("alt+f", "n")
+        title = "New Tapwright File"
+        self.assertIsNotNone(self.app.probe.wait_window(title), "no save dialog")
+        self.focus(title)
+        self.settle()
+        new = self.program_file("NEW.TPW")
+        self.desktop.type(self.win_path(new))
+        self.desktop.key("Return")
+        self.assertIsNotNone(self.app.wait_main_window("NEW"), "the new file is not open")
+        self.assertEqual(len(self.records_of(new)), 4)  # the system macros alone
+        old = read_settings().get(("Misc", "Last File 1"))
+        self.assertEqual(old.upper(), self.win_path(self.file).upper())
+        self.focus(self.app.caption("NEW"))
+        self.desktop.key("alt+f", "1")
+        self.assertIsNotNone(self.app.wait_main_window("TAPWR"), "the recent file did not open")
+        self.assertTrue(wait_until(lambda: (read_settings().get(("Misc", "Last File 1")) or "").upper()
+                                   == self.win_path(new).upper(), 10.0))
+
+    def records_of(self, path):
+        return list_macro_file(path)
+
     def test_screenshot_of_the_list(self):
         self.in_list(text="zeb")
         self.settle()
