@@ -92,11 +92,12 @@ class MainWindow(ProductTestCase):
             self.desktop.click(left + 258, y, button=3)
             if wait_until(lambda: read_settings().get(("Misc", "Primary Sort")) == "213", 0.6):
                 break
-        self.assertEqual(read_settings().get(("Misc", "Primary Sort")), "213")
+        # The file is rewritten key by key: a read may meet it half written.
+        self.assertTrue(wait_until(lambda: read_settings().get(("Misc", "Primary Sort")) == "213", 5.0))
         # Already sorted by nickname: a second click changes nothing.
         self.desktop.click(left + 258, y, button=3)
         self.settle()
-        self.assertEqual(read_settings().get(("Misc", "Primary Sort")), "213")
+        self.assertTrue(wait_until(lambda: read_settings().get(("Misc", "Primary Sort")) == "213", 5.0))
         self.screenshot("sorted-by-nickname")
 
     def test_right_click_on_a_row_shows_quick_info_and_keeps_the_selection(self):
