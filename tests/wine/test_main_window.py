@@ -119,8 +119,8 @@ class MainWindow(ProductTestCase):
         self.assertIsNotNone(self.app.probe.wait_window("Settings"), "no Settings dialog")
         self.focus("Settings")
         self.desktop.key("alt+s", "Return")
-        self.assertTrue(wait_until(lambda: read_settings().get(("Misc", "Use Tray")) == "Yes", 10.0))
-        self.assertEqual(read_settings().get(("Misc", "Use Hide")), "No")
+        self.assertTrue(wait_until(lambda: read_settings().get(("Misc", "Use Tray")) == "Yes"
+                                   and read_settings().get(("Misc", "Use Hide")) == "No", 10.0))
         # In tray mode the window goes to the tray when another program comes to the front.
         target = self.keep(TargetProgram(self.tools))
         self.assertTrue(self.app.probe.front(target.title))
@@ -277,8 +277,8 @@ class MainWindow(ProductTestCase):
         self.desktop.key("Return")
         self.assertIsNotNone(self.app.wait_main_window("NEW"), "the new file is not open")
         self.assertEqual(len(self.records_of(new)), 4)  # the system macros alone
-        old = read_settings().get(("Misc", "Last File 1"))
-        self.assertEqual(old.upper(), self.win_path(self.file).upper())
+        self.assertTrue(wait_until(lambda: (read_settings().get(("Misc", "Last File 1")) or "").upper()
+                                   == self.win_path(self.file).upper(), 10.0))
         self.focus(self.app.caption("NEW"))
         self.desktop.key("alt+f", "1")
         self.assertIsNotNone(self.app.wait_main_window("TAPWR"), "the recent file did not open")
