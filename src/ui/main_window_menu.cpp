@@ -5,23 +5,6 @@
 #include "ui/program_services.h"
 #include "ui/resource_ids.h"
 
-namespace {
-
-// The flag of an open option dialog: the tray modes keep the program up while it shows.
-class OptionDialogOpen {
-public:
-    explicit OptionDialogOpen(DialogFlags& flags) : flags_(flags) { flags_.bits |= kBit; }
-    ~OptionDialogOpen() { flags_.bits &= ~kBit; }
-    OptionDialogOpen(const OptionDialogOpen&) = delete;
-    OptionDialogOpen& operator=(const OptionDialogOpen&) = delete;
-
-private:
-    static constexpr unsigned kBit = 1u << 20;
-    DialogFlags& flags_;
-};
-
-}  // namespace
-
 void MainWindow::CreateMainMenu() {
     HMENU file = CreatePopupMenu();
     AppendMenuA(file, MF_STRING, IDM_NEW_FILE, "&New File");
@@ -107,19 +90,19 @@ void MainWindow::OnCommand(WORD id) {
             SaveSettings(profile_, settings, app_.fonts);
             break;
         case IDM_TYPEKEY_OPTIONS: {
-            const OptionDialogOpen open(dialogOpen_);
+            const DialogOpenMark open(dialogOpen_);
             if (ShowTypeKeyOptions(hwnd_, services_->Windows(), settings)) SaveSettings(profile_, settings, app_.fonts);
             break;
         }
         case IDM_SCHEDULER_INTERVAL: {
-            const OptionDialogOpen open(dialogOpen_);
+            const DialogOpenMark open(dialogOpen_);
             if (!ShowSchedulerFrequency(hwnd_, services_->Windows(), settings)) break;
             services_->RestartCheckTimer();
             SaveSettings(profile_, settings, app_.fonts);
             break;
         }
         case IDM_SCHEDULER_ALARM: {
-            const OptionDialogOpen open(dialogOpen_);
+            const DialogOpenMark open(dialogOpen_);
             ShowSchedulerAlarm(hwnd_, services_->Windows(), settings);
             SaveSettings(profile_, settings, app_.fonts);
             break;
