@@ -76,3 +76,8 @@ CommandState OnWizardPage(CommandState state) {
     state.remove = state.placeOnDesktop = state.quickInfo = state.importExport = false;
     return state;
 }
+
+std::string CutToFit(std::string text, int width, const std::function<int(const std::string&)>& textWidth) {
+    while (!text.empty() && textWidth(text) > width - 2) text.pop_back();
+    return text;
+}

@@ -1,6 +1,7 @@
 #pragma once
 // What the macro list decides without a window: type-ahead search over the rows and
 // which commands the selected macro allows.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -56,3 +57,7 @@ CommandState CommandsFor(const ActivationTable& table, std::optional<int> select
 
 // The Quick Wizards page disables the editing items the Macros page shows.
 CommandState OnWizardPage(CommandState state);
+
+// A cell's text cut to its width: while it is wider than `width` - 2 and not empty, its
+// last character goes (no ellipsis). `textWidth` measures in the cell's font.
+std::string CutToFit(std::string text, int width, const std::function<int(const std::string&)>& textWidth);

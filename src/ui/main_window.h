@@ -94,6 +94,7 @@ private:
     void LayoutChildren();
     LRESULT OnListNotify(NMHDR* header);
     LRESULT OnListCustomDraw(NMLVCUSTOMDRAW* draw);
+    std::string CellText(int row, int column) const;
     void MyGridClick();
     void UpdateCommands();
     void OnHeaderRightClick(int column);

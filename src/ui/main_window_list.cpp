@@ -130,6 +130,17 @@ void MainWindow::MyGridClick() {
     UpdateCommands();
 }
 
+std::string MainWindow::CellText(int row, int column) const {
+    const int k = rowRecord_[static_cast<std::size_t>(row - 1)];
+    switch (column) {
+        case 0: return std::to_string(row);
+        case 2: return ActivationText(*app_.table, *app_.settings, k);
+        case 3: return Nickname(*app_.settings, k);
+        case 4: return ScopeDisplayText(*app_.table, k);
+        default: return {};
+    }
+}
+
 LRESULT MainWindow::OnListNotify(NMHDR* header) {
     if (!header || header->hwndFrom != list_) return 0;
     switch (header->code) {
@@ -139,15 +150,7 @@ LRESULT MainWindow::OnListNotify(NMHDR* header) {
             if (!(item.mask & LVIF_TEXT) || row < 1 || row > static_cast<int>(rowRecord_.size()) ||
                 item.cchTextMax <= 0)
                 return 0;
-            const int k = rowRecord_[static_cast<std::size_t>(row - 1)];
-            std::string text;
-            switch (item.iSubItem) {
-                case 0: text = std::to_string(row); break;
-                case 2: text = ActivationText(*app_.table, *app_.settings, k); break;
-                case 3: text = Nickname(*app_.settings, k); break;
-                case 4: text = ScopeDisplayText(*app_.table, k); break;
-                default: break;
-            }
+            const std::string text = CellText(row, item.iSubItem);
             std::strncpy(item.pszText, text.c_str(), static_cast<std::size_t>(item.cchTextMax - 1));
             item.pszText[item.cchTextMax - 1] = '\0';
             return 0;
@@ -186,14 +189,29 @@ LRESULT MainWindow::OnListCustomDraw(NMLVCUSTOMDRAW* draw) {
                 return CDRF_SKIPDEFAULT;
             }
             const bool selected = row == selectedRow_;
-            if (draw->iSubItem >= 2 && app_.table->Actives[k - 1] == 0) {
-                SelectObject(draw->nmcd.hdc, gridItalicFont_.get());
-                draw->clrText = GetSysColor(COLOR_GRAYTEXT);
-            } else {
-                SelectObject(draw->nmcd.hdc, gridFont_.get());
+            const bool greyed = draw->iSubItem >= 2 && app_.table->Actives[k - 1] == 0;
+            HDC dc = draw->nmcd.hdc;
+            if (draw->iSubItem == 0) {
+                SelectObject(dc, gridFont_.get());
                 draw->clrText = GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT);
+                return CDRF_NEWFONT;
             }
-            return CDRF_NEWFONT;
+            // The text 2 pixels in from the cell's left edge, at its top, cut to fit without an ellipsis.
+            RECT cell{};
+            ListView_GetSubItemRect(list_, row - 1, draw->iSubItem, LVIR_BOUNDS, &cell);
+            RECT inside{cell.left, cell.top, cell.right - 1, cell.bottom - 1};
+            FillRect(dc, &inside, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+            HGDIOBJ old = SelectObject(dc, greyed ? gridItalicFont_.get() : gridFont_.get());
+            SetTextColor(dc, GetSysColor(greyed ? COLOR_GRAYTEXT : selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+            SetBkMode(dc, TRANSPARENT);
+            const std::string text = CutToFit(CellText(row, draw->iSubItem), cell.right - cell.left, [dc](const std::string& t) {
+                SIZE size{};
+                GetTextExtentPoint32A(dc, t.c_str(), static_cast<int>(t.size()), &size);
+                return static_cast<int>(size.cx);
+            });
+            TextOutA(dc, cell.left + 2, cell.top, text.c_str(), static_cast<int>(text.size()));
+            SelectObject(dc, old);
+            return CDRF_SKIPDEFAULT;
         }
         default: return CDRF_DODEFAULT;
     }

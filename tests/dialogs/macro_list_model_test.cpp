@@ -55,6 +55,13 @@ TEST(TypeAheadTest, TypedLettersFindTheFirstRowByActivationText) {
     EXPECT_EQ(typed.Text(), "A");
 }
 
+TEST(CellTextTest, TextIsCutToTheCellWithoutEllipsis) {
+    const auto width = [](const std::string& text) { return 7 * static_cast<int>(text.size()); };
+    EXPECT_EQ(CutToFit("Program: NOTEPAD.EXE", 72, width), "Program: N");  // 10 x 7 = 70 = 72 - 2
+    EXPECT_EQ(CutToFit("GLOBAL", 200, width), "GLOBAL");
+    EXPECT_EQ(CutToFit("GLOBAL", 1, width), "");
+}
+
 struct EnableCase {
     const char* name;
     std::uint16_t code;
