@@ -297,5 +297,31 @@ class MainWindow(ProductTestCase):
         subprocess.run(["cp", path, os.path.join(shots, "main-window.png")], check=True)
 
 
+class BrowseMode(ProductTestCase):
+    def test_browse_mode_offers_no_command_that_changes_macros(self):
+        path = self.program_file("TAPWR.TPW")
+        make_macro_file(path, MACROS)
+        app = self.start("/B", wait_file=None)
+        caption = app.caption() + "    (Browse Mode)"
+        self.assertIsNotNone(app.probe.wait_window(caption), "no browse-mode caption")
+        before = list_macro_file(path)
+        for _ in range(20):
+            try:
+                self.desktop.focus(caption)
+                break
+            except subprocess.CalledProcessError:
+                self.settle()
+        self.desktop.type("zeb")
+        self.desktop.key("alt+m", "r")  # "&Remove Macro" is disabled
+        for _ in range(2):  # what would answer both of Remove's questions
+            self.settle(1.0)
+            self.desktop.key("Return")
+        self.settle(1.0)
+        self.assertEqual(list_macro_file(path), before)
+        self.assertTrue(app.probe.visible(caption))
+        app.probe.post(caption, 0x0111, 1002, 0)  # Terminate
+        self.assertTrue(wait_until(lambda: not app.running(), 20.0))
+
+
 if __name__ == "__main__":
     unittest.main()
