@@ -193,6 +193,36 @@ class MainWindow(ProductTestCase):
         self.desktop.key("ctrl+alt+shift+b")
         self.assertEqual(self.wait_text(target, "alpha"), "alpha")
 
+    def test_modify_directly_and_the_scripting_editor_change_the_selected_macro(self):
+        # "ctrl+alt+shift+a" selects Alpha by its activation text; Macros > Modify Directly.
+        self.in_list("alt+m", "d", text="ctrl+alt+shift+a")
+        editor = "Modify Hot Key  (GLOBAL)"
+        self.assertIsNotNone(self.app.probe.wait_window(editor), "no keystroke editor")
+        self.settle()
+        self.focus(editor)
+        self.desktop.key("alt+k", "e")  # Keys > End at the caret (the start); the memo has the focus
+        self.desktop.type("new ")
+        self.desktop.key("alt+u")
+        self.assertTrue(wait_until(lambda: not self.app.probe.visible(editor), 10.0), "the editor stayed open")
+        count = len(MACROS) + 4
+        self.assertEqual(len(self.records() or []), count, "a macro was added or lost")
+
+        # The same macro in the scripting editor, saved unchanged, keeps the change.
+        self.in_list("alt+m", "s")
+        script_editor = "Macro Scripting Editor  (GLOBAL)"
+        self.assertIsNotNone(self.app.probe.wait_window(script_editor), "no scripting editor")
+        self.settle()
+        self.focus(script_editor)
+        self.desktop.key("alt+v")
+        self.assertTrue(wait_until(lambda: not self.app.probe.visible(script_editor), 10.0))
+
+        # The hook is back and the hot key plays the changed script.
+        target = self.keep(TargetProgram(self.tools))
+        self.assertTrue(self.app.probe.front(target.title))
+        self.focus(target.title)
+        self.desktop.key("ctrl+alt+shift+a")
+        self.assertEqual(self.wait_text(target, "new alpha"), "new alpha")
+
     def test_rename_of_a_system_macro_sets_its_key_in_system_hot_keys(self):
         self.in_list("alt+m", "m", text="ctrl+alt+shift+w")  # "Activate Tapwright"
         self.assertIsNotNone(self.app.probe.wait_window("System Hot Keys"), "no System Hot Keys")
