@@ -14,6 +14,8 @@ touch "$win/src/ui/TAPWRITE.HTM"
 "$root/scripts/package.sh" --no-build --zip-only "$work/b" >/dev/null
 a=$(ls "$work"/a/*.zip) b=$(ls "$work"/b/*.zip)
 cmp "$a" "$b"
-unzip -Z1 "$a" | grep -qx "Tapwright99/TAPWRT.EXE"
-unzip -Z1 "$a" | grep -qx "Tapwright99/TAPWRITE.HTM"
+# The listing is read whole: "grep -q" stopping early would fail the pipe under pipefail.
+listing=$(unzip -Z1 "$a")
+grep -x "Tapwright99/TAPWRT.EXE" <<<"$listing" >/dev/null
+grep -x "Tapwright99/TAPWRITE.HTM" <<<"$listing" >/dev/null
 echo "same zip twice: $(sha256sum "$a" | cut -c1-16)"

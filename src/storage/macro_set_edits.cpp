@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "storage/activation_index.h"
 #include "storage/macro_record_fields.h"
@@ -20,15 +22,22 @@ void RemoveMenuItem(MacroRecord& menu, std::uint16_t k) {
 
 bool DeleteMacroRecord(MacroFile& file, ActivationTable& table, HookLibrary& hooks, int k) {
     if (k < 1 || k > table.Count) return false;
+    // The menus as they were, put back when the record itself cannot go: renumbered
+    // menus over an unchanged file would name the wrong macros.
+    std::vector<std::pair<int, MacroRecord>> renumbered;
     for (int m = 1; m <= table.Count; ++m) {
         if (m == k || table.Kinds[m - 1] != static_cast<std::uint16_t>(MacroKind::PopupMenu)) continue;
         MacroRecord menu{};
         if (!file.ReadRecord(m, menu)) continue;
         const MacroRecord before = menu;
         RemoveMenuItem(menu, static_cast<std::uint16_t>(k));
-        if (std::memcmp(&before, &menu, sizeof menu) != 0) file.WriteRecord(m, menu);
+        if (std::memcmp(&before, &menu, sizeof menu) != 0 && file.WriteRecord(m, menu))
+            renumbered.emplace_back(m, before);
     }
-    if (file.DeleteRecord(k) != FileStatus::Ok) return false;
+    if (file.DeleteRecord(k) != FileStatus::Ok) {
+        for (const auto& [m, before] : renumbered) file.WriteRecord(m, before);
+        return false;
+    }
     file.ReloadMacroFile();
     SetHotKeys(table, hooks);
     return true;

@@ -30,6 +30,8 @@ public:
 
     bool Held() const { return held_; }
     void Changed() { changed_ = true; }
+    // The claim passed to another part that releases it itself (a capture that went on).
+    void Pass() { held_ = false; }
 
 private:
     SharedFileClaim& claim_;

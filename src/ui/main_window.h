@@ -2,19 +2,28 @@
 // TMainWin: the program's one main window. It owns all program state, the hooks'
 // shared areas, the tray icon and the visibility modes.
 #include <windows.h>
+#include <commctrl.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/command_line.h"
 #include "core/profile_store.h"
 #include "core/unique_handle_win32.h"
+#include "dialogs/macro_list_model.h"
+#include "storage/shared_file_claim.h"
+#include "ui/add_macro_window.h"
 #include "ui/app_state.h"
 #include "ui/os_flags_win32.h"
 #include "ui/tray_icon.h"
 
 struct HookLibrary;
 class KeyRemapping;
+struct EditorServices;
+struct PathChecks;
 class ProgramServices;
 
 class MainWindow {
@@ -90,7 +99,6 @@ private:
     void StartNetworkAndRemap();
     void StartAutoSync();
     void FollowOpenFile();
-    void AppendNetworkMenus(HMENU bar, HMENU options);
     bool OnNetworkCommand(WORD id);
     void ShowNetworkDialog();
     void ShowRemapper();
@@ -101,17 +109,87 @@ private:
     //--- main_window_menu.cpp
     void CreateMainMenu();
     void OnCommand(WORD id);
+    void OnMacroCommand(WORD id);
 
     //--- main_window_list.cpp: the macro list
+    static LRESULT CALLBACK ListProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                     DWORD_PTR self) noexcept;
+    static LRESULT CALLBACK HeaderProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                       DWORD_PTR self) noexcept;
     void CreateMacroList();
+    void ApplyListFonts();
+    void ApplyColumnWidths();
     void FillList();
+    void SelectRow(int row);
+    void SelectRecord(int k);
+    int SelectedRecord() const;
     void LayoutChildren();
     LRESULT OnListNotify(NMHDR* header);
+    LRESULT OnListCustomDraw(NMLVCUSTOMDRAW* draw);
+    std::string CellText(int row, int column) const;
+    void MyGridClick();
+    void UpdateCommands();
+    void OnHeaderRightClick(int column);
+    void OnColumnWidthsDragged();
+    void OnListChar(unsigned char c);
+    int RowAt(LPARAM at) const;
+    void DoInfo(int row);
+
+    //--- main_window_panels.cpp: the command buttons beside or above the list
+    void CreatePanels();
+    void LayoutPanels(const RECT& page);
+
+    //--- main_window_handover.cpp: where the editors and the capture take a macro on
+    enum class HandOverTo { ScriptEditor, KeystrokeEditor, Capture };
+    // Saves into `record` and answers true when the macro was changed.
+    using ExistingHandOver = std::function<bool(int k, MacroRecord& record)>;
+    AddMacroRequest::HandOver NewMacroHandOver(HandOverTo to);
+    ExistingHandOver ExistingMacroHandOver(HandOverTo to);
+    void DoEditExisting(HandOverTo to);
+    EditorServices EditorServicesFor(const PathChecks& paths);
+
+    //--- main_window_commands.cpp: the commands on macros and files
+    std::optional<int> CheckedSelection();
+    void DoActivate();
+    bool IsMenuSelected() const;
+    void DoModifyMenu();
+    void DoClear();
+    void DoCopyOrMove(bool move);
+    void DoAdd();
+    void DoSystemHotKeys(int selectRecord);
+    void PlaceOnDesktop();
+    void DoNewOrOpen(bool isNew);
+    void OpenSaveFile(int n);
+    void ChangeFile(const std::string& path, bool trayIcons);
+    void SetMenuLastFiles();
+    void OutputMacroInformation();
+    void PrintMacroList();
+    void PrinterFont();
+    void PrinterSetup();
+    void RestoreHooks(bool keyboard);
+    void MouseLocator();
+    void ShowAbout();
+    void OnOptionDialog(WORD id);
+    void AfterChange(int k, bool timed, bool hotKeys);
 
     AppState& app_;
     ProfileStore& profile_;
     HWND hwnd_ = nullptr;
     HWND list_ = nullptr;
+    HWND header_ = nullptr;
+    std::vector<HWND> letterButtons_;
+    std::vector<HWND> speedButtons_;
+    HWND tooltip_ = nullptr;
+    UniqueHfont gridFont_;
+    UniqueHfont gridItalicFont_;
+    UniqueHfont gridTitleFont_;
+    std::vector<int> rowRecord_;  // record number shown in each row, row 1 first
+    TypeAhead typeAhead_;
+    int headerPressColumn_ = -1;
+    int rightPressRow_ = -1;
+    CommandState commands_;
+    HMENU fileMenu_ = nullptr;
+    int fileMenuFixedItems_ = 0;
     OsFlags os_;
     UINT forwardMessage_ = 0;
     UINT taskbarCreatedMessage_ = 0;

@@ -39,7 +39,7 @@ CaptureHost::CaptureHost(AppState& app, MainWindow& main, ProgramServices& servi
       windows_(windows),
       attachInput_(attachInput) {
     run_ = std::make_unique<CaptureRun>(
-        CaptureParts{*app.table, *app.settings, hooks, *this, files_, *this, claim_, clock, app.places.dataDir});
+        CaptureParts{*app.table, *app.settings, hooks, *this, files_, *this, services.Claim(), clock, app.places.dataDir});
 }
 
 CaptureHost::~CaptureHost() = default;
@@ -79,14 +79,14 @@ std::optional<DialogCaptureRequest> CaptureHost::Show(CaptureMacroModel& model) 
 }
 
 RecaptureResult CaptureHost::Recapture(int selected) {
-    CaptureCommandParts parts{*app_.table, *app_.settings, *this, claim_, boxes_, *run_, *this, CaptureWindowTitles()};
+    CaptureCommandParts parts{*app_.table, *app_.settings, *this, services_.Claim(), boxes_, *run_, *this, CaptureWindowTitles()};
     const RecaptureResult result = RecaptureMacro(selected, parts);
     if (result.written) MacroSetChanged();
     return result;
 }
 
 NewCaptureResult CaptureHost::CaptureForNewMacro(int macro, bool refuseGlobal, MacroRecord& record) {
-    CaptureCommandParts parts{*app_.table, *app_.settings, *this, claim_, boxes_, *run_, *this, CaptureWindowTitles()};
+    CaptureCommandParts parts{*app_.table, *app_.settings, *this, services_.Claim(), boxes_, *run_, *this, CaptureWindowTitles()};
     return CaptureNewMacro(macro, refuseGlobal, record, parts);
 }
 

@@ -57,6 +57,5 @@ private:
     WindowSystemWin32& windows_;
     bool attachInput_;
     CaptureFilesWin32 files_;
-    LocalFileClaim claim_;
     std::unique_ptr<CaptureRun> run_;
 };

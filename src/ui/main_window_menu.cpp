@@ -1,5 +1,4 @@
 // The main menu and the commands it starts.
-#include "core/about_text.h"
 #include "core/help_win32.h"
 #include "core/settings_file.h"
 #include "ui/capture_option_windows.h"
@@ -8,48 +7,66 @@
 #include "ui/program_services.h"
 #include "ui/resource_ids.h"
 
-namespace {
-
-// The flag of an open option dialog: the tray modes keep the program up while it shows.
-class OptionDialogOpen {
-public:
-    explicit OptionDialogOpen(DialogFlags& flags) : flags_(flags) { flags_.bits |= kBit; }
-    ~OptionDialogOpen() { flags_.bits &= ~kBit; }
-    OptionDialogOpen(const OptionDialogOpen&) = delete;
-    OptionDialogOpen& operator=(const OptionDialogOpen&) = delete;
-
-private:
-    static constexpr unsigned kBit = 1u << 20;
-    DialogFlags& flags_;
-};
-
-}  // namespace
-
 void MainWindow::CreateMainMenu() {
     HMENU file = CreatePopupMenu();
-    AppendMenuA(file, MF_STRING, IDM_SHOW_DATE, "&Show Date && Time");
-    AppendMenuA(file, MF_STRING, IDM_DISABLE_SCREEN_SAVER, "Disable Screen Sa&ver");
+    AppendMenuA(file, MF_STRING, IDM_NEW_FILE, "&New File");
+    AppendMenuA(file, MF_STRING, IDM_OPEN_FILE, "&Open File");
+    AppendMenuA(file, MF_STRING, IDM_OUTPUT, "O&utput Macro Information");
+    AppendMenuA(file, MF_STRING, IDM_PRINT, "&Print Macro List");
+    AppendMenuA(file, MF_STRING, IDM_PRINTER_FONT, "Printer &Font");
+    AppendMenuA(file, MF_STRING, IDM_PRINTER_SETUP, "Printer &Setup");
     AppendMenuA(file, MF_SEPARATOR, 0, nullptr);
     AppendMenuA(file, MF_STRING, IDM_HIDE, "&Hide Tapwright 99");
     AppendMenuA(file, MF_STRING, IDM_TERMINATE, "&Terminate Tapwright 99");
+    HMENU macros = CreatePopupMenu();
+    AppendMenuA(macros, MF_STRING, IDM_ADD, "&Add Macro");
+    AppendMenuA(macros, MF_STRING, IDM_COPY, "Cop&y Macro");
+    AppendMenuA(macros, MF_STRING, IDM_SCRIPT_EDITOR, "&Scripting Editor");
+    AppendMenuA(macros, MF_STRING, IDM_MODIFY, "Modify &Directly");
+    AppendMenuA(macros, MF_STRING, IDM_RECAPTURE, "Re&capture Macro");
+    AppendMenuA(macros, MF_STRING, IDM_RENAME, "Rena&me Macro");
+    AppendMenuA(macros, MF_STRING, IDM_ACTIVATE, "Acti&vate Macro");
+    AppendMenuA(macros, MF_STRING, IDM_REMOVE, "&Remove Macro");
+    AppendMenuA(macros, MF_STRING, IDM_DESKTOP, "&Place On Desktop");
+    AppendMenuA(macros, MF_STRING, IDM_QUICK_INFO, "&Quick Info");
+    AppendMenuA(macros, MF_STRING, IDM_IMPORT, "&Import Macros");
+    AppendMenuA(macros, MF_STRING, IDM_EXPORT, "E&xport Macros");
+    AppendMenuA(macros, MF_SEPARATOR, 0, nullptr);
+    AppendMenuA(macros, MF_STRING, IDM_SORT, "S&ort Macros");
     HMENU scheduler = CreatePopupMenu();
+    AppendMenuA(scheduler, MF_STRING, IDM_SHOW_DATE, "&Show Date && Time");
     AppendMenuA(scheduler, MF_STRING, IDM_SCHEDULER_ALARM, "&Alarm");
     AppendMenuA(scheduler, MF_STRING, IDM_SCHEDULER_INTERVAL, "&Timer Interval");
+    HMENU screenSaver = CreatePopupMenu();
+    AppendMenuA(screenSaver, MF_STRING, IDM_DISABLE_SCREEN_SAVER, "&Disable if using Timed Macros");
     HMENU options = CreatePopupMenu();
+    AppendMenuA(options, MF_STRING, IDM_APPEARANCE, "&Appearance");
+    AppendMenuA(options, MF_STRING, IDM_SETTINGS, "Se&ttings");
+    AppendMenuA(options, MF_STRING, IDM_NETWORK, "&Network");
     AppendMenuA(options, MF_STRING, IDM_TYPEKEY_OPTIONS, "Type&Keys");
-    AppendMenuA(options, MF_POPUP, reinterpret_cast<UINT_PTR>(scheduler), "&Scheduler");
     AppendMenuA(options, MF_STRING, IDM_CAPTURE_DEFAULTS, "&Capture");
+    AppendMenuA(options, MF_POPUP, reinterpret_cast<UINT_PTR>(scheduler), "&Scheduler");
+    AppendMenuA(options, MF_POPUP, reinterpret_cast<UINT_PTR>(screenSaver), "Screen Sa&ver");
+    HMENU tools = CreatePopupMenu();
+    AppendMenuA(tools, MF_STRING, IDM_MOUSE_LOCATOR, "Mouse &Locator");
+    AppendMenuA(tools, MF_STRING, IDM_RESTORE_KEYBOARD, "Restore &Keyboard Hooks");
+    AppendMenuA(tools, MF_STRING, IDM_RESTORE_MOUSE, "Restore &Mouse Hooks");
     HMENU help = CreatePopupMenu();
     AppendMenuA(help, MF_STRING, IDM_HELP_CONTENTS, "&Contents");
     AppendMenuA(help, MF_STRING, IDM_FIRST_TIME_SETUP, "&First Time Setup");
     AppendMenuA(help, MF_STRING, IDM_ABOUT, "&About");
     HMENU bar = CreateMenu();
     AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), "&File");
+    AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(macros), "&Macros");
     AppendWizardMenus(bar);
+    AppendMenuA(bar, MF_STRING, IDM_REMAP, "&Remap");
     AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(options), "&Options");
-    AppendNetworkMenus(bar, options);
+    AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(tools), "&Tools");
     AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(help), "&Help");
     SetMenu(hwnd_, bar);
+    fileMenu_ = file;
+    fileMenuFixedItems_ = GetMenuItemCount(file);
+    SetMenuLastFiles();
     // Hide only makes sense where the window can be brought back without a taskbar button.
     if (!InTrayOrHiddenMode()) EnableMenuItem(bar, IDM_HIDE, MF_BYCOMMAND | MF_GRAYED);
 }
@@ -68,9 +85,6 @@ void MainWindow::OnCommand(WORD id) {
             break;
         case IDM_TRAY_OPEN: SysTrayOpen(); break;
         case IDM_HELP_CONTENTS: OpenHelp(hwnd_, ""); break;
-        case IDM_ABOUT:
-            MessageBoxA(hwnd_, AboutText(app_.places).c_str(), "About Tapwright 99", MB_OK | MB_ICONINFORMATION);
-            break;
         case IDM_SHOW_DATE:
             settings.ShowDate = settings.ShowDate ? 0 : 1;
             CheckMenuItem(GetMenu(hwnd_), IDM_SHOW_DATE, settings.ShowDate ? MF_CHECKED : MF_UNCHECKED);
@@ -84,30 +98,37 @@ void MainWindow::OnCommand(WORD id) {
             SaveSettings(profile_, settings, app_.fonts);
             break;
         case IDM_TYPEKEY_OPTIONS: {
-            const OptionDialogOpen open(dialogOpen_);
+            const DialogOpenMark open(dialogOpen_);
             if (ShowTypeKeyOptions(hwnd_, services_->Windows(), settings)) SaveSettings(profile_, settings, app_.fonts);
             break;
         }
         case IDM_SCHEDULER_INTERVAL: {
-            const OptionDialogOpen open(dialogOpen_);
+            const DialogOpenMark open(dialogOpen_);
             if (!ShowSchedulerFrequency(hwnd_, services_->Windows(), settings)) break;
             services_->RestartCheckTimer();
             SaveSettings(profile_, settings, app_.fonts);
             break;
         }
         case IDM_SCHEDULER_ALARM: {
-            const OptionDialogOpen open(dialogOpen_);
+            const DialogOpenMark open(dialogOpen_);
             ShowSchedulerAlarm(hwnd_, services_->Windows(), settings);
             SaveSettings(profile_, settings, app_.fonts);
             break;
         }
         case IDM_CAPTURE_DEFAULTS: {
-            const OptionDialogOpen open(dialogOpen_);
+            const DialogOpenMark open(dialogOpen_);
             if (ShowCaptureDefaults(hwnd_, services_->Windows(), settings))
                 SaveSettings(profile_, settings, app_.fonts);
             break;
         }
         case IDM_RECAPTURE: Recapture(); break;
-        default: OnNetworkCommand(id); break;
+        default:
+            if (id >= IDM_LAST_FILE_1 && id < IDM_LAST_FILE_1 + 5) {
+                OpenSaveFile(id - IDM_LAST_FILE_1 + 1);
+                break;
+            }
+            if (OnNetworkCommand(id)) break;
+            OnMacroCommand(id);
+            break;
     }
 }

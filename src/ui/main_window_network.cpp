@@ -46,15 +46,6 @@ void MainWindow::ReleaseNetworkAndRemap() {
     if (remapping_) remapping_->Release();
 }
 
-void MainWindow::AppendNetworkMenus(HMENU bar, HMENU options) {
-    AppendMenuA(options, MF_STRING, IDM_NETWORK, "&Network");
-    HMENU transfer = CreatePopupMenu();
-    AppendMenuA(transfer, MF_STRING, IDM_IMPORT, "&Import Macros");
-    AppendMenuA(transfer, MF_STRING, IDM_EXPORT, "E&xport Macros");
-    AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(transfer), "&Macros");
-    AppendMenuA(bar, MF_STRING, IDM_REMAP, "&Remap");
-}
-
 bool MainWindow::OnNetworkCommand(WORD id) {
     switch (id) {
         case IDM_NETWORK: ShowNetworkDialog(); return true;

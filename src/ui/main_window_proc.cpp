@@ -69,6 +69,10 @@ LRESULT MainWindow::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
             }
             break;
         case WM_SIZE: LayoutChildren(); return 0;
+        case WM_SETFOCUS:
+            // Typing goes to the list: its type-ahead finds macros by their activation.
+            if (list_) SetFocus(list_);
+            return 0;
         case WM_ACTIVATEAPP:
             if (!wParam) AppDeactivate();
             return 0;

@@ -61,6 +61,7 @@ void MainWindow::ActivateMe() {
     }
     ShowWindow(hwnd_, IsIconic(hwnd_) ? SW_RESTORE : SW_SHOW);
     services_->BringToFront(hwnd_, os_.needsAttachInput);
+    if (list_) ApplyColumnWidths();
     if (list_ && selectedRow_ > 0) ListView_SetItemState(list_, selectedRow_ - 1, LVIS_SELECTED | LVIS_FOCUSED,
                                                          LVIS_SELECTED | LVIS_FOCUSED);
 }
@@ -92,9 +93,10 @@ void MainWindow::OnTrayNotify(LPARAM event) {
 void MainWindow::ShowTrayMenu() {
     if (!trayMenu_) {
         trayMenu_.reset(CreatePopupMenu());
-        AppendMenuA(trayMenu_.get(), MF_STRING, IDM_TRAY_OPEN, "&Open Tapwright 99");
+        AppendMenuA(trayMenu_.get(), MF_STRING, IDM_TRAY_OPEN, "&Open");
+        AppendMenuA(trayMenu_.get(), MF_STRING, IDM_TRAY_HOME_PAGE, "&Tapwright Home Page");
         AppendMenuA(trayMenu_.get(), MF_SEPARATOR, 0, nullptr);
-        AppendMenuA(trayMenu_.get(), MF_STRING, IDM_TRAY_TERMINATE, "&Terminate Tapwright 99");
+        AppendMenuA(trayMenu_.get(), MF_STRING, IDM_TRAY_TERMINATE, "&Terminate Tapwright");
     }
     POINT p;
     GetCursorPos(&p);

@@ -68,7 +68,7 @@ public:
     }
     bool AppendRecord() override {
         // The file keeps Count as it was when the record could not be written.
-        return w_.services_->Macros().AppendRecord(record_);
+        return w_.services_->File().AppendRecord(record_);
     }
     bool StartCaptureAndAppend() override {
         const CaptureChoice& c = outcome_.capture;
@@ -91,21 +91,19 @@ public:
         const int before = w_.app_.table->Count;
         if (!w_.services_->Capture().Run().BeginDialogCapture(request, record_)) return false;
         if (w_.app_.table->Count == before) return false;
-        return w_.services_->Macros().WriteRecord(-1, record_);
+        return w_.services_->File().WriteRecord(-1, record_);
     }
     bool AddToMenu(int menu, int record) override {
         MacroRecord r{};
-        if (!w_.services_->Macros().ReadRecord(menu, r) || !IsKind(r, MacroKind::PopupMenu)) return false;
+        if (!w_.services_->File().ReadRecord(menu, r) || !IsKind(r, MacroKind::PopupMenu)) return false;
         std::vector<int> items = MenuItemsToShow(r, w_.app_.table->Count);
         if (static_cast<int>(items.size()) >= kMaxPopupItems) return false;
         items.push_back(record);
         SetMenuItems(r, items);
-        return w_.services_->Macros().WriteRecord(menu, r);
+        return w_.services_->File().WriteRecord(menu, r);
     }
     void AfterAppend() override {
-        w_.FillList();
-        if (HotKeyCodeOf(record_) == HK_TIMED) w_.services_->StartScheduler();
-        w_.services_->SetHotKeys();
+        w_.AfterChange(w_.app_.table->Count, HotKeyCodeOf(record_) == HK_TIMED, true);
         w_.services_->ClearTypedText();
         // The wizard's owner took the activation back as the wizard went: the window to
         // record in comes to the front again, now that the list is up to date.
@@ -135,7 +133,7 @@ private:
             const std::uint16_t kind = t.Kinds[k - 1];
             if (kind == static_cast<std::uint16_t>(MacroKind::System)) continue;
             MacroRecord r{};
-            if (!w_.services_->Macros().ReadRecord(k, r)) continue;
+            if (!w_.services_->File().ReadRecord(k, r)) continue;
             const std::string nickname = ReadShortString(r.Nickname);
             if (kind == static_cast<std::uint16_t>(MacroKind::PopupMenu))
                 parts.menus.push_back({k, nickname, static_cast<int>(MenuItemsToShow(r, count).size())});

@@ -230,3 +230,233 @@ bool ShowSchedulerAlarm(HWND owner, WindowSystem& windows, Settings& settings) {
     AlarmWindow window(settings);
     return window.Run(owner, "Scheduler Alarm", {340, 150}, windows);
 }
+
+namespace {
+
+FieldError ToFieldError(const OptionRefusal& refusal) { return FieldError{refusal.message, refusal.field}; }
+
+class SettingsWindow : public OptionWindow {
+public:
+    explicit SettingsWindow(Settings& settings) : settings_(settings), model_(VisibilityModel::FromSettings(settings)) {}
+
+private:
+    void Build() override {
+        AddControl("BUTTON", "Program Visibility", BS_GROUPBOX, RECT{8, 6, 312, 102}, -1);
+        taskbar_ = AddControl("BUTTON", "Show In &Taskbar", BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP,
+                              RECT{20, 24, 300, 42}, 201);
+        tray_ = AddControl("BUTTON", "Show In &System Tray", BS_AUTORADIOBUTTON, RECT{20, 48, 300, 66}, 202);
+        hide_ = AddControl("BUTTON", "Completely &Hide", BS_AUTORADIOBUTTON, RECT{20, 72, 300, 90}, 203);
+        close_ = AddControl("BUTTON", "&Make the \"Close Button\" hide or minimize Tapwright",
+                            BS_AUTOCHECKBOX | WS_GROUP | WS_TABSTOP, RECT{12, 110, 312, 128}, 204);
+        Check(taskbar_, model_.mode == VisibilityModel::Mode::Taskbar);
+        Check(tray_, model_.mode == VisibilityModel::Mode::Tray);
+        Check(hide_, model_.mode == VisibilityModel::Mode::Hide);
+        Check(close_, model_.closeHides);
+    }
+    std::optional<FieldError> Store() override {
+        model_.mode = Checked(hide_)   ? VisibilityModel::Mode::Hide
+                      : Checked(tray_) ? VisibilityModel::Mode::Tray
+                                       : VisibilityModel::Mode::Taskbar;
+        model_.closeHides = Checked(close_);
+        model_.Apply(settings_);
+        return std::nullopt;
+    }
+    HWND FieldOf(const FieldError&) override { return nullptr; }
+
+    Settings& settings_;
+    VisibilityModel model_;
+    HWND taskbar_ = nullptr, tray_ = nullptr, hide_ = nullptr, close_ = nullptr;
+};
+
+class SortOrderWindow : public OptionWindow {
+public:
+    explicit SortOrderWindow(Settings& settings) : settings_(settings), model_(SortOrderModel::FromSettings(settings)) {}
+
+private:
+    enum { kFirstList = 210, kFirstUp = 220, kFirstDown = 230, kHeader = 240 };
+
+    void Build() override {
+        static const char* const kTitles[] = {"Primary Sort", "Activation Sort", "Scope Sort"};
+        for (int l = 0; l < 3; ++l) {
+            const int x = 8 + l * 140;
+            AddControl("STATIC", kTitles[l], SS_LEFT, RECT{x, 8, x + 130, 24}, -1);
+            lists_[l] = AddControl("LISTBOX", "", LBS_NOTIFY | WS_BORDER | WS_VSCROLL | WS_TABSTOP,
+                                   RECT{x, 26, x + 130, 126}, kFirstList + l);
+            AddControl("BUTTON", "Up", BS_PUSHBUTTON | WS_TABSTOP, RECT{x, 130, x + 62, 152}, kFirstUp + l);
+            AddControl("BUTTON", "Down", BS_PUSHBUTTON | WS_TABSTOP, RECT{x + 68, 130, x + 130, 152}, kFirstDown + l);
+            FillList(l, 0);
+        }
+        header_ = AddControl("BUTTON", "&Enable right clicking on column headers", BS_AUTOCHECKBOX | WS_TABSTOP,
+                             RECT{8, 162, 400, 180}, kHeader);
+        Check(header_, model_.sortHeader);
+    }
+
+    void FillList(int l, int selected) {
+        SendMessageA(lists_[l], LB_RESETCONTENT, 0, 0);
+        for (const std::string& name : model_.Names(static_cast<SortOrderModel::List>(l)))
+            SendMessageA(lists_[l], LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
+        SendMessageA(lists_[l], LB_SETCURSEL, static_cast<WPARAM>(selected), 0);
+    }
+
+    void OnField(int id, int) override {
+        const bool up = id >= kFirstUp && id < kFirstUp + 3;
+        const bool down = id >= kFirstDown && id < kFirstDown + 3;
+        if (!up && !down) return;
+        const int l = id - (up ? kFirstUp : kFirstDown);
+        const auto list = static_cast<SortOrderModel::List>(l);
+        const int index = static_cast<int>(SendMessageA(lists_[l], LB_GETCURSEL, 0, 0));
+        if (index < 0) return;
+        FillList(l, up ? model_.MoveUp(list, index) : model_.MoveDown(list, index));
+    }
+
+    std::optional<FieldError> Store() override {
+        model_.sortHeader = Checked(header_);
+        model_.Apply(settings_);
+        return std::nullopt;
+    }
+    HWND FieldOf(const FieldError&) override { return nullptr; }
+
+    Settings& settings_;
+    SortOrderModel model_;
+    HWND lists_[3] = {};
+    HWND header_ = nullptr;
+};
+
+class AppearanceWindow : public OptionWindow {
+public:
+    AppearanceWindow(Settings& settings, SettingsFonts& fonts)
+        : settings_(settings), fonts_(fonts), model_(AppearanceModel::FromSettings(settings)), grid_(fonts.grid),
+          title_(fonts.gridTitle), gridStyle_(settings.GridStyle), titleStyle_(settings.GridTitleStyle) {}
+
+private:
+    enum { kFirstWidth = 201, kGridFont = 210, kTitleFont, kSpeed, kLettered, kIcons };
+
+    void Build() override {
+        static const char* const kLabels[] = {"Activation Width", "Nickname Width", "Scope Width"};
+        for (int i = 0; i < 3; ++i) {
+            const int y = 12 + i * 28;
+            AddControl("STATIC", kLabels[i], SS_LEFT, RECT{12, y + 3, 120, y + 19}, -1);
+            widths_[i] = AddControl("EDIT", model_.widths[static_cast<std::size_t>(i)],
+                                    ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, RECT{124, y, 184, y + 22}, kFirstWidth + i);
+        }
+        AddControl("BUTTON", "&Grid Font", BS_PUSHBUTTON | WS_TABSTOP, RECT{200, 12, 320, 36}, kGridFont);
+        AddControl("BUTTON", "Grid &Title Font", BS_PUSHBUTTON | WS_TABSTOP, RECT{200, 42, 320, 66}, kTitleFont);
+        speed_ = AddControl("BUTTON", "&Speed Buttons", BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP,
+                            RECT{12, 100, 160, 118}, kSpeed);
+        lettered_ = AddControl("BUTTON", "&Lettered Buttons", BS_AUTORADIOBUTTON, RECT{12, 122, 160, 140}, kLettered);
+        icons_ = AddControl("BUTTON", "&Show Icons", BS_AUTOCHECKBOX | WS_GROUP | WS_TABSTOP, RECT{200, 100, 320, 118},
+                            kIcons);
+        Check(speed_, model_.useSpeed);
+        Check(lettered_, !model_.useSpeed);
+        Check(icons_, model_.showIcons);
+    }
+
+    // The system font dialog; the choice is kept until Ok.
+    void ChooseFontFor(FontSpec& spec, FontStyle& style) {
+        LOGFONTA font{};
+        HDC screen = GetDC(nullptr);
+        font.lfHeight = -MulDiv(spec.size, GetDeviceCaps(screen, LOGPIXELSY), 72);
+        ReleaseDC(nullptr, screen);
+        font.lfWeight = style.Bold ? FW_BOLD : FW_NORMAL;
+        font.lfItalic = style.Italic;
+        font.lfUnderline = style.Underline;
+        font.lfStrikeOut = style.Strikeout;
+        spec.name.copy(font.lfFaceName, LF_FACESIZE - 1);
+        CHOOSEFONTA choose{};
+        choose.lStructSize = sizeof choose;
+        choose.hwndOwner = hwnd_;
+        choose.lpLogFont = &font;
+        choose.Flags = CF_SCREENFONTS | CF_EFFECTS | CF_INITTOLOGFONTSTRUCT;
+        choose.rgbColors = spec.color;
+        if (!ChooseFontA(&choose)) return;
+        spec.name = font.lfFaceName;
+        spec.size = choose.iPointSize > 0 ? choose.iPointSize / 10 : spec.size;
+        spec.color = choose.rgbColors;
+        style.Bold = font.lfWeight >= FW_BOLD ? 1 : 0;
+        style.Italic = font.lfItalic ? 1 : 0;
+        style.Underline = font.lfUnderline ? 1 : 0;
+        style.Strikeout = font.lfStrikeOut ? 1 : 0;
+    }
+
+    void OnField(int id, int) override {
+        if (id == kGridFont) ChooseFontFor(grid_, gridStyle_);
+        if (id == kTitleFont) ChooseFontFor(title_, titleStyle_);
+    }
+
+    std::optional<FieldError> Store() override {
+        for (std::size_t i = 0; i < 3; ++i) model_.widths[i] = TextOf(widths_[i]);
+        model_.useSpeed = Checked(speed_);
+        model_.showIcons = Checked(icons_);
+        if (const auto refusal = model_.Apply(settings_)) return ToFieldError(*refusal);
+        fonts_.grid = grid_;
+        fonts_.gridTitle = title_;
+        settings_.GridStyle = gridStyle_;
+        settings_.GridTitleStyle = titleStyle_;
+        return std::nullopt;
+    }
+    HWND FieldOf(const FieldError& error) override {
+        return error.field >= 0 && error.field < 3 ? widths_[error.field] : nullptr;
+    }
+
+    Settings& settings_;
+    SettingsFonts& fonts_;
+    AppearanceModel model_;
+    FontSpec grid_, title_;
+    FontStyle gridStyle_, titleStyle_;
+    HWND widths_[3] = {};
+    HWND speed_ = nullptr, lettered_ = nullptr, icons_ = nullptr;
+};
+
+class OutputWindow : public OptionWindow {
+public:
+    explicit OutputWindow(OutputBoxes& boxes) : boxes_(boxes) {}
+
+private:
+    void Build() override {
+        AddControl("STATIC", "Macro Information To Output", SS_LEFT, RECT{12, 8, 240, 24}, -1);
+        static const char* const kCaptions[] = {"&Hot Key", "&Name", "&Window", "&Text", "&Schedule", "&Icon"};
+        for (int i = 0; i < 6; ++i)
+            boxes[i] = AddControl("BUTTON", kCaptions[i], BS_AUTOCHECKBOX | WS_TABSTOP,
+                                  RECT{20 + (i % 2) * 110, 30 + (i / 2) * 24, 125 + (i % 2) * 110, 48 + (i / 2) * 24},
+                                  201 + i);
+        for (HWND box : boxes) Check(box, true);
+    }
+    std::optional<FieldError> Store() override {
+        OutputBoxes chosen;
+        chosen.hotKey = Checked(boxes[0]);
+        chosen.name = Checked(boxes[1]);
+        chosen.window = Checked(boxes[2]);
+        chosen.text = Checked(boxes[3]);
+        chosen.schedule = Checked(boxes[4]);
+        chosen.icon = Checked(boxes[5]);
+        if (!chosen.AnyListed()) return FieldError{kNothingChecked, 0};
+        boxes_ = chosen;
+        return std::nullopt;
+    }
+    HWND FieldOf(const FieldError&) override { return boxes[0]; }
+
+    OutputBoxes& boxes_;
+    HWND boxes[6] = {};
+};
+
+}  // namespace
+
+bool ShowSettingsDialog(HWND owner, WindowSystem& windows, Settings& settings) {
+    SettingsWindow window(settings);
+    return window.Run(owner, "Settings", {320, 170}, windows);
+}
+
+bool ShowSortOrderDialog(HWND owner, WindowSystem& windows, Settings& settings) {
+    SortOrderWindow window(settings);
+    return window.Run(owner, "Sort Order", {430, 220}, windows);
+}
+
+bool ShowAppearanceDialog(HWND owner, WindowSystem& windows, Settings& settings, SettingsFonts& fonts) {
+    AppearanceWindow window(settings, fonts);
+    return window.Run(owner, "Appearance", {330, 185}, windows);
+}
+
+bool ShowOutputMacros(HWND owner, WindowSystem& windows, OutputBoxes& boxes) {
+    OutputWindow window(boxes);
+    return window.Run(owner, "Output Macros To File", {250, 140}, windows);
+}

@@ -54,6 +54,10 @@ public:
     Dispatcher& Dispatch() { return *dispatcher_; }
 
     void LoadMacroFile(const std::string& path);
+    MacroFile& File() { return *macroFile_; }
+    MessageBoxes& Boxes() { return boxes_; }
+    // The scheduler's list of next runs, after a change of timed macros or record numbers.
+    void RebuildTimers() { scheduler_->CheckAndSetTime(); }
     void SetHotKeys();
     void ReleaseIcons();
 
@@ -76,12 +80,12 @@ public:
     FileAccess& Files() { return files_; }
     MacroFile& Macros() { return *macroFile_; }
     Clock& SystemTime() { return clock_; }
-    MessageBoxes& Boxes() { return boxes_; }
     // SyncTimer: once a minute while automatic synchronization is on.
     void EnableSyncTimer(bool on);
 
     // The tray icons of the popup menus that ask for one (after every change of the macro set).
     void RebuildMenuTrayIcons();
+    void ClearMenuTrayIcons() { menuTrayIcons_.clear(); }
     // The characters typed so far count for no TypeKey (after a wizard made one).
     void ClearTypedText() { typeKeys_->OnTypeKeyChar(1, 0); }
     void OnMenuTrayNotify(UINT id, LPARAM event);

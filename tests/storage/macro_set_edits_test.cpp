@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,22 @@ TEST_F(MacroFileTest, DeletingAMacroRenumbersEveryPopupMenuAndReloads) {
     EXPECT_EQ((std::vector<std::uint16_t>{8}), ItemsOf(record));
     EXPECT_EQ("C", Nickname(*settings, 8));
     EXPECT_NE(hooks.calls.end(), std::find(hooks.calls.begin(), hooks.calls.end(), "UpKeys"));
+}
+
+TEST_F(MacroFileTest, AMacroThatCannotBeDeletedLeavesEveryPopupMenuAsItWas) {
+    WriteMacroFile({MakeMacro("A", 1), Menu("Menu1", {5, 7, 9}), MakeMacro("B", 2), Menu("Menu2", {9, 7}),
+                    MakeMacro("C", 3)});
+    ASSERT_EQ(LoadStatus::Loaded, macros.LoadMacroFile(path));
+    // Record 9 went from the disk behind our back: the delete fails after the menus were renumbered.
+    std::filesystem::resize_file(path, 8 * kMacroRecordSize);
+
+    EXPECT_FALSE(DeleteMacroRecord(macros, *table, hooks, 9));
+
+    MacroRecord record{};
+    ASSERT_TRUE(macros.ReadRecord(6, record));
+    EXPECT_EQ((std::vector<std::uint16_t>{5, 7, 9}), ItemsOf(record));
+    ASSERT_TRUE(macros.ReadRecord(8, record));
+    EXPECT_EQ((std::vector<std::uint16_t>{9, 7}), ItemsOf(record));
 }
 
 TEST_F(MacroFileTest, SwitchingAMacroOffReachesFileTableLibraryAndHotKeys) {

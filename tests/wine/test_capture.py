@@ -135,7 +135,7 @@ class Capture(ProductTestCase):
         notepad = self.open_notepad(app)
         main = app.caption()
         self.assertTrue(app.probe.front(main))
-        app.probe.post(main, 0x0111, 1009, 0)  # WM_COMMAND: Recapture Macro on the selected (first) macro
+        app.probe.post(main, 0x0111, 1034, 0)  # WM_COMMAND: Recapture Macro on the selected (first) macro
         self.assertIsNotNone(app.probe.wait_window("Capture Macro"), "Capture Macro did not open")
         self.settle(1.0)
         self.desktop.focus("Capture Macro")

@@ -20,7 +20,7 @@ RT_VERSION = 16
 RT_MANIFEST = 24
 SCHEDULER_INTERVAL = 1007  # the main menu's Scheduler > Timer Interval
 IDM_HELP_CONTENTS = 1901
-IDM_ABOUT = 1902
+IDM_ABOUT = 1071
 
 
 def version_text():

@@ -1,0 +1,163 @@
+// New, Open and the recent macro files; the macro information written to a text file.
+#include <windows.h>
+#include <commdlg.h>
+
+#include <fstream>
+
+#include "activation/scheduler.h"
+#include "core/settings_file.h"
+#include "core/short_string.h"
+#include "dialogs/macro_command_texts.h"
+#include "ui/main_window.h"
+#include "ui/option_dialogs.h"
+#include "ui/program_services.h"
+#include "ui/resource_ids.h"
+
+namespace {
+
+// "C:\macros\work.tpw" → "work".
+std::string CaptionName(const std::string& path) {
+    std::string name = path.substr(path.find_last_of("\\/") + 1);
+    return name.size() >= 4 ? name.substr(0, name.size() - 4) : std::string();
+}
+
+LastFiles ReadLastFiles(const Settings& s) {
+    LastFiles files;
+    for (std::size_t i = 0; i < files.size(); ++i) files[i] = ReadShortString(s.LastFiles[i]);
+    return files;
+}
+
+void WriteLastFiles(Settings& s, const LastFiles& files) {
+    for (std::size_t i = 0; i < files.size(); ++i) WriteShortString(s.LastFiles[i], files[i]);
+}
+
+bool FileExists(const std::string& path) {
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+}  // namespace
+
+void MainWindow::SetMenuLastFiles() {
+    if (!fileMenu_) return;
+    while (GetMenuItemCount(fileMenu_) > fileMenuFixedItems_) DeleteMenu(fileMenu_, fileMenuFixedItems_, MF_BYPOSITION);
+    const LastFiles files = ReadLastFiles(*app_.settings);
+    bool separator = false;
+    for (int n = 1; n <= 5; ++n) {
+        const std::string caption = LastFileCaption(files, n);
+        if (caption.empty()) continue;
+        if (!separator) AppendMenuA(fileMenu_, MF_SEPARATOR, 0, nullptr);
+        separator = true;
+        AppendMenuA(fileMenu_, MF_STRING, IDM_LAST_FILE_1 + n - 1, caption.c_str());
+    }
+    DrawMenuBar(hwnd_);
+}
+
+// Replaces the whole index with `path` (a missing file is created with the system macros).
+void MainWindow::ChangeFile(const std::string& path, bool trayIcons) {
+    Settings& s = *app_.settings;
+    const std::string leaving = ReadShortString(s.CurrentFile);
+    WriteShortString(s.CurrentFile, path);
+    services_->LoadMacroFile(path);
+    if (!trayIcons) services_->ClearMenuTrayIcons();
+    services_->SetHotKeys();
+    captionFileName_ = CaptionName(path);
+    DoCaption();
+    FillList();
+    WriteLastFiles(s, UpdateLastFiles(ReadLastFiles(s), leaving, path));
+    SetMenuLastFiles();
+    SaveSettings(profile_, s, app_.fonts);
+}
+
+void MainWindow::DoNewOrOpen(bool isNew) {
+    char name[MAX_PATH] = {};
+    OPENFILENAMEA ofn{};
+    ofn.lStructSize = sizeof ofn;
+    ofn.hwndOwner = hwnd_;
+    ofn.lpstrFilter = "Tapwright (*.TPW)\0*.TPW\0";
+    ofn.lpstrFile = name;
+    ofn.nMaxFile = sizeof name;
+    ofn.lpstrDefExt = "TPW";
+    ofn.lpstrTitle = isNew ? "New Tapwright File" : "Open Tapwright File";
+    ofn.Flags = OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | (isNew ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST);
+    const BOOL chosen = isNew ? GetSaveFileNameA(&ofn) : GetOpenFileNameA(&ofn);
+    if (!chosen) return;
+    if (!HasMacroFileExtension(name)) {
+        services_->Boxes().Show("Error", "Invalid file type selected.");
+        return;
+    }
+    ChangeFile(name, !isNew);
+}
+
+void MainWindow::OpenSaveFile(int n) {
+    const std::string path = ReadShortString(app_.settings->LastFiles[n - 1]);
+    if (!FileExists(path)) {
+        services_->Boxes().Show("Error", "File does not exist.");
+        return;
+    }
+    ChangeFile(path, true);
+}
+
+void MainWindow::OutputMacroInformation() {
+    if (app_.table->Count <= 0) {
+        services_->Boxes().Show("Error", "No hot keys have been added yet.  Please add one first.");
+        return;
+    }
+    OutputBoxes boxes;
+    const DialogOpenMark open(dialogOpen_);
+    const bool ok = ShowOutputMacros(hwnd_, services_->Windows(), boxes);
+    SaveSettings(profile_, *app_.settings, app_.fonts);
+    if (!ok) return;
+    char name[MAX_PATH] = {};
+    OPENFILENAMEA ofn{};
+    ofn.lStructSize = sizeof ofn;
+    ofn.hwndOwner = hwnd_;
+    ofn.lpstrFilter = "Text File (*.TXT)\0*.TXT\0";
+    ofn.lpstrFile = name;
+    ofn.nMaxFile = sizeof name;
+    ofn.lpstrDefExt = "TXT";
+    ofn.lpstrTitle = "Write Hot Key Definitions to File";
+    ofn.Flags = OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
+    if (!GetSaveFileNameA(&ofn)) return;
+    std::vector<MacroRecord> records;
+    records.reserve(rowRecord_.size());
+    for (int k : rowRecord_) {
+        MacroRecord r{};
+        if (!services_->File().ReadRecord(k, r)) continue;
+        records.push_back(r);
+    }
+    const std::string text = OutputMacroText(records, boxes, [](const MacroRecord& r) { return GetSched(r); });
+    std::ofstream out(name, std::ios::binary | std::ios::trunc);
+    if (out) out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    if (!out) services_->Boxes().Show("Error", "Unable to create text file.");
+}
+
+void MainWindow::OnOptionDialog(WORD id) {
+    Settings& s = *app_.settings;
+    const DialogOpenMark open(dialogOpen_);
+    if (id == IDM_SETTINGS) {
+        if (!ShowSettingsDialog(hwnd_, services_->Windows(), s)) return;
+        if (s.UseTray)
+            trayIcon_->Show();
+        else
+            trayIcon_->Hide();
+        EnableMenuItem(GetMenu(hwnd_), IDM_HIDE, MF_BYCOMMAND | (InTrayOrHiddenMode() ? MF_ENABLED : MF_GRAYED));
+        SaveSettings(profile_, s, app_.fonts);
+        return;
+    }
+    if (id == IDM_SORT) {
+        const int k = SelectedRecord();
+        if (!ShowSortOrderDialog(hwnd_, services_->Windows(), s)) return;
+        SaveSettings(profile_, s, app_.fonts);
+        FillList();
+        if (k > 0) SelectRecord(k);
+        return;
+    }
+    if (id == IDM_APPEARANCE) {
+        if (!ShowAppearanceDialog(hwnd_, services_->Windows(), s, app_.fonts)) return;
+        SaveSettings(profile_, s, app_.fonts);
+        ApplyListFonts();
+        LayoutChildren();
+        InvalidateRect(list_, nullptr, TRUE);
+    }
+}

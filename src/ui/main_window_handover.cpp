@@ -1,0 +1,160 @@
+// Where the editors and the capture take a macro on from the main window: "Add Macro"'s
+// "&Scripting Editor", "&Enter Directly" and "&Capture Macro", and the Scripting Editor and
+// Modify Directly commands on the selected macro. Recapture has its own command
+// (main_window_capture.cpp): the capture takes the claim over when it starts.
+#include "core/clock.h"
+#include "core/display_scale_win32.h"
+#include "core/short_string.h"
+#include "editor/dialog_view_win32.h"
+#include "editor/editors.h"
+#include "storage/hot_key_codes.h"
+#include "storage/macro_record_fields.h"
+#include "ui/main_window.h"
+#include "ui/main_window_capture.h"
+#include "ui/option_dialogs.h"
+#include "ui/program_services.h"
+#include "ui/resource_ids.h"
+#include "ui/set_schedule_window.h"
+
+namespace {
+
+ActivationType ActivationTypeOf(std::uint16_t code) {
+    switch (code) {
+        case HK_TIMED: return ActivationType::Schedule;
+        case HK_TYPEKEY: return ActivationType::TypeKey;
+        case HK_WINDOWTITLE: return ActivationType::WindowTitle;
+        case HK_NONE: return ActivationType::None;
+        default: return ActivationType::HotKey;
+    }
+}
+
+// Another macro's Global, popup-menu or system use of the same key keeps this one off Global.
+bool GlobalTakenByAnother(const ActivationTable& t, int k, std::uint16_t code) {
+    if (code > kLastHotKeyCode) return false;
+    for (int i = 1; i <= t.Count && i <= kMaxMacros; ++i) {
+        if (i == k || t.HotKeys[i - 1] != code) continue;
+        const auto kind = static_cast<MacroKind>(t.Kinds[i - 1]);
+        if (kind == MacroKind::Global || kind == MacroKind::PopupMenu || kind == MacroKind::System) return true;
+    }
+    return false;
+}
+
+EditRequest EditRequestFor(const MacroRecord& record, bool existing) {
+    EditRequest request;
+    const std::uint16_t code = HotKeyCodeOf(record);
+    request.type = ActivationTypeOf(code);
+    request.existing = existing;
+    request.hotKeyName = HotKeyName(code);
+    return request;
+}
+
+}  // namespace
+
+// What the editors use of the program while they are open: the keyboard hook is off while
+// keystrokes are typed into the keystroke editor, so no hot key fires from the memo.
+EditorServices MainWindow::EditorServicesFor(const PathChecks& paths) {
+    EditorServices editor;
+    editor.paths = &paths;
+    editor.boxes = &services_->Boxes();
+    editor.settings = app_.settings.get();
+    editor.windows = &services_->Windows();
+    editor.clock = &services_->SystemTime();
+    editor.scale = ScreenDisplayScale();
+    editor.programFolder = app_.appDir;
+    for (int k = 1; k <= app_.table->Count && k <= kMaxMacros; ++k)
+        editor.nicknames.push_back(ReadShortString(app_.settings->Nicknames[k - 1]));
+    editor.editSchedule = [this](HWND owner, MacroRecord& record) {
+        ShowSetSchedule(owner, services_->Windows(), record, services_->SystemTime().Now());
+    };
+    editor.keyboardHook = [this](bool on) {
+        HookLibrary& hooks = services_->Hooks();
+        ActivationTable& t = *app_.table;
+        if (!on) {
+            hooks.UnHook(KeyboardHookOf(t));
+            SetKeyboardHook(t, 0);
+        } else {
+            SetKeyboardHook(t, hooks.HookKeyboard());
+            if (KeyboardHookOf(t) == 0) services_->Boxes().Show("Error", "The keyboard hook could not be installed again.");
+        }
+        hooks.UpKeyHook(t);
+    };
+    return editor;
+}
+
+AddMacroRequest::HandOver MainWindow::NewMacroHandOver(HandOverTo to) {
+    if (to == HandOverTo::Capture) {
+        return [this](AddMacroModel::Choice, MacroRecord& record, const std::string&, bool forceSpecific) {
+            AddMacroResult result;
+            // The capture releases the claim itself, when the form is cancelled or the capture ends.
+            result.claimPassed = true;
+            ActivationTable& t = *app_.table;
+            const int k = t.Count + 1;
+            t.HotKeys[k - 1] = HotKeyCodeOf(record);
+            services_->Hooks().UpItem(t, static_cast<std::uint16_t>(k));
+            const NewCaptureResult capture = services_->Capture().CaptureForNewMacro(k, forceSpecific, record);
+            result.done = capture.captureStarted;
+            if (!capture.macroAdded) return result;
+            SetLastModified(record, ToDateTime(services_->SystemTime().Now()));
+            // The capture counted the macro already: the record goes to that place.
+            if (services_->File().WriteRecord(t.Count, record)) {
+                result.stored = true;
+                return result;
+            }
+            // Not stored: the capture's end finds no record to fill and says so; no phantom entry.
+            t.Count -= 1;
+            services_->Hooks().UpNumKeys(t);
+            return result;
+        };
+    }
+    const bool keystrokes = to == HandOverTo::KeystrokeEditor;
+    return [this, keystrokes](AddMacroModel::Choice, MacroRecord& record, const std::string& keyName,
+                              bool forceSpecific) {
+        PathChecksWin32 paths;
+        EditorServices editor = EditorServicesFor(paths);
+        EditRequest request = EditRequestFor(record, false);
+        if (!keyName.empty()) request.hotKeyName = keyName;
+        request.forceSpecific = forceSpecific;
+        AddMacroResult result;
+        result.saved = keystrokes ? ShowKeystrokeEditor(hwnd_, editor, request, record)
+                                  : ShowScriptEditor(hwnd_, editor, request, record);
+        result.done = result.saved;
+        return result;
+    };
+}
+
+MainWindow::ExistingHandOver MainWindow::ExistingMacroHandOver(HandOverTo to) {
+    if (to == HandOverTo::Capture) return {};
+    const bool keystrokes = to == HandOverTo::KeystrokeEditor;
+    return [this, keystrokes](int k, MacroRecord& record) {
+        PathChecksWin32 paths;
+        EditorServices editor = EditorServicesFor(paths);
+        EditRequest request = EditRequestFor(record, true);
+        request.forceSpecific = !IsKind(record, MacroKind::Global) &&
+                                GlobalTakenByAnother(*app_.table, k, HotKeyCodeOf(record));
+        return keystrokes ? ShowKeystrokeEditor(hwnd_, editor, request, record)
+                          : ShowScriptEditor(hwnd_, editor, request, record);
+    };
+}
+
+// Modify, Scripting Editor and Recapture: the common checks, the claim, the record read
+// into the buffer, and after a save the record written and the list brought up to date.
+void MainWindow::DoEditExisting(HandOverTo to) {
+    const ExistingHandOver handOver = ExistingMacroHandOver(to);
+    if (!handOver) return;
+    const auto k = CheckedSelection();
+    if (!k) return;
+    ClaimGuard claim(services_->Claim());
+    if (!claim.Held()) return;
+    MacroRecord record{};
+    if (!services_->File().ReadRecord(*k, record)) {
+        services_->Boxes().Show("Error", "The macro could not be read from the macro file.");
+        return;
+    }
+    const std::uint16_t oldCode = HotKeyCodeOf(record);
+    const DialogOpenMark open(dialogOpen_);
+    if (!handOver(*k, record)) return;
+    if (!services_->File().WriteRecord(*k, record)) return;
+    claim.Changed();
+    AfterChange(*k, oldCode == HK_TIMED || HotKeyCodeOf(record) == HK_TIMED, true);
+    services_->RebuildMenuTrayIcons();
+}

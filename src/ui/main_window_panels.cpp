@@ -1,0 +1,113 @@
+// The command buttons: a row of tool buttons above the list, or the lettered buttons
+// in three framed groups beside it (Appearance chooses).
+#include <windows.h>
+#include <commctrl.h>
+
+#include "core/display_scale_win32.h"
+#include "ui/main_window.h"
+#include "ui/resource_ids.h"
+
+namespace {
+
+struct ToolButton {
+    const char* caption;
+    const char* hint;
+    WORD id;
+};
+
+constexpr ToolButton kToolButtons[] = {
+    {"Add", "Add Macro", IDM_ADD},
+    {"Script", "Modify Macro Using Scripting Editor", IDM_SCRIPT_EDITOR},
+    {"Copy", "Copy Macro", IDM_COPY},
+    {"Delete", "Delete Macro", IDM_REMOVE},
+    {"Print", "Print Macro List", IDM_PRINT},
+    {"Import", "Import Macros", IDM_IMPORT},
+    {"Export", "Export Macros", IDM_EXPORT},
+    {"Help", "Help", IDM_HELP_CONTENTS},
+    {"Open", "Open Macro File", IDM_OPEN_FILE},
+    {"New", "New Macro File", IDM_NEW_FILE},
+    {"Look", "Appearance", IDM_APPEARANCE},
+    {"Edit", "Modify Macro Directly", IDM_MODIFY},
+    {"Recap", "Recapture Macro", IDM_RECAPTURE},
+    {"Act", "Activate Macro", IDM_ACTIVATE},
+    {"Sort", "Sort Order", IDM_SORT},
+    {"Name", "Rename Macro", IDM_RENAME},
+};
+
+struct LetterButton {
+    const char* caption;
+    WORD id;
+    int group;  // 0 Create, 1 Change, 2 Delete
+};
+
+constexpr LetterButton kLetterButtons[] = {
+    {"&Add Macro", IDM_ADD, 0},           {"Cop&y Macro", IDM_COPY, 0},
+    {"&Scripting Editor", IDM_SCRIPT_EDITOR, 1}, {"Modify &Directly", IDM_MODIFY, 1},
+    {"Re&capture Macro", IDM_RECAPTURE, 1},  {"Re&name Macro", IDM_RENAME, 1},
+    {"Acti&vate Macro", IDM_ACTIVATE, 1}, {"R&emove Macro", IDM_REMOVE, 2},
+};
+constexpr const char* kGroupCaptions[] = {"Create Macro", "Change Macro", "Delete Macro"};
+
+HWND Child(HWND parent, const char* cls, const char* text, DWORD style, WORD id) {
+    HWND child = CreateWindowExA(0, cls, text, WS_CHILD | style, 0, 0, 0, 0, parent,
+                                 reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), GetModuleHandleA(nullptr), nullptr);
+    SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
+    return child;
+}
+
+}  // namespace
+
+void MainWindow::CreatePanels() {
+    tooltip_ = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT,
+                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd_, nullptr, GetModuleHandleA(nullptr),
+                               nullptr);
+    for (const ToolButton& b : kToolButtons) {
+        HWND button = Child(hwnd_, "BUTTON", b.caption, BS_PUSHBUTTON, b.id);
+        speedButtons_.push_back(button);
+        if (!tooltip_) continue;
+        TOOLINFOA tool{};
+        tool.cbSize = TTTOOLINFOA_V1_SIZE;
+        tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+        tool.hwnd = hwnd_;
+        tool.uId = reinterpret_cast<UINT_PTR>(button);
+        tool.lpszText = const_cast<char*>(b.hint);
+        SendMessageA(tooltip_, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+    }
+    for (const char* caption : kGroupCaptions) letterButtons_.push_back(Child(hwnd_, "BUTTON", caption, BS_GROUPBOX, 0));
+    for (const LetterButton& b : kLetterButtons)
+        letterButtons_.push_back(Child(hwnd_, "BUTTON", b.caption, BS_PUSHBUTTON, b.id));
+}
+
+// The page fills the client area less 4 pixels; the list and the chosen panel share it.
+void MainWindow::LayoutPanels(const RECT& client) {
+    const DisplayScale scale = ScreenDisplayScale();
+    const int width = client.right - 4;
+    const int height = client.bottom - 4;
+    const bool speed = app_.settings->UseSpeed != 0;
+    for (HWND b : speedButtons_) ShowWindow(b, speed ? SW_SHOW : SW_HIDE);
+    for (HWND b : letterButtons_) ShowWindow(b, speed ? SW_HIDE : SW_SHOW);
+    if (speed) {
+        const int top = scale.Px(35);
+        MoveWindow(list_, 2, top, width - 4, height - top - 2, TRUE);
+        int x = 2;
+        for (HWND b : speedButtons_) {
+            MoveWindow(b, x, scale.Px(4), scale.Px(44), scale.Px(27), TRUE);
+            x += scale.Px(46);
+        }
+        return;
+    }
+    const int panel = scale.Px(161);
+    MoveWindow(list_, 2, 1, width - scale.Px(171), height - 2, TRUE);
+    const int left = width - panel;
+    const int groupRows[] = {2, 3, 1};
+    int top = 0;
+    std::size_t button = 3;
+    for (int g = 0; g < 3; ++g) {
+        const int groupHeight = scale.Px(24 + 30 * groupRows[g]);
+        MoveWindow(letterButtons_[static_cast<std::size_t>(g)], left, top, panel - 4, groupHeight, TRUE);
+        for (int r = 0; r < groupRows[g]; ++r, ++button)
+            MoveWindow(letterButtons_[button], left + scale.Px(10), top + scale.Px(18 + 30 * r), panel - scale.Px(24),
+                       scale.Px(26), TRUE);
+        top += groupHeight + scale.Px(6);
+    }
+}

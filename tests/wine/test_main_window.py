@@ -1,0 +1,357 @@
+"""The main window under Wine with real input: the macro list's type-ahead and menus
+remove a macro and renumber the popup menu that lists it, a right click on a column
+header re-sorts and is saved, Settings switches to the tray, Place On Desktop makes a
+shortcut whose start plays the macro in the running instance, and Add Macro builds a
+popup menu on a pressed hot key that then plays."""
+
+import glob
+import os
+import subprocess
+import unittest
+
+from harness import TargetProgram, wait_until
+from product import ProductTestCase, list_macro_file, make_macro_file, read_settings
+
+MACROS = [
+    "Menu|Popup|Ctrl+Alt+Shift+M||1||menu=2,3,5|typekey=N30",
+    "Alpha|Global|Ctrl+Alt+Shift+A||1|alpha",
+    "Zebra|Global|typekey||1|zebra|typekey=zeb",
+    "Delta|Window|windowtitle|Nothing Here|1|delta",
+    "Echo|Window|Ctrl+Alt+Shift+E|TPW Target|1|echo",
+    "Linked|Global|none||1|linked",
+    "Old Signature|Global|typekey||0|Regards|typekey=sig",
+    "Save All|Program|Ctrl+Alt+Shift+S|NOTEPAD.EXE|1|save",
+]
+
+
+class MainWindow(ProductTestCase):
+    def setUp(self):
+        super().setUp()
+        self.file = self.program_file("TAPWR.TPW")
+        make_macro_file(self.file, MACROS)
+        self.app = self.start()
+        self.caption = self.app.caption()
+
+    def focus(self, title):
+        """The desktop may not take the focus in its first moments: try again."""
+        for _ in range(20):
+            try:
+                self.desktop.focus(title)
+                return
+            except subprocess.CalledProcessError:
+                self.settle()
+        self.desktop.focus(title)
+
+    def in_list(self, *keys, text=None):
+        """Real keys into the main window, whose list has the focus."""
+        self.focus(self.caption)
+        if text:
+            self.desktop.type(text)
+        if keys:
+            self.desktop.key(*keys)
+
+    def answer(self, title_wait=1.0, key="Return"):
+        self.settle(title_wait)
+        self.desktop.key(key)
+
+    def records(self):
+        """The file's records; None while the file is being replaced."""
+        try:
+            return list_macro_file(self.file)
+        except subprocess.CalledProcessError:
+            return None
+
+    def test_remove_renumbers_the_popup_menu_that_listed_the_macro(self):
+        before = self.records()
+        self.assertEqual(before[0][6], "items:2,3,5")
+        # "zeb" selects the TypeKey macro (record 3) by its activation text.
+        self.in_list("alt+m", "r", text="zeb")
+        self.answer()  # "Are you sure you want to remove the TypeKey "zeb"?"
+        self.answer()  # it is in a popup menu: asked again
+        self.assertTrue(wait_until(lambda: len(self.records() or before) == len(before) - 1, 10.0), "nothing removed")
+        records = self.records()
+        self.assertEqual(records[0][6], "items:2,4")
+        self.assertNotIn("Zebra", [r[1] for r in records])
+        self.assertEqual(records[2][1], "Delta")
+
+    def test_answering_no_keeps_the_macro_and_the_menu(self):
+        before = self.records()
+        self.in_list("alt+m", "r", text="zeb")
+        self.answer()
+        self.answer(key="n")  # No to the popup-menu question
+        self.settle(1.5)
+        self.assertEqual(self.records(), before)
+
+    def test_right_click_on_the_nickname_header_sorts_and_is_saved(self):
+        self.focus(self.caption)
+        self.settle(1.0)
+        left, top = [int(v) for v in self.app.probe.run("rect", self.caption)[1].split()[:2]]
+        # The header's place depends on the theme's caption and menu bar: step down from below
+        # the tool buttons (whose tooltips would cover it) until the click lands on it.
+        for y in range(top + 76, top + 106, 4):
+            self.desktop.click(left + 258, y, button=3)
+            if wait_until(lambda: read_settings().get(("Misc", "Primary Sort")) == "213", 0.6):
+                break
+        # The file is rewritten key by key: a read may meet it half written.
+        self.assertTrue(wait_until(lambda: read_settings().get(("Misc", "Primary Sort")) == "213", 5.0))
+        # Already sorted by nickname: a second click changes nothing.
+        self.desktop.click(left + 258, y, button=3)
+        self.settle()
+        self.assertTrue(wait_until(lambda: read_settings().get(("Misc", "Primary Sort")) == "213", 5.0))
+        self.screenshot("sorted-by-nickname")
+
+    def test_right_click_on_a_row_shows_quick_info_and_keeps_the_selection(self):
+        self.in_list(text="zeb")
+        left, top = [int(v) for v in self.app.probe.run("rect", self.caption)[1].split()[:2]]
+        self.desktop.click(left + 300, top + 110, button=3)  # the first row
+        self.assertIsNotNone(self.app.probe.wait_window("Quick Info"), "no Quick Info")
+        self.focus("Quick Info")
+        self.desktop.key("Return")
+        self.assertTrue(wait_until(lambda: not self.app.probe.visible("Quick Info"), 10.0))
+        # Still the TypeKey macro: Remove asks about it.
+        self.in_list("alt+m", "r")
+        self.answer(key="n")
+        self.settle()
+        self.assertEqual(len(self.records()), len(MACROS) + 4)
+
+    def test_settings_tray_mode_is_saved_and_hides_to_the_tray(self):
+        self.in_list("alt+o", "t")
+        self.assertIsNotNone(self.app.probe.wait_window("Settings"), "no Settings dialog")
+        self.focus("Settings")
+        self.desktop.key("alt+s", "Return")
+        self.assertTrue(wait_until(lambda: read_settings().get(("Misc", "Use Tray")) == "Yes"
+                                   and read_settings().get(("Misc", "Use Hide")) == "No", 10.0))
+        # In tray mode the window goes to the tray when another program comes to the front.
+        target = self.keep(TargetProgram(self.tools))
+        self.assertTrue(self.app.probe.front(target.title))
+        self.assertTrue(wait_until(
+            lambda: self.app.probe.run("visible", self.caption)[1].strip() == "0", 10.0))
+
+    def test_desktop_shortcut_plays_the_macro_in_the_running_instance(self):
+        self.in_list("alt+m", "p", text="none")  # "Linked" is the only macro without activation
+        self.answer()  # "DeskTop Icon Added."
+        users = os.path.join(os.environ["WINEPREFIX"], "drive_c", "users")
+        links = []
+        self.assertTrue(wait_until(lambda: links.extend(
+            glob.glob(os.path.join(users, "*", "[Dd]esktop", "Linked.LNK"))) or links, 10.0), "no shortcut")
+        for link in links:
+            self.addCleanup(os.remove, link)
+        target = self.keep(TargetProgram(self.tools))
+        self.assertTrue(self.app.probe.front(target.title))
+        subprocess.run(["wine", "start", "/unix", links[0]], check=True, timeout=60, capture_output=True)
+        self.assertEqual(self.wait_text(target, "linked"), "linked")
+
+    def test_add_builds_a_popup_menu_on_the_pressed_hot_key_and_it_plays(self):
+        self.in_list("alt+m", "a")
+        self.assertIsNotNone(self.app.probe.wait_window("Add Macro"), "no Add Macro form")
+        self.focus("Add Macro")
+        # The hot-key field has the focus and takes every key combination, Alt+P too: a click
+        # outside it is handed on to the control under the pointer.
+        left, top = [int(v) for v in self.app.probe.run("rect", "Add Macro")[1].split()[:2]]
+        self.desktop.click(left + 285, top + 79)  # "&Popup Menu"
+        # The hot-key field has the focus: pressing the key names it instead of playing a macro.
+        self.settle()
+        self.desktop.key("ctrl+alt+shift+k")
+        self.settle()
+        self.desktop.click(left + 148, top + 433)  # "&Build Menu"
+        self.assertIsNotNone(self.app.probe.wait_window("Build Macro Menu"), "no menu builder")
+        self.assertTrue(wait_until(lambda: self.app.probe.visible("Build Macro Menu"), 10.0))
+        self.settle()
+        self.focus("Build Macro Menu")
+        self.desktop.type("Quick")
+        self.desktop.key("Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Down", "alt+a", "alt+a", "alt+o")
+        before = len(MACROS) + 4  # the system macros join the file at its first load
+        self.assertTrue(wait_until(lambda: len(self.records() or []) == before + 1, 10.0), "no macro added")
+        added = self.records()[-1]
+        self.assertEqual(added[1:4], ["Quick", "PopupMenu", "Ctrl+Alt+Shift+K"])
+        first_item = int(added[6].split(":")[1].split(",")[0])
+        expected = MACROS[first_item - 1].split("|")[5]
+
+        target = self.keep(TargetProgram(self.tools))
+        self.assertTrue(self.app.probe.front(target.title))
+        self.focus(target.title)
+        self.desktop.key("ctrl+alt+shift+k")
+        self.assertIsNotNone(self.app.probe.wait_window("Choose A Macro"), "the new menu did not appear")
+        self.focus("Choose A Macro")
+        self.desktop.key("0")
+        self.assertEqual(self.wait_text(target, expected), expected)
+
+    def test_copy_gives_a_copy_its_own_hot_key_and_it_plays(self):
+        self.in_list("alt+m", "y", text="ctrl+alt+shift+a")
+        self.assertIsNotNone(self.app.probe.wait_window("Copy Hot Key"), "no copy form")
+        self.focus("Copy Hot Key")
+        self.settle()
+        self.desktop.key("ctrl+alt+shift+b")  # named in the field, not played
+        self.settle()
+        self.desktop.key("Return")
+        count = len(MACROS) + 4
+        self.assertTrue(wait_until(lambda: len(self.records() or []) == count + 1, 10.0), "no copy")
+        self.assertEqual(self.records()[-1][1:4], ["Alpha", "Global", "Ctrl+Alt+Shift+B"])
+        target = self.keep(TargetProgram(self.tools))
+        self.assertTrue(self.app.probe.front(target.title))
+        self.focus(target.title)
+        self.desktop.key("ctrl+alt+shift+b")
+        self.assertEqual(self.wait_text(target, "alpha"), "alpha")
+
+    def test_modify_directly_and_the_scripting_editor_change_the_selected_macro(self):
+        # "ctrl+alt+shift+a" selects Alpha by its activation text; Macros > Modify Directly.
+        self.in_list("alt+m", "d", text="ctrl+alt+shift+a")
+        editor = "Modify Hot Key  (GLOBAL)"
+        self.assertIsNotNone(self.app.probe.wait_window(editor), "no keystroke editor")
+        self.settle()
+        self.focus(editor)
+        self.desktop.key("alt+k", "e")  # Keys > End at the caret (the start); the memo has the focus
+        self.desktop.type("new ")
+        self.desktop.key("alt+u")
+        self.assertTrue(wait_until(lambda: not self.app.probe.visible(editor), 10.0), "the editor stayed open")
+        count = len(MACROS) + 4
+        self.assertEqual(len(self.records() or []), count, "a macro was added or lost")
+
+        # The same macro in the scripting editor, saved unchanged, keeps the change.
+        self.in_list("alt+m", "s")
+        script_editor = "Macro Scripting Editor  (GLOBAL)"
+        self.assertIsNotNone(self.app.probe.wait_window(script_editor), "no scripting editor")
+        self.settle()
+        self.focus(script_editor)
+        self.desktop.key("alt+v")
+        self.assertTrue(wait_until(lambda: not self.app.probe.visible(script_editor), 10.0))
+
+        # The hook is back and the hot key plays the changed script.
+        target = self.keep(TargetProgram(self.tools))
+        self.assertTrue(self.app.probe.front(target.title))
+        self.focus(target.title)
+        self.desktop.key("ctrl+alt+shift+a")
+        self.assertEqual(self.wait_text(target, "new alpha"), "new alpha")
+
+    def test_rename_of_a_system_macro_sets_its_key_in_system_hot_keys(self):
+        self.in_list("alt+m", "m", text="ctrl+alt+shift+w")  # "Activate Tapwright"
+        self.assertIsNotNone(self.app.probe.wait_window("System Hot Keys"), "no System Hot Keys")
+        self.focus("System Hot Keys")
+        self.settle()
+        self.desktop.key("ctrl+alt+shift+a")  # Alpha, a Global macro, holds it
+        self.settle(1.0)
+        self.assertTrue(self.app.probe.visible("Error"), "a Global macro's key was taken")
+        self.focus("Error")
+        self.desktop.key("Return")
+        self.settle()
+        self.focus("System Hot Keys")
+        self.desktop.key("ctrl+alt+shift+q")
+        self.settle()
+        self.desktop.key("Return")
+        self.assertTrue(wait_until(lambda: not self.app.probe.visible("System Hot Keys"), 10.0))
+        system = [r for r in self.records() if r[1] == "Activate Tapwright"][0]
+        self.assertEqual(system[3], "Ctrl+Alt+Shift+Q")
+
+    def test_sort_order_dialog_moves_nickname_first(self):
+        self.in_list("alt+m", "o")
+        self.assertIsNotNone(self.app.probe.wait_window("Sort Order"), "no Sort Order dialog")
+        self.focus("Sort Order")
+        self.settle()
+        # The Primary Sort list has the focus: choose "Nickname", press "Up", then "&Ok".
+        self.desktop.key("Down", "Tab", "space", "alt+o")
+        # The settings are written key by key: wait for the whole of them.
+        self.assertTrue(wait_until(lambda: read_settings().get(("Misc", "Primary Sort")) == "213"
+                                   and read_settings().get(("Misc", "Activation Sort")) == "12345", 10.0))
+
+    def test_appearance_refuses_a_bad_width_and_stores_a_good_one(self):
+        self.in_list("alt+o", "a")
+        self.assertIsNotNone(self.app.probe.wait_window("Appearance"), "no Appearance dialog")
+        self.focus("Appearance")
+        self.settle()
+        self.desktop.key("End", "shift+Home", "BackSpace")
+        self.desktop.type("0")
+        self.desktop.key("Return")
+        self.assertIsNotNone(self.app.probe.wait_window("Error"), "no refusal")
+        self.focus("Error")
+        self.desktop.key("Return")
+        self.settle()
+        self.assertIsNone(read_settings().get(("Main Window", "Col 1 Width")))
+        self.focus("Appearance")
+        self.desktop.key("End", "shift+Home", "BackSpace")
+        self.desktop.type("200")
+        self.desktop.key("Return")
+        self.assertTrue(wait_until(lambda: read_settings().get(("Main Window", "Col 1 Width")) == "200", 10.0))
+
+    def test_output_writes_the_macros_in_list_order(self):
+        self.in_list("alt+f", "u")
+        self.assertIsNotNone(self.app.probe.wait_window("Output Macros To File"), "no output dialog")
+        self.focus("Output Macros To File")
+        self.settle()
+        self.desktop.key("alt+o")
+        title = "Write Hot Key Definitions to File"
+        self.assertIsNotNone(self.app.probe.wait_window(title), "no save dialog")
+        self.focus(title)
+        self.settle()
+        out = self.program_file("OUT.TXT")
+        self.desktop.type(self.win_path(out))
+        self.desktop.key("Return")
+        self.assertTrue(wait_until(lambda: os.path.exists(out) and os.path.getsize(out) > 0, 10.0), "no file")
+        self.settle()
+        with open(out, "rb") as f:
+            text = f.read().decode("latin-1")
+        # Sorted by activation: Alpha's hot key first; the popup menu has no "Text: " line.
+        self.assertTrue(text.startswith("Icon: (Default Icon)\r\nHot Key: Ctrl+Alt+Shift+A\r\nName: Alpha\r\n"
+                                        "Scope: GLOBAL\r\nText: alpha\r\n\r\n"), text[:200])
+        self.assertIn("Icon: (Default Menu Icon)\r\nHot Key: Ctrl+Alt+Shift+M\r\nName: Menu\r\n"
+                      "Scope: Popup Menu\r\n\r\n", text)
+        self.assertIn("Window Title\r\nName: Delta\r\nWindow: Nothing Here, If Active\r\nText: delta\r\n", text)
+
+    def test_new_file_and_the_recent_file_that_brings_the_old_one_back(self):
+        self.in_list("alt+f", "n")
+        title = "New Tapwright File"
+        self.assertIsNotNone(self.app.probe.wait_window(title), "no save dialog")
+        self.focus(title)
+        self.settle()
+        new = self.program_file("NEW.TPW")
+        self.desktop.type(self.win_path(new))
+        self.desktop.key("Return")
+        self.assertIsNotNone(self.app.wait_main_window("NEW"), "the new file is not open")
+        self.assertEqual(len(self.records_of(new)), 4)  # the system macros alone
+        self.assertTrue(wait_until(lambda: (read_settings().get(("Misc", "Last File 1")) or "").upper()
+                                   == self.win_path(self.file).upper(), 10.0))
+        self.focus(self.app.caption("NEW"))
+        self.desktop.key("alt+f", "1")
+        self.assertIsNotNone(self.app.wait_main_window("TAPWR"), "the recent file did not open")
+        self.assertTrue(wait_until(lambda: (read_settings().get(("Misc", "Last File 1")) or "").upper()
+                                   == self.win_path(new).upper(), 10.0))
+
+    def records_of(self, path):
+        return list_macro_file(path)
+
+    def test_screenshot_of_the_list(self):
+        self.in_list(text="zeb")
+        self.settle()
+        path = self.screenshot("main-window")
+        shots = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "shots")
+        os.makedirs(shots, exist_ok=True)
+        subprocess.run(["cp", path, os.path.join(shots, "main-window.png")], check=True)
+
+
+class BrowseMode(ProductTestCase):
+    def test_browse_mode_offers_no_command_that_changes_macros(self):
+        path = self.program_file("TAPWR.TPW")
+        make_macro_file(path, MACROS)
+        app = self.start("/B", wait_file=None)
+        caption = app.caption() + "    (Browse Mode)"
+        self.assertIsNotNone(app.probe.wait_window(caption), "no browse-mode caption")
+        before = list_macro_file(path)
+        for _ in range(20):
+            try:
+                self.desktop.focus(caption)
+                break
+            except subprocess.CalledProcessError:
+                self.settle()
+        self.desktop.type("zeb")
+        self.desktop.key("alt+m", "r")  # "&Remove Macro" is disabled
+        for _ in range(2):  # what would answer both of Remove's questions
+            self.settle(1.0)
+            self.desktop.key("Return")
+        self.settle(1.0)
+        self.assertEqual(list_macro_file(path), before)
+        self.assertTrue(app.probe.visible(caption))
+        app.probe.post(caption, 0x0111, 1002, 0)  # Terminate
+        self.assertTrue(wait_until(lambda: not app.running(), 20.0))
+
+
+if __name__ == "__main__":
+    unittest.main()
