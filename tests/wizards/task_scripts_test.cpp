@@ -113,6 +113,17 @@ TEST(TaskScripts, EveryWizardWritesItsScript) {
     }
 }
 
+TEST(TaskScripts, APasswordWhoseScrambledFormHoldsGreaterThanKeepsTheTokenWhole) {
+    FakeWizardFiles files;
+    WizardValues v = DefaultValues(12, TestToday());
+    v.listText = "ISP";
+    v.logonName = "u";
+    v.password = "W";  // scrambles to ">"
+    const std::string script = TaskScript(v, files);
+    EXPECT_EQ(script, "<DIAL:<NAME:u><PASS:>>>ISP>");
+    EXPECT_EQ(DecodePasswordField(">>"), "W");
+}
+
 TEST(TaskScripts, HelpersZeroFillAndSplitInstalledEntries) {
     EXPECT_EQ(ZeroFilled(5, 3), "005");
     EXPECT_EQ(ZeroFilled(12345, 4), "12345");
