@@ -10,4 +10,10 @@ struct DisplayScale {
         return static_cast<int>(scaled >= 0 ? (scaled + 48) / 96 : (scaled - 48) / 96);
     }
     double Factor() const { return dpi / 96.0; }
+    // The inverse, for sizes the user set on screen and that are kept in 96-DPI units.
+    int Unscaled(int pixels) const {
+        const long long unscaled = static_cast<long long>(pixels) * 96;
+        const int half = dpi / 2;
+        return static_cast<int>(unscaled >= 0 ? (unscaled + half) / dpi : (unscaled - half) / dpi);
+    }
 };

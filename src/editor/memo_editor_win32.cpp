@@ -410,18 +410,3 @@ bool ShowKeystrokeEditor(HWND owner, EditorServices& services, const EditRequest
     MemoEditor editor(services, true);
     return editor.RunKeystrokes(owner, request, record);
 }
-
-EditOutcome EditInKeystrokeEditor(HWND owner, EditorServices& services, MacroFile& file, SharedFileClaim& claim, int k,
-                                  const EditRequest& request, MacroRecord& record) {
-    EditOutcome outcome;
-    if (k >= 0 && !file.ReadRecord(k, record)) {
-        EditorMessage(owner, services, "Error", "The macro could not be read from the macro file.");
-        return outcome;
-    }
-    EditRequest storing = request;
-    storing.store = [&file, &claim, k](MacroRecord& edited) { return StoreEditedMacro(file, claim, k, edited); };
-    outcome.saved = ShowKeystrokeEditor(owner, services, storing, record);
-    outcome.written = outcome.saved;
-    outcome.scheduled = outcome.written && request.type == ActivationType::Schedule;
-    return outcome;
-}

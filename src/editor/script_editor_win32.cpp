@@ -487,18 +487,3 @@ bool ShowScriptEditor(HWND owner, EditorServices& services, const EditRequest& r
     ScriptEditorView view(services);
     return view.Run(owner, request, record);
 }
-
-EditOutcome EditInScriptEditor(HWND owner, EditorServices& services, MacroFile& file, SharedFileClaim& claim, int k,
-                               const EditRequest& request, MacroRecord& record) {
-    EditOutcome outcome;
-    if (k >= 0 && !file.ReadRecord(k, record)) {
-        EditorMessage(owner, services, "Error", "The macro could not be read from the macro file.");
-        return outcome;
-    }
-    EditRequest storing = request;
-    storing.store = [&file, &claim, k](MacroRecord& edited) { return StoreEditedMacro(file, claim, k, edited); };
-    outcome.saved = ShowScriptEditor(owner, services, storing, record);
-    outcome.written = outcome.saved;
-    outcome.scheduled = outcome.written && request.type == ActivationType::Schedule;
-    return outcome;
-}

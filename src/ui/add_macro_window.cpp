@@ -30,10 +30,10 @@ public:
     AddMacroResult Run(HWND owner) {
         const DisplayScale scale = ScreenDisplayScale();
         rowHeight_ = static_cast<int>(std::lround(18 * scale.Factor()));
-        if (!CreateFrame(owner, "Add Macro", {scale.Px(380), scale.Px(440)})) return {};
+        if (!CreateFrame(owner, "Add Macro", {380, 440})) return {};
         // Refusals and the reserved-key question stand over this form, not behind it.
         boxes_ = std::make_unique<MessageBoxesWin32>(hwnd_);
-        Build(scale);
+        Build(DisplayScale{});  // the layout is in 96-DPI units, which the window base scales
         CentreOnScreen();
         RunModal(windows_, false);
         publisher_.Unpublish();

@@ -34,10 +34,10 @@ public:
     bool Run(HWND owner) {
         const DisplayScale scale = ScreenDisplayScale();
         rowHeight_ = static_cast<int>(std::lround(18 * scale.Factor()));
-        if (!CreateFrame(owner, model_.Caption(), {scale.Px(360), scale.Px(420)})) return false;
+        if (!CreateFrame(owner, model_.Caption(), {360, 420})) return false;
         // Refusals and the reserved-key question stand over this form, not behind it.
         boxes_ = std::make_unique<MessageBoxesWin32>(hwnd_);
-        Build(scale);
+        Build(DisplayScale{});  // the layout is in 96-DPI units, which the window base scales
         CentreOnScreen();
         RunModal(windows_, false);
         publisher_.Unpublish();

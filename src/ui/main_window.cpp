@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "core/display_scale_win32.h"
 #include "core/hook_library.h"
 #include "core/settings_file.h"
 #include "core/short_string.h"
@@ -74,15 +75,18 @@ bool MainWindow::Create() {
     InitCommonControlsEx(&icc);
 
     const Settings& s = *app_.settings;
+    // The size is kept in 96-DPI units, the place in screen pixels.
+    const DisplayScale scale = ScreenDisplayScale();
+    const int width = scale.Px(s.MainWidth), height = scale.Px(s.MainHeight);
     HWND hwnd = CreateWindowExA(WS_EX_APPWINDOW, kMainWindowClassName, kProgramTitle, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
-                                s.MainLeft, s.MainTop, s.MainWidth, s.MainHeight, nullptr, nullptr, wc.hInstance, this);
+                                s.MainLeft, s.MainTop, width, height, nullptr, nullptr, wc.hInstance, this);
     if (!hwnd) return false;
     // The place was saved from GetWindowPlacement, in workspace coordinates: give it back
     // the same way, or the window creeps when the taskbar is at the top or the left.
     WINDOWPLACEMENT placement{};
     placement.length = sizeof placement;
     placement.showCmd = SW_HIDE;
-    placement.rcNormalPosition = RECT{s.MainLeft, s.MainTop, s.MainLeft + s.MainWidth, s.MainTop + s.MainHeight};
+    placement.rcNormalPosition = RECT{s.MainLeft, s.MainTop, s.MainLeft + width, s.MainTop + height};
     SetWindowPlacement(hwnd, &placement);
 
     if (!InTrayOrHiddenMode()) ShowWindow(hwnd_, initialShowCmd_);
@@ -345,8 +349,9 @@ void MainWindow::FormClose() {
     placement.length = sizeof placement;
     GetWindowPlacement(hwnd_, &placement);
     const RECT& r = placement.rcNormalPosition;
-    s.MainWidth = r.right - r.left;
-    s.MainHeight = r.bottom - r.top;
+    const DisplayScale scale = ScreenDisplayScale();
+    s.MainWidth = scale.Unscaled(r.right - r.left);
+    s.MainHeight = scale.Unscaled(r.bottom - r.top);
     s.MainLeft = r.left;
     s.MainTop = r.top;
     SaveSettings(profile_, s, app_.fonts);

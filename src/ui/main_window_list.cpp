@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "core/display_scale_win32.h"
 #include "core/settings_file.h"
 #include "core/short_string.h"
 #include "dialogs/macro_list_order.h"
@@ -82,7 +83,9 @@ void MainWindow::ApplyColumnWidths() {
     const SIZE row = TextSize(list_, gridFont_.get(), "ZZYyjkla");
     ListView_SetColumnWidth(list_, 0, digits.cx + 8);
     ListView_SetColumnWidth(list_, 1, s.ShowIcons ? row.cy * 11 / 10 + 2 : 0);
-    for (int c = 0; c < 3; ++c) ListView_SetColumnWidth(list_, c + 2, s.ColWidths[c]);
+    // Widths are kept in 96-DPI units.
+    const DisplayScale scale = ScreenDisplayScale();
+    for (int c = 0; c < 3; ++c) ListView_SetColumnWidth(list_, c + 2, scale.Px(s.ColWidths[c]));
 }
 
 void MainWindow::FillList() {
@@ -253,7 +256,7 @@ void MainWindow::OnColumnWidthsDragged() {
     Settings& s = *app_.settings;
     bool changed = false;
     for (int c = 0; c < 3; ++c) {
-        const int width = ListView_GetColumnWidth(list_, c + 2);
+        const int width = ScreenDisplayScale().Unscaled(ListView_GetColumnWidth(list_, c + 2));
         if (width == s.ColWidths[c]) continue;
         s.ColWidths[c] = width;
         changed = true;

@@ -24,7 +24,7 @@ std::string LastModifiedText(const MacroRecord& record) {
 class QuickInfoWindow : public PlaybackWindowBase {
 public:
     bool Run(HWND owner, WindowSystem& windows, const MacroRecord& record, HICON icon) {
-        const DisplayScale s = ScreenDisplayScale();
+        const DisplayScale s{};  // the layout is in 96-DPI units, which the window base scales
         const QuickInfo info = QuickInfoOf(record, [](const MacroRecord& r) { return GetSched(r); });
         if (!CreateFrame(owner, "Quick Info", {s.Px(420), s.Px(info.showScript ? 330 : 170)})) return false;
         AddControl("STATIC", LastModifiedText(record), SS_LEFT, RECT{s.Px(60), s.Px(10), s.Px(410), s.Px(26)}, -1);

@@ -23,7 +23,7 @@ public:
         : table_(table), model_(model), publisher_(table, hooks) {}
 
     bool Run(HWND owner, WindowSystem& windows, int preselected) {
-        const DisplayScale s = ScreenDisplayScale();
+        const DisplayScale s{};  // the layout is in 96-DPI units, which the window base scales
         if (!CreateFrame(owner, "System Hot Keys", {s.Px(420), s.Px(330)})) return false;
         // Refusals stand over this form, not behind it.
         boxes_ = std::make_unique<MessageBoxesWin32>(hwnd_);

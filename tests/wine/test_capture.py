@@ -169,5 +169,43 @@ class Capture(ProductTestCase):
         self.assertTrue(app.close(), "the program did not end")
 
 
+    def test_add_macro_hands_a_new_hot_key_macro_to_a_capture(self):
+        make_macro_file(self.program_file("TAPWR.TPW"), ["Mine|Global|Ctrl+Alt+Shift+R||1|old text"])
+        app = self.start()
+        notepad = self.open_notepad(app)
+        main = app.caption()
+        self.assertTrue(app.probe.front(main))
+        app.probe.post(main, 0x0111, 1030, 0)  # WM_COMMAND: Add Macro
+        self.assertIsNotNone(app.probe.wait_window("Add Macro"), "Add Macro did not open")
+        self.settle(1.0)
+        self.desktop.focus("Add Macro")
+        self.desktop.key("ctrl+alt+shift+k")  # named in the hot-key field, not played
+        self.settle()
+        left, top = [int(v) for v in app.probe.run("rect", "Add Macro")[1].split()[:2]]
+        self.desktop.click(left + 240, top + 433)  # "&Capture Macro"
+        self.assertIsNotNone(app.probe.wait_window("Capture Macro"), "Capture Macro did not open")
+        self.settle(1.0)
+        self.desktop.focus("Capture Macro")
+        self.desktop.type("Added")  # the nickname field has the focus
+        self.desktop.key("Return")  # Start Capture, in the last active window
+        self.assertTrue(wait_until(lambda: not app.probe.visible("Capture Macro"), 10.0))
+        self.settle(1.0)
+        self.desktop.focus(NOTEPAD)
+        self.desktop.type("fresh")
+        self.desktop.key("ctrl+alt+shift+k")  # the new macro's own key ends its capture
+        self.assertIsNotNone(app.probe.wait_window("Capture"), "no completion notice")
+        self.settle(1.0)
+        self.desktop.focus("Capture")
+        self.desktop.key("Return")
+        self.assertTrue(wait_until(lambda: not app.probe.visible("Capture"), 10.0))
+
+        records = read_records(self.program_file("TAPWR.TPW"))
+        self.assertEqual(len(records), 6, "one new record after the first one and the system macros")
+        nickname, _, code, kind, script = records[-1]
+        self.assertEqual((nickname, kind), ("Added", 1))
+        self.assertEqual(DELAY.sub("", script), "<SPEED:00001>fresh")
+        notepad.kill()
+        self.assertTrue(app.close(), "the program did not end")
+
 if __name__ == "__main__":
     unittest.main()

@@ -21,6 +21,7 @@ RT_MANIFEST = 24
 SCHEDULER_INTERVAL = 1007  # the main menu's Scheduler > Timer Interval
 IDM_HELP_CONTENTS = 1901
 IDM_ABOUT = 1071
+IDM_ADD = 1030
 
 
 def version_text():
@@ -164,6 +165,14 @@ class DisplayScaling(ProductTestCase):
         sizes = app.probe.client("Scheduler Frequency")
         app.probe.close("Scheduler Frequency")
         wait_until(lambda: not app.probe.visible("Scheduler Frequency"), 5.0)
+        # A form of the main window, and the main window itself.
+        app.probe.post(app.caption(), 0x0111, IDM_ADD, 0)
+        self.assertIsNotNone(app.probe.wait_window("Add Macro"), "no Add Macro form")
+        # The main window's outer size: its frame and menu bar are the system's, not scaled by us.
+        left, top, right, bottom = [int(v) for v in app.probe.run("rect", app.caption())[1].split()[:4]]
+        sizes = list(sizes) + list(app.probe.client("Add Macro"))[:2] + [right - left, bottom - top]
+        app.probe.close("Add Macro")
+        wait_until(lambda: not app.probe.visible("Add Macro"), 5.0)
 
         target = self.keep(TargetProgram(self.tools))
         self.assertTrue(app.probe.front(target.title))
@@ -183,8 +192,10 @@ class DisplayScaling(ProductTestCase):
         self.set_dpi(144)
         at_144, cursor_144 = self.measure()
 
-        for name, small, large in zip(("client width", "client height", "control width", "control height"),
-                                      at_96, at_144):
+        names = ("client width", "client height", "control width", "control height",
+                 "Add Macro width", "Add Macro height", "main window width", "main window height")
+        self.assertEqual(len(at_96), len(names))
+        for name, small, large in zip(names, at_96, at_144):
             self.assertGreater(small, 0, name)
             self.assertLessEqual(abs(large - small * 1.5), 1, "%s: %d at 96 DPI, %d at 144" % (name, small, large))
         # The target window (at 300,200 on the screen) lies under the pixel.
