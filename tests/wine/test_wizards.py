@@ -228,6 +228,7 @@ class InTheProgram(ProductTestCase):
         self.desktop.key("alt+n")
         self.desktop.type("typed by a wizard")
         self.desktop.key("alt+n", "alt+n")      # the text; "&Hot Key"
+        self.settle()                           # the entry field has the focus and takes the keys
         self.desktop.key("ctrl+alt+shift+t")    # pressed into the entry field
         self.settle()
         self.desktop.key("Tab", "alt+n")        # out of the field, which would take Alt+N as a hot key
@@ -254,6 +255,7 @@ class InTheProgram(ProductTestCase):
         self.desktop.key("alt+n", "alt+e", "alt+n")
         self.desktop.type("C:\\wizard-made")
         self.desktop.key("alt+n", "alt+n")      # the folder; "&Hot Key"
+        self.settle()
         self.desktop.key("ctrl+alt+shift+m")
         self.settle()
         self.desktop.key("Tab", "alt+n", "alt+n")
@@ -272,6 +274,7 @@ class InTheProgram(ProductTestCase):
         self.open_from_menu(app, ("alt+w", "m", "c"), "Quick Wizard: Capture A Macro")
         self.desktop.key("alt+n", "alt+y", "alt+n", "alt+o", "alt+n")  # keys yes, mouse no
         self.desktop.key("alt+a", "alt+n")                                # as fast as possible
+        self.settle()
         self.desktop.key("ctrl+alt+shift+k")
         self.settle()
         self.desktop.key("Tab", "alt+n")
