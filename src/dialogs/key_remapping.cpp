@@ -50,8 +50,11 @@ void KeyRemapping::FollowTables() {
 
 void KeyRemapping::Rehook() {
     if (!remapInUse_) return;
+    // Removed first: a second remap hook beside the old one would be a leak, and the system
+    // calls a hook set again in front of the others only when the old one is gone.
+    hooks_.UnHook(HookHandle());
     const HookId hook = hooks_.HookSwap();
-    if (hook != 0) SetHookHandle(hook);
+    SetHookHandle(hook);
 }
 
 void KeyRemapping::Release() {

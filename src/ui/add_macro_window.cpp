@@ -126,7 +126,9 @@ private:
             Arrange(kChoices[id - kRadioFirst]);
             return;
         }
-        if (id == kEntry && notification == EN_SETFOCUS) publisher_.Publish(FromHwnd(hwnd_));
+        // Not while a hand-over's window runs: the focus coming back to the field on its close
+        // would leave every hot key naming itself in a form that is about to go.
+        if (id == kEntry && notification == EN_SETFOCUS && !handingOver_) publisher_.Publish(FromHwnd(hwnd_));
         if (id == kEntry && notification == EN_KILLFOCUS) publisher_.Unpublish();
         if (id == kList && notification == LBN_SELCHANGE && view_) view_->OnSelectionChanged();
         if (id == IDCANCEL) EndModal();
@@ -151,6 +153,7 @@ private:
         const bool keyed = choice_ == Choice::HotKey || choice_ == Choice::PopupMenu;
         const std::string keyName = keyed && code ? HotKeyName(*code) : std::string();
         const bool forceSpecific = choice_ == Choice::HotKey && code && model_.ForceSpecific(*code);
+        handingOver_ = true;
         publisher_.Unpublish();
         record_ = candidate;
         result_ = handOver(choice_, record_, keyName, forceSpecific);
@@ -170,6 +173,7 @@ private:
     int rowHeight_ = 18;
     Choice choice_ = Choice::HotKey;
     AddMacroResult result_;
+    bool handingOver_ = false;
 };
 
 }  // namespace

@@ -189,6 +189,7 @@ private:
     int rightPressRow_ = -1;
     CommandState commands_;
     HMENU fileMenu_ = nullptr;
+    bool printing_ = false;  // the macro list is being printed
     int fileMenuFixedItems_ = 0;
     OsFlags os_;
     UINT forwardMessage_ = 0;

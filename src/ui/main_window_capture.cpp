@@ -140,17 +140,14 @@ void MainWindow::AfterCapture(int k) {
     if (!IsWindowVisible(hwnd_)) ShowWindow(hwnd_, SW_SHOW);
     services_->BringToFront(hwnd_, os_.needsAttachInput);
     FillList();
-    if (list_ && k > 0) {
-        selectedRow_ = k;
-        ListView_SetItemState(list_, k - 1, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-        ListView_EnsureVisible(list_, k - 1, FALSE);
-    }
+    // The list is sorted: the macro's row is found from its record number.
+    if (list_ && k > 0) SelectRecord(k);
     skipDeactivateOnce_ = true;
 }
 
 void MainWindow::Recapture() {
-    const RecaptureResult result = services_->Capture().Recapture(selectedRow_);
+    // The capture works on record numbers; the list's rows are in sort order.
+    const RecaptureResult result = services_->Capture().Recapture(SelectedRecord());
     if (!result.written || !list_) return;
-    selectedRow_ = result.macro;
-    ListView_SetItemState(list_, result.macro - 1, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    SelectRecord(result.macro);
 }

@@ -15,6 +15,7 @@
 #include "core/clock.h"
 #include "core/settings_file.h"
 #include "core/short_string.h"
+#include "dialogs/key_remapping.h"
 #include "dialogs/macro_command_texts.h"
 #include "storage/hot_key_codes.h"
 #include "storage/macro_record_fields.h"
@@ -283,6 +284,8 @@ void MainWindow::RestoreHooks(bool keyboard) {
         SetKeyboardHook(t, hook);
         hooks.UpKeyHook(t);
         if (hook == 0) boxes.Show("Error", "The keyboard hook could not be installed again.");
+        // The remap hook must stand before another program's hook as well.
+        if (remapping_) remapping_->Rehook();
         return;
     }
     hooks.UnHook(MouseHookOf(t));

@@ -10,6 +10,16 @@
 #include "ui/program_services.h"
 
 void MainWindow::PrintMacroList() {
+    // The print dialog and the spooler's calls can run other handlers, this one among them.
+    if (printing_) {
+        services_->Boxes().Show("Error", "Other print job currently in progress.");
+        return;
+    }
+    struct PrintingMark {
+        bool& flag;
+        explicit PrintingMark(bool& f) : flag(f) { flag = true; }
+        ~PrintingMark() { flag = false; }
+    } mark(printing_);
     PRINTDLGA dialog{};
     dialog.lStructSize = sizeof dialog;
     dialog.hwndOwner = hwnd_;

@@ -172,7 +172,8 @@ TEST(KeyRemapping, RestoreSetsTheHookAgainAndShutdownReleasesIt) {
     const std::uint32_t second = f.HookAt4();
     EXPECT_NE(second, first);
     f.remapping.Release();
-    EXPECT_EQ(f.hooks.unhooked, std::vector<HookId>{second});
+    // The old hook goes before the new one is set; shutdown releases the new one.
+    EXPECT_EQ(f.hooks.unhooked, (std::vector<HookId>{first, second}));
     EXPECT_EQ(f.HookAt4(), 0u);
     EXPECT_FALSE(f.remapping.RemapInUse());
 

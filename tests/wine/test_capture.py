@@ -130,12 +130,14 @@ class Capture(ProductTestCase):
         self.assertTrue(app.close(), "the program did not end")
 
     def test_recapture_stops_on_the_macros_own_key(self):
-        make_macro_file(self.program_file("TAPWR.TPW"), ["Mine|Global|Ctrl+Alt+Shift+R||1|old text"])
+        # The list shows hot keys before TypeKeys: its first row is record 2.
+        make_macro_file(self.program_file("TAPWR.TPW"),
+                        ["Typed|Global|typekey||1|typed text|typekey=tk", "Mine|Global|Ctrl+Alt+Shift+R||1|old text"])
         app = self.start()
         notepad = self.open_notepad(app)
         main = app.caption()
         self.assertTrue(app.probe.front(main))
-        app.probe.post(main, 0x0111, 1034, 0)  # WM_COMMAND: Recapture Macro on the selected (first) macro
+        app.probe.post(main, 0x0111, 1034, 0)  # WM_COMMAND: Recapture Macro on the selected (first) row
         self.assertIsNotNone(app.probe.wait_window("Capture Macro"), "Capture Macro did not open")
         self.settle(1.0)
         self.desktop.focus("Capture Macro")
@@ -152,7 +154,9 @@ class Capture(ProductTestCase):
         self.desktop.key("Return")
         self.assertTrue(wait_until(lambda: not app.probe.visible("Capture"), 10.0))
 
-        nickname, _, code, kind, script = read_records(self.program_file("TAPWR.TPW"))[0]
+        records = read_records(self.program_file("TAPWR.TPW"))
+        self.assertEqual(records[0][4], "typed text", "another macro was recaptured")
+        nickname, _, code, kind, script = records[1]
         self.assertEqual((nickname, kind), ("Mine", 1))
         self.assertEqual(DELAY.sub("", script), "<SPEED:00001>new")
 
@@ -204,6 +208,12 @@ class Capture(ProductTestCase):
         nickname, _, code, kind, script = records[-1]
         self.assertEqual((nickname, kind), ("Added", 1))
         self.assertEqual(DELAY.sub("", script), "<SPEED:00001>fresh")
+        # The new hot key plays what was recorded (the main window came forward at the end).
+        self.assertTrue(app.probe.front(NOTEPAD))
+        self.desktop.focus(NOTEPAD)
+        self.settle()
+        self.desktop.key("ctrl+alt+shift+k")
+        self.assertTrue(wait_until(lambda: self.notepad_text(app) == "freshfresh", 10.0), self.notepad_text(app))
         notepad.kill()
         self.assertTrue(app.close(), "the program did not end")
 

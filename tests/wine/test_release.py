@@ -14,7 +14,7 @@ import unittest
 
 from harness import (PRODUCT_DIR, REPO, TEST_PROGRAMS, LogFile, Probe, TargetProgram, WineProgram, WineTestCase, wait_until,
                      windows_path)
-from product import ProductTestCase, list_macro_file, make_macro_file
+from product import ProductTestCase, list_macro_file, make_macro_file, settings_path
 
 RT_VERSION = 16
 RT_MANIFEST = 24
@@ -201,6 +201,34 @@ class DisplayScaling(ProductTestCase):
         # The target window (at 300,200 on the screen) lies under the pixel.
         self.assertEqual(cursor_96, [(401, 303)])
         self.assertEqual(cursor_144, [(401, 303)])
+
+    def test_a_click_recorded_at_144_dpi_plays_back_on_the_same_pixel(self):
+        self.addCleanup(self.set_dpi, 96)
+        self.set_dpi(144)
+        with open(settings_path(), "w") as f:
+            f.write("[Capture]\r\nTime=No\r\nPrompt=No\r\nMouse=Yes\r\nKeys=Yes\r\nRelative To Screen=1\r\n")
+        app = self.start()
+        target = self.keep(TargetProgram(self.tools))
+        self.assertTrue(app.probe.front(target.title))
+        self.desktop.focus(target.title)
+        self.settle()
+        self.desktop.key("ctrl+alt+shift+x")  # Start / Stop Capture
+        self.settle(1.0)
+        self.desktop.click(411, 297)
+        self.settle()
+        self.desktop.key("ctrl+alt+shift+x")
+        self.assertIsNotNone(app.probe.wait_window("Capture Complete"), "the capture did not end")
+        self.settle(1.0)
+        app.probe.close("Capture Complete")  # keeps the TypeKey "capture"
+        self.assertTrue(wait_until(lambda: not app.probe.visible("Capture Complete"), 10.0))
+
+        self.assertTrue(app.probe.front(target.title))
+        self.desktop.focus(target.title)
+        self.settle()
+        self.desktop.type("capture")
+        clicks = wait_until(lambda: target.clicks() if len(target.clicks()) >= 2 else None, 10.0)
+        self.assertEqual(clicks, [(411, 297), (411, 297)], "recorded and played clicks differ")
+        self.assertTrue(app.close())
 
 
 class FilePlaces(ProductTestCase):
