@@ -10,6 +10,7 @@
 #include <string>
 
 #include "editor/dialog_view_win32.h"
+#include "editor/scripting_wizard_win32.h"
 #include "editor/editors.h"
 #include "editor/line_dialogs_win32.h"
 #include "editor/properties_area_win32.h"
@@ -20,7 +21,7 @@ namespace {
 
 enum Id {
     kOptionBox = 100, kScript, kOptionLabel, kScriptLabel, kTextName,
-    kAddButton, kInsertBefore, kInsertAfter, kDoUp, kDoDown, kDoEdit, kDoCopy, kDoDelete,
+    kAddButton, kInsertBefore, kInsertAfter, kDoUp, kDoDown, kDoEdit, kDoCopy, kDoDelete, kWizardButton,
     kMenuSave = 150, kMenuHelp,
     kMenuCommand = 1000,  // + the kind preselected; + 200 for the text file without the editor choice
 };
@@ -122,6 +123,8 @@ private:
         for (int i = 0; i < 8; ++i)
             AddControl("BUTTON", captions[i], BS_PUSHBUTTON | WS_TABSTOP | (i == 0 ? WS_GROUP : 0),
                        R(220, 26 + i * 32 + (i >= 3 ? 16 : 0), 80, 26), kAddButton + i);
+        // Alt+Z: the scripting wizard.
+        AddControl("BUTTON", "Wi&zard", BS_PUSHBUTTON | WS_TABSTOP, R(220, 26 + 8 * 32 + 24, 80, 26), kWizardButton);
         AddControl("STATIC", "Macro &Script", SS_LEFT, R(310, 8, 200, 16), kScriptLabel);
         AddControl("LISTBOX", "", LBS_NOTIFY | WS_VSCROLL | WS_HSCROLL | WS_TABSTOP | WS_GROUP,
                    R(310, 26, 370, kHeight - 72), kScript, WS_EX_CLIENTEDGE);
@@ -267,17 +270,26 @@ private:
         NewLine(mode, kind, true);
     }
 
-    void NewLine(ScriptEditorModel::Insertion mode, CommandKind kind, bool offerScriptEditor) {
+    // True when the command's dialog was confirmed and the line added.
+    bool NewLine(ScriptEditorModel::Insertion mode, CommandKind kind, bool offerScriptEditor) {
         ReadSelection();
-        if (kind == 94 && !DialUpAvailable(Boxes())) return;
+        if (kind == 94 && !DialUpAvailable(Boxes())) return false;
         const LineDialogOutcome outcome = RunLineDialog(Context(offerScriptEditor), kind, nullptr);
         if (outcome.editTextFile) {
             EnterTextFile(*outcome.editTextFile, mode, false);
-            return;
+            return false;
         }
-        if (!outcome.line) return;
+        if (!outcome.line) return false;
         model_.AddLine(mode, *outcome.line);
         FillScript();
+        return true;
+    }
+
+    void OpenScriptingWizard() {
+        const std::function<bool(int)> add = [this](int kind) {
+            return NewLine(ScriptEditorModel::Insertion::Append, static_cast<CommandKind>(kind), false);
+        };
+        ShowScriptingWizard(hwnd_, add, boxes_);
     }
 
     void DoEditClick() {
@@ -428,6 +440,7 @@ private:
                 }
                 return;
             case kAddButton: AddALine(Ins::Append); return;
+            case kWizardButton: OpenScriptingWizard(); return;
             case kInsertBefore: AddALine(Ins::Before); return;
             case kInsertAfter: AddALine(Ins::After); return;
             case kDoEdit: DoEditClick(); return;

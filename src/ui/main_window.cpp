@@ -320,7 +320,8 @@ void MainWindow::FormShow() {
     DoCaption();
     FillList();
     services_->Dispatch().SetCapsLockOn((GetKeyState(VK_CAPITAL) & 1) != 0);
-    // The first-time setup comes with the quick wizards.
+    // A first start greets the user with the setup, once the window is up.
+    if (app_.settings->FirstUse) PostMessageA(hwnd_, WM_COMMAND, IDM_FIRST_TIME_SETUP, 0);
 }
 
 // Shutdown, in the order the hook library and the shared areas need.

@@ -62,6 +62,13 @@ public:
     void Recapture();
 
 private:
+    //--- main_window_wizards.cpp: the "&Wizards" menu, the first-time setup, DoQuickWiz
+    class WizardHost;
+    void AppendWizardMenus(HMENU bar);
+    bool OnWizardCommand(WORD id);
+    void DoQuickWiz(int kind);
+    void DoFirstTime();
+
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) noexcept;
     static LRESULT CALLBACK ForwardReceiverProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                                                 DWORD_PTR self) noexcept;

@@ -53,10 +53,12 @@ void MainWindow::CreateMainMenu() {
     AppendMenuA(tools, MF_STRING, IDM_RESTORE_MOUSE, "Restore &Mouse Hooks");
     HMENU help = CreatePopupMenu();
     AppendMenuA(help, MF_STRING, IDM_HELP_CONTENTS, "&Contents");
+    AppendMenuA(help, MF_STRING, IDM_FIRST_TIME_SETUP, "&First Time Setup");
     AppendMenuA(help, MF_STRING, IDM_ABOUT, "&About");
     HMENU bar = CreateMenu();
     AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), "&File");
     AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(macros), "&Macros");
+    AppendWizardMenus(bar);
     AppendMenuA(bar, MF_STRING, IDM_REMAP, "&Remap");
     AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(options), "&Options");
     AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(tools), "&Tools");
@@ -70,6 +72,7 @@ void MainWindow::CreateMainMenu() {
 }
 
 void MainWindow::OnCommand(WORD id) {
+    if (OnWizardCommand(id)) return;
     Settings& settings = *app_.settings;
     switch (id) {
         case IDM_HIDE: HideMe(); break;

@@ -86,6 +86,8 @@ public:
     // The tray icons of the popup menus that ask for one (after every change of the macro set).
     void RebuildMenuTrayIcons();
     void ClearMenuTrayIcons() { menuTrayIcons_.clear(); }
+    // The characters typed so far count for no TypeKey (after a wizard made one).
+    void ClearTypedText() { typeKeys_->OnTypeKeyChar(1, 0); }
     void OnMenuTrayNotify(UINT id, LPARAM event);
     void OnTaskbarCreated();
 

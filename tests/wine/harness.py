@@ -406,6 +406,9 @@ class WineTestCase(unittest.TestCase):
         dll = os.path.join(PRODUCT_DIR, "TPWHOOK.DLL")
         shutil.copy2(dll if os.path.exists(dll) else HOOK_DLL, folder)
         shutil.copy2(os.path.join(TEST_PROGRAMS, "tpwprobe.exe"), folder)
+        guide = os.path.join(PRODUCT_DIR, "GUIDEWIN.EXE")  # the sweepstakes wizard's guide
+        if os.path.exists(guide):
+            shutil.copy2(guide, folder)
         return folder
 
     def screenshot(self, name):

@@ -45,6 +45,38 @@ def read_settings():
     return values
 
 
+def ensure_setting(section, key, value):
+    """Sets one key of TAPWR.INI, keeping the rest of the file as it is."""
+    try:
+        with open(settings_path(), "r", encoding="latin-1") as f:
+            lines = f.read().splitlines()
+    except FileNotFoundError:
+        lines = []
+    out, in_section, done = [], False, False
+    for line in lines:
+        stripped = line.strip()
+        if stripped.startswith("[") and stripped.endswith("]"):
+            if in_section and not done:
+                out.append("%s=%s" % (key, value))
+                done = True
+            in_section = stripped[1:-1].lower() == section.lower()
+        elif in_section and stripped.partition("=")[0].lower() == key.lower():
+            if not done:
+                out.append("%s=%s" % (key, value))
+                done = True
+            continue
+        out.append(line)
+    if not done:
+        if not in_section:
+            out.append("[%s]" % section)
+        out.append("%s=%s" % (key, value))
+    try:
+        with open(settings_path(), "w", encoding="latin-1") as f:
+            f.write("\r\n".join(out) + "\r\n")
+    except OSError:
+        pass  # a folder the test made read-only: the program keeps its settings elsewhere
+
+
 def make_macro_file(path, lines):
     """Writes a macro file from tpwfile's one-line descriptions."""
     description = path + ".txt"
@@ -62,7 +94,11 @@ def list_macro_file(path):
 class Tapwright(WineProgram):
     """TAPWRT.EXE started from its program folder."""
 
-    def __init__(self, folder, args=(), cwd=None):
+    def __init__(self, folder, args=(), cwd=None, first_start=False):
+        # A start without a configuration file greets the user with the first-time setup;
+        # only the tests of that setup want it.
+        if not first_start:
+            ensure_setting("Misc", "First Use", "No")
         super().__init__(os.path.join(folder, "TAPWRT.EXE"), list(args), cwd=cwd or folder)
         self.folder = folder
         self.probe = Probe(folder)
@@ -102,8 +138,8 @@ class ProductTestCase(WineTestCase):
             except FileNotFoundError:
                 pass
 
-    def start(self, *args, wait_file="TAPWR", cwd=None):
-        app = self.keep(Tapwright(self.program, args, cwd))
+    def start(self, *args, wait_file="TAPWR", cwd=None, first_start=False):
+        app = self.keep(Tapwright(self.program, args, cwd, first_start=first_start))
         if wait_file is not None:
             self.assertIsNotNone(app.wait_main_window(wait_file), "the main window did not appear")
         return app

@@ -1,0 +1,108 @@
+#include "editor/scripting_wizard_win32.h"
+
+#include <commctrl.h>
+
+#include <vector>
+
+#include "core/help_win32.h"
+#include "editor/dialog_view_win32.h"
+#include "wizards/scripting_wizard.h"
+
+namespace {
+
+constexpr int kTabs = 200;
+constexpr int kExit = 201;
+constexpr int kHelpButton = 202;
+constexpr int kFirstFamily = 300;  // + tab * 20 + button
+constexpr int kWidth = 460;
+constexpr int kHeight = 400;
+
+class ScriptingWizard : public DialogView {
+public:
+    explicit ScriptingWizard(const std::function<bool(int)>& addLine) : addLine_(addLine) {}
+
+    void Show(HWND owner) {
+        INITCOMMONCONTROLSEX controls{sizeof controls, ICC_TAB_CLASSES};
+        InitCommonControlsEx(&controls);
+        if (!CreateFrame(owner, "Scripting Wizard", {kWidth, kHeight})) return;
+        AddControl("STATIC", "What would you like to do?", SS_LEFT, RECT{12, 10, kWidth - 12, 28}, -1);
+        tabs_ = AddControl(WC_TABCONTROLA, "", WS_TABSTOP | WS_CLIPSIBLINGS, RECT{10, 32, kWidth - 10, kHeight - 50},
+                           kTabs);
+        const auto& all = ScriptingTabs();
+        for (int t = 0; t < kScriptingTabCount; ++t) {
+            TCITEMA item{};
+            item.mask = TCIF_TEXT;
+            std::string caption(all[static_cast<std::size_t>(t)].caption);
+            item.pszText = caption.data();
+            SendMessageA(tabs_, TCM_INSERTITEMA, static_cast<WPARAM>(t), reinterpret_cast<LPARAM>(&item));
+            const auto buttons = all[static_cast<std::size_t>(t)].buttons;
+            for (std::size_t i = 0; i < buttons.size(); ++i) {
+                const int top = 70 + 30 * static_cast<int>(i);
+                HWND b = AddControl("BUTTON", std::string(buttons[i].label), BS_PUSHBUTTON | WS_TABSTOP,
+                                    RECT{30, top, kWidth - 30, top + 26}, kFirstFamily + t * 20 + static_cast<int>(i));
+                pages_.resize(kScriptingTabCount);
+                pages_[static_cast<std::size_t>(t)].push_back(b);
+            }
+        }
+        AddControl("BUTTON", "E&xit", BS_PUSHBUTTON | WS_TABSTOP, RECT{kWidth - 180, kHeight - 40, kWidth - 100, kHeight - 14}, kExit);
+        AddControl("BUTTON", "&Help", BS_PUSHBUTTON | WS_TABSTOP, RECT{kWidth - 90, kHeight - 40, kWidth - 10, kHeight - 14},
+                   kHelpButton);
+        ShowTab(kFirstShownTab);
+        RunModal(pages_[kFirstShownTab].front());
+    }
+
+private:
+    // Only the shown tab's buttons are visible, so only their letters answer to Alt.
+    void ShowTab(int tab) {
+        SendMessageA(tabs_, TCM_SETCURSEL, static_cast<WPARAM>(tab), 0);
+        for (int t = 0; t < kScriptingTabCount; ++t)
+            for (HWND b : pages_[static_cast<std::size_t>(t)]) ShowWindow(b, t == tab ? SW_SHOW : SW_HIDE);
+        tab_ = tab;
+    }
+
+    void Press(int tab, int button) {
+        const FamilyButton& family = ScriptingTabs()[static_cast<std::size_t>(tab)].buttons[static_cast<std::size_t>(button)];
+        if (!addLine_(family.commandKind)) return;
+        if (!Boxes().AskYesNo("Added", kAddedQuestion)) EndModal(true);
+    }
+
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_NOTIFY) {
+            const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+            if (header->idFrom == kTabs && header->code == TCN_SELCHANGE) {
+                ShowTab(static_cast<int>(SendMessageA(tabs_, TCM_GETCURSEL, 0, 0)));
+                return 0;
+            }
+        }
+        return DialogView::HandleMessage(message, wParam, lParam);
+    }
+
+    void OnCommand(int id, int notification) override {
+        if (id == kExit || id == kIdCancel) return EndModal(false);
+        if (id == kHelpButton) {
+            OpenHelp(hwnd_, "Command Wizard");
+            return;
+        }
+        if (id >= kFirstFamily && id < kFirstFamily + 20 * kScriptingTabCount && notification == BN_CLICKED) {
+            const int tab = (id - kFirstFamily) / 20;
+            if (tab == tab_) Press(tab, (id - kFirstFamily) % 20);
+            return;
+        }
+        DialogView::OnCommand(id, notification);
+    }
+
+    void OnOk() override {}
+
+    const std::function<bool(int)>& addLine_;
+    HWND tabs_ = nullptr;
+    std::vector<std::vector<HWND>> pages_;
+    int tab_ = kFirstShownTab;
+};
+
+}  // namespace
+
+void ShowScriptingWizard(HWND owner, const std::function<bool(int kind)>& addLine, MessageBoxes* boxes) {
+    ScriptingWizard wizard(addLine);
+    wizard.UseBoxes(boxes);
+    wizard.Show(owner);
+}

@@ -1,0 +1,369 @@
+#include "ui/quick_wizard_pages.h"
+#include "ui/quick_wizard_page_builder.h"
+
+#include <commdlg.h>
+#include <shlobj.h>
+
+#include <mmsystem.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+
+#include "activation/build_menu_model.h"
+#include "capture/capture_run.h"
+#include "storage/hot_key_codes.h"
+#include "core/window_system_win32.h"
+#include "editor/command_dialog_views_win32.h"
+#include "editor/pickers.h"
+#include "editor/dialog_view_win32.h"
+#include "ui/quick_wizard_commands.h"
+#include "player/date_time_formats.h"
+#include "wizards/page_checks.h"
+#include "wizards/task_scripts.h"
+#include "wizards/wizard_kinds.h"
+
+
+namespace wizard_pages {
+namespace {
+
+bool IsWindowsNT() {
+    OSVERSIONINFOA info{};
+    info.dwOSVersionInfoSize = sizeof info;
+    return GetVersionExA(&info) && info.dwPlatformId == VER_PLATFORM_WIN32_NT;
+}
+
+std::string FolderDialog(HWND owner, const char* title) {
+    BROWSEINFOA info{};
+    char name[MAX_PATH] = {};
+    info.hwndOwner = owner;
+    info.pszDisplayName = name;
+    info.lpszTitle = title;
+    info.ulFlags = BIF_RETURNONLYFSDIRS;
+    LPITEMIDLIST chosen = SHBrowseForFolderA(&info);
+    if (chosen == nullptr) return "";
+    char path[MAX_PATH] = {};
+    const BOOL got = SHGetPathFromIDListA(chosen, path);
+    CoTaskMemFree(chosen);
+    return got ? path : "";
+}
+
+}  // namespace
+
+FormItem FolderBrowse(std::string& member, RECT bounds, const char* caption) {
+    return FormButton(caption, bounds, [&member](HWND owner) {
+        const std::string path = FolderDialog(owner, "Please choose a folder");
+        if (!path.empty()) member = path;
+    });
+}
+
+
+namespace {
+
+//--- common pages
+
+void Introduction(PageBuilder& b) {
+    const WizardKindInfo& info = KindInfo(b.v_.kind);
+    b.Label("Functions", 18);
+    b.Label("This wizard makes a macro that will " + std::string(info.title) +
+                ".  Answer the questions on the following pages and press Finish at the end.",
+            48);
+    b.Label("Examples", 18);
+    b.Label("Choose how the macro starts (a hot key, a TypeKey, a schedule...), where it plays, and give it a "
+            "nickname.",
+            48);
+    Settings& settings = b.env_.parts.settings;
+    FormItem bypass;
+    bypass.kind = FormItem::Kind::Check;
+    bypass.caption = "Bypass this &Function and Example screen";
+    bypass.bounds = Box(kLeft, b.y + 20, kWidth, 20);
+    bypass.checked = [&settings] { return settings.BypassWizardScreen != 0; };
+    bypass.choose = [&settings] { settings.BypassWizardScreen = 1; };
+    bypass.clear = [&settings] { settings.BypassWizardScreen = 0; };
+    b.Add(std::move(bypass)).rebuild = true;
+}
+
+void ActivationMethod(PageBuilder& b) {
+    b.Label("Choose a method to activate the macro", 20);
+    struct Row {
+        Activation value;
+        const char* caption;
+        const char* line;
+    };
+    // "None" gives up the N of "&Next >", which would otherwise take Alt+N from it.
+    const Row rows[] = {
+        {Activation::HotKey, "&Hot Key", "A key combination such as CTRL+ALT+A, ALT+F2, CTRL+Right Mouse Click, etc."},
+        {Activation::TypeKey, "&TypeKey", "A set of characters such as abc, myname, etc"},
+        {Activation::Timed, "&Timed Schedule",
+         "On a specific timed event, such as a given time each day, once a week, every 5 minutes, after 2 minutes "
+         "of computer inactivity, etc."},
+        {Activation::None, "N&one", "Use this later inside another macro or place it in a pop-up menu of macros."},
+        {Activation::WindowTitle, "&Window Title Appears", "A macro launches when a specific window gains focus."},
+    };
+    bool first = true;
+    for (const Row& row : rows) {
+        b.Add(FormRadio(b.v_.activation, row.value, row.caption, Box(kLeft + 10, b.y, 180, 20), first));
+        first = false;
+        b.Add(FormLabel(row.line, Box(kLeft + 200, b.y + 2, kWidth - 200, 40)));
+        b.y += 50;
+    }
+}
+
+void Schedule(PageBuilder& b) {
+    SetScheduleModel& s = b.v_.schedule;
+    b.Label("Run Macro", 18);
+    const int top = b.y;
+    b.Radios(s.kind, {{SchedKind::Once, "&Once"},
+                      {SchedKind::Hourly, "&Hourly"},
+                      {SchedKind::Daily, "&Daily"},
+                      {SchedKind::Weekly, "&Weekly"},
+                      {SchedKind::Monthly, "&Monthly"},
+                      {SchedKind::Other, "O&ther"},
+                      {SchedKind::AtStartup, "&At Startup"},
+                      {SchedKind::TimeOut, "&Time Out"}},
+             kLeft + 10, 110);
+    const int x = 150;
+    b.y = top;
+    auto field = [](ScheduleField f) { return static_cast<WizField>(Field(WizField::ScheduleBase) + static_cast<int>(f)); };
+    auto timeOfDay = [&] {
+        b.Label("Hour", 16, x, 60);
+        b.y -= 20;
+        b.Label("Minute", 16, x + 70, 60);
+        b.Edit(s.hour, 2, field(ScheduleField::Hour), x, 50);
+        b.y -= 28;
+        b.Edit(s.minute, 2, field(ScheduleField::Minute), x + 70, 50);
+        b.Radios(s.pm, {{false, "AM"}, {true, "PM"}}, x, 80);
+    };
+    auto days = [&] {
+        static const char* const kDays[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
+        for (int i = 0; i < 7; ++i) b.Add(FormCheck(s.days[i], kDays[i], Box(x + 180, top + 22 * i, 100, 20)));
+    };
+    switch (s.kind) {
+        case SchedKind::Once:
+            timeOfDay();
+            b.Label("Month, Day, Year", 16, x, 200);
+            b.OffsetList(s.month, {"January", "February", "March", "April", "May", "June", "July", "August",
+                                   "September", "October", "November", "December"},
+                         Box(x + 150, b.y - 20, 110, 90));
+            b.Edit(s.day, 2, field(ScheduleField::Day), x, 50);
+            b.y -= 28;
+            b.Edit(s.year, 4, field(ScheduleField::Year), x + 70, 60);
+            break;
+        case SchedKind::Hourly:
+            b.Label("Minutes after the hour", 16, x, 200);
+            b.Edit(s.hourlyMinutes, 2, field(ScheduleField::HourlyMinutes), x, 50);
+            days();
+            break;
+        case SchedKind::Daily: timeOfDay(); days(); break;
+        case SchedKind::Weekly:
+            timeOfDay();
+            b.Label("Weekday", 16, x, 250);
+            b.OffsetList(s.weekday, {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"},
+                         Box(x, b.y, 150, 100));
+            break;
+        case SchedKind::Monthly:
+            timeOfDay();
+            b.Label("Day of the month", 16, x, 200);
+            b.Edit(s.monthlyDay, 2, field(ScheduleField::MonthlyDay), x, 50);
+            break;
+        case SchedKind::Other:
+            b.Label("Every how many minutes", 16, x, 200);
+            b.Edit(s.otherMinutes, 3, field(ScheduleField::OtherMinutes), x, 60);
+            days();
+            break;
+        case SchedKind::TimeOut:
+            b.Label("Minutes of inactivity", 16, x, 200);
+            b.Edit(s.timeOutMinutes, 2, field(ScheduleField::TimeOutMinutes), x, 60);
+            break;
+        case SchedKind::AtStartup: break;
+    }
+}
+
+void ActivationDetails(PageBuilder& b) {
+    WizardValues& v = b.v_;
+    if (v.activation == Activation::TypeKey) {
+        b.Label("TypeKey Name");
+        b.Edit(v.typeKeyName, 10, WizField::TypeKeyName, kLeft, 150);
+        return;
+    }
+    if (v.activation == Activation::Timed) return Schedule(b);
+    b.Label("Place cursor in field below and Press the Hot Key to select");
+    FormItem entry;
+    entry.kind = FormItem::Kind::Edit;
+    entry.bounds = Box(kLeft, b.y, 250, 22);
+    b.Add(std::move(entry)).special = PageItem::Special::HotKeyEntry;
+    b.y += 28;
+    b.Label("or you may select directly from the list below");
+    FormItem list;
+    list.kind = FormItem::Kind::List;
+    list.bounds = Box(kLeft, b.y, kWidth, 180);
+    list.field = Field(WizField::HotKeyList);
+    b.Add(std::move(list)).special = PageItem::Special::HotKeyList;
+}
+
+void ScopeChoice(PageBuilder& b) {
+    b.Label("Would you like the macro to");
+    const std::size_t first = b.items.size();
+    b.Radios(b.v_.scope, {{Scope::AllPrograms, "Play back in &all programs"},
+                          {Scope::Program, "Play back in one specific &program"},
+                          {Scope::Window, "Play back only when a specific &window is present"}});
+    b.items[first].enabled = b.v_.allProgramsEnabled;
+}
+
+void ScopeTarget(PageBuilder& b) {
+    WizardValues& v = b.v_;
+    if (v.scope == Scope::Window) {
+        b.Label("Enter the title of the window where you would like the macro to play back.  The \"title\" is what "
+                "appears in the blue caption bar at the top of a window.  A partial title may be entered.",
+                48);
+        b.Edit(v.scopeTitle, 50, WizField::ScopeTitle);
+        b.Examples();
+        return;
+    }
+    b.Label("Play back macro in one specific program");
+    b.Radios(v.programFromList, {{true, "&Select program from list of installed programs on your computer"},
+                                 {false, "&Enter the program EXE name (can be a partial match on the name)"}});
+    b.Label("Program EXE", 16);
+    b.Edit(v.programExe, 50, WizField::ProgramExe, kLeft, 250).enabled = !v.programFromList;
+    // The running programs' executable names, sorted; the chosen one goes into the field.
+    PageItem& running = b.Add(FormButton("&List Programs Running", Box(kLeft + 260, b.y - 28, 170, 24), [&v](HWND owner) {
+        SpecWindModel picker;
+        picker.programMode = true;
+        picker.theTitle = v.programExe;
+        WindowSystemWin32 windows(IsWindowsNT());
+        if (ShowSpecWind(owner, picker, windows) && !picker.chosen.empty()) v.programExe = picker.chosen;
+    }));
+    running.enabled = !v.programFromList;
+    b.TextList(v.installedProgramEntry, b.env_.installedNames(), 150, WizField::ProgramList).enabled =
+        v.programFromList;
+}
+
+void ActivationTitle(PageBuilder& b) {
+    b.Label("Enter the title of the window that should appear to activate the macro.  The \"title\" is what "
+            "appears in the blue caption bar at the top of a window.  A partial title may be entered.",
+            48);
+    b.Edit(b.v_.activationTitle, 20, WizField::ActivationTitle, kLeft, 250);
+    b.Examples();
+}
+
+// Alt+N belongs to "&Next >" on every page: "&No" of the yes/no pages answers to Alt+O, and
+// the other choices that would take N use another letter of their text.
+void PopupMenuChoice(PageBuilder& b) {
+    WizardValues& v = b.v_;
+    b.Label("Would you like to add this macro to a popup menu?");
+    b.Radios(v.addToMenu, {{true, "&Yes"}, {false, "N&o"}});
+    b.Label("Defined Popup Menus", 16);
+    std::vector<std::string> rows;
+    for (const MenuChoice& m : b.env_.parts.menus) rows.push_back(m.nickname);
+    FormItem list;
+    list.kind = FormItem::Kind::List;
+    list.rows = rows;
+    list.bounds = Box(kLeft, b.y, kWidth, 150);
+    list.field = Field(WizField::MenuList);
+    const std::vector<MenuChoice>& menus = b.env_.parts.menus;
+    list.selected = [&v, &menus] {
+        for (std::size_t i = 0; i < menus.size(); ++i)
+            if (menus[i].record == v.menuRecord) return static_cast<int>(i);
+        return -1;
+    };
+    list.select = [&v, &menus](int row) {
+        v.menuRecord = row >= 0 && row < static_cast<int>(menus.size()) ? menus[static_cast<std::size_t>(row)].record : 0;
+    };
+    b.Add(std::move(list)).enabled = v.addToMenu;
+}
+
+class IconFilesWin32 : public IconFiles {
+public:
+    bool Exists(const std::string& path) override {
+        const DWORD attributes = GetFileAttributesA(path.c_str());
+        return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+    }
+    bool Copy(const std::string& from, const std::string& to) override {
+        return CopyFileA(from.c_str(), to.c_str(), TRUE) != FALSE;
+    }
+    std::string ShortName(const std::string& path) override {
+        char shortPath[MAX_PATH] = {};
+        const DWORD length = GetShortPathNameA(path.c_str(), shortPath, MAX_PATH);
+        const std::string name = length > 0 && length < MAX_PATH ? shortPath : path;
+        return name.substr(name.find_last_of("\\/") + 1);
+    }
+};
+
+// The icon file as the popup-menu builder picks one: copied into the Icons folder first.
+void ChooseIcon(HWND owner, const std::string& iconsFolder, std::string& iconName) {
+    char file[MAX_PATH] = {};
+    OPENFILENAMEA dialog{};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = owner;
+    dialog.lpstrFilter = "Icons (*.ico)\0*.ICO\0";
+    dialog.lpstrFile = file;
+    dialog.nMaxFile = sizeof file;
+    dialog.lpstrInitialDir = iconsFolder.c_str();
+    dialog.lpstrTitle = "Load in Icon";
+    dialog.Flags = OFN_HIDEREADONLY;
+    if (!GetOpenFileNameA(&dialog)) return;
+    IconFilesWin32 files;
+    const IconPick pick = PickIcon(file, iconsFolder, files);
+    if (!pick.message.empty())
+        MessageBoxA(owner, pick.message.c_str(), pick.isError ? "Error" : "Warning",
+                    MB_OK | (pick.isError ? MB_ICONERROR : MB_ICONWARNING));
+    if (!pick.isError) iconName = pick.iconName;
+}
+
+void NicknameAndIcon(PageBuilder& b) {
+    WizardValues& v = b.v_;
+    b.Label("Macro Nickname", 16);
+    b.Edit(v.nickname, 50, WizField::Nickname);
+    b.Label("The macro nickname is a name you give the macro to indicate what the macro does.  The nickname "
+            "becomes very important if you choose to have a macro call another macro as this is accomplished "
+            "through the use of the nickname.",
+            64);
+    b.Label("Macro Icon", 16);
+    b.Label("Current icon representing this macro: " + v.iconName, 18);
+    const std::string iconsFolder = b.env_.parts.appDir + "\\Icons";
+    b.Button("Change the &Icon", [&v, iconsFolder](HWND owner) { ChooseIcon(owner, iconsFolder, v.iconName); }, kLeft, 140);
+    b.Label("", 8);
+    b.y += 26;
+    b.Label(v.kind == kMenuWizard ? "If you have chosen to place an icon in the system tray for this menu, then this "
+                                    "will be the icon shown there."
+                                  : "An icon can be used to represent a macro in a  \"Popup Menu\".  ",
+            36);
+}
+
+
+}  // namespace
+}  // namespace wizard_pages
+
+using namespace wizard_pages;
+
+bool PageBuilt(int page) {
+    switch (page) {
+        case 1: case 2: case 3: case 7: case 8: case 9: case 10: case 37:
+        case 14: case 48: case 49: case 13: case 12: case 4: case 30: case 31: case 32: case 33: case 34:
+        case 21: case 22: case 17: case 18: case 20: case 19: case 11: case 26: case 42: case 24: case 23:
+        case 35: case 36: case 38: case 39: case 40: case 25: case 47: case 41: case 64:
+        case 65: case 70: case 66: case 67: case 68: case 69:
+        case 5: case 6: case 29: case 27: case 28: case 16: case 15: case 43: case 44: case 45: case 46:
+        case 53: case 54: case 55: case 56: case 57: case 58: case 50: case 51: case 52:
+        case 59: case 60: case 61: case 62: case 63: case 71: case 72: case 73: return true;
+        default: return false;
+    }
+}
+
+std::vector<PageItem> BuildPage(int page, PageEnv& env) {
+    PageBuilder b(env);
+    switch (page) {
+        case 1: Introduction(b); break;
+        case 2: ActivationMethod(b); break;
+        case 3: ActivationDetails(b); break;
+        case 7: ScopeChoice(b); break;
+        case 8: ScopeTarget(b); break;
+        case 37: ActivationTitle(b); break;
+        case 9: PopupMenuChoice(b); break;
+        case 10: NicknameAndIcon(b); break;
+        default:
+            if (!BuildTaskPage(page, b)) BuildMorePage(page, b);
+            break;
+    }
+    return std::move(b.items);
+}

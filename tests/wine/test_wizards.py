@@ -1,0 +1,428 @@
+"""The quick wizards driven with the keyboard as a user would: the wizard window on its
+own (tpwwizard.exe over a made-up macro file), and inside TAPWRT.EXE."""
+
+import os
+import shutil
+import unittest
+
+import harness
+from harness import Desktop, Probe, WineProgram, wait_until, windows_path
+from product import ProductTestCase, list_macro_file, make_macro_file, read_settings
+
+TEXT_WIZARD = "Quick Wizard: Type Text and Keystrokes"
+FILE_WIZARD = "Quick Wizard: File Management"
+SETUP = "Quick Wizard: Set Up The Program For The First Time"
+
+
+class WizardWindow(ProductTestCase):
+    """tpwwizard.exe: the code-0 hot key is taken by a global macro and one popup menu exists."""
+
+    def open_wizard(self, kind, title, *extra):
+        tools = self.programs_folder()
+        shutil.copy2(os.path.join(harness.TEST_PROGRAMS, "tpwwizard.exe"), tools)
+        self.log = os.path.join(tools, "wizard-%d.log" % kind)
+        self.keep(WineProgram(os.path.join(tools, "tpwwizard.exe"), [windows_path(self.log), str(kind)] + list(extra),
+                              cwd=tools))
+        self.probe = Probe(tools)
+        self.assertIsNotNone(self.probe.wait_window(title), "the wizard did not open")
+        self.assertTrue(wait_until(lambda: self.probe.visible(title), 10.0))
+        self.settle()
+        self.desktop.focus(title)
+
+    def result(self):
+        def read():
+            try:
+                with open(self.log, encoding="latin-1") as f:
+                    text = f.read()
+                    return text if text.endswith("\n") and len(text) > 10 else None
+            except FileNotFoundError:
+                return None
+        text = wait_until(read, 15.0)
+        self.assertIsNotNone(text, "the wizard did not close")
+        fields = {}
+        for line in text.splitlines():
+            key, _, value = line.partition("=")
+            fields[key] = value if _ else True
+        return fields
+
+    def shot(self, name):
+        if os.environ.get("TPW_SHOTS"):
+            self.settle()
+            Desktop.screenshot("/tmp/wiz-%s.png" % name)
+
+    def answer(self, title, key):
+        self.assertIsNotNone(self.probe.wait_window(title), "no %s box" % title)
+        self.desktop.focus(title)
+        self.desktop.key(key)
+        self.assertTrue(wait_until(lambda: not self.probe.visible(title), 10.0))
+
+    def test_type_text_with_a_taken_hot_key_and_a_popup_menu_page(self):
+        self.open_wizard(1, TEXT_WIZARD)
+        self.desktop.key("alt+n")               # introduction
+        self.shot("1")
+        self.desktop.type("hello world")
+        self.desktop.key("alt+n", "alt+n")      # text, then "Hot Key"
+        self.shot("2")
+        self.desktop.key("Tab", "Down")         # the list's first row: taken by a global macro
+        self.desktop.key("alt+n")
+        self.shot("3")
+        self.answer("Warning", "n")             # No: the page stays
+        self.desktop.focus(TEXT_WIZARD)
+        self.desktop.key("Down", "alt+n")       # a free key
+        self.shot("4")
+        self.desktop.key("alt+n")               # all programs
+        self.shot("5")
+        self.desktop.key("alt+n")               # popup menu: No
+        self.shot("6")
+        self.desktop.type("Greeting")
+        self.desktop.key("Return")              # Finish
+        fields = self.result()
+        self.assertIn("added", fields)
+        self.assertEqual(fields["script"], "hello world")
+        self.assertEqual(fields["code"], "1")
+        self.assertEqual(fields["kind"], "1")
+        self.assertEqual(fields["nickname"], "Greeting")
+        self.assertEqual(fields["join"], "0")
+
+    def test_none_goes_on_with_alt_n(self):
+        """"N&one" has its own letter, so Alt+N on page 2 is "Next" even after choosing it."""
+        self.open_wizard(1, TEXT_WIZARD, "bypass")
+        self.desktop.type("x")
+        self.desktop.key("alt+n", "alt+o", "alt+n")
+        self.desktop.key("alt+y", "Tab", "Down", "alt+n")   # page 9: Yes, the menu "Tools"
+        self.desktop.type("Menu item")
+        self.desktop.key("Return")
+        fields = self.result()
+        self.assertEqual(fields["code"], "30000")
+        self.assertEqual(fields["join"], "2")
+        self.assertEqual(fields["nickname"], "Menu item")
+
+    def test_cancel_makes_nothing(self):
+        self.open_wizard(1, TEXT_WIZARD)
+        self.desktop.key("alt+n")
+        self.desktop.type("abc")
+        self.desktop.key("alt+n", "Escape")
+        self.assertIn("cancelled", self.result())
+
+    def test_file_management_makes_a_folder(self):
+        self.open_wizard(11, FILE_WIZARD, "bypass")
+        self.desktop.key("alt+e", "alt+n")
+        self.desktop.type("C:\\new folder")
+        self.desktop.key("alt+n", "alt+o", "alt+n", "alt+n")
+        self.desktop.type("Make it")
+        self.desktop.key("Return")
+        fields = self.result()
+        self.assertEqual(fields["script"], "<MKDIR:C:\\new folder>")
+
+    def test_popup_menu_takes_only_a_free_key(self):
+        self.open_wizard(25, "Quick Wizard: Create Popup Menu", "bypass")
+        self.desktop.key("space", "alt+n")      # the first macro into the menu
+        self.desktop.key("alt+i", "alt+n")      # icons
+        self.desktop.key("alt+n")               # in the tray
+        self.desktop.key("Tab", "Down", "alt+n")
+        self.answer("Error", "Return")          # a key of a global macro is refused outright
+        self.desktop.focus("Quick Wizard: Create Popup Menu")
+        self.desktop.key("Down", "alt+n")
+        self.desktop.type("Menu")
+        self.desktop.key("Return")
+        fields = self.result()
+        self.assertEqual(fields["kind"], "4")
+        self.assertEqual(fields["code"], "1")
+        self.assertEqual(fields["icon"], "MENU")
+        self.assertEqual(fields["menu"], "Y20 items=1, tray=1")  # the reader splits at the first "="
+
+    def test_reminder_is_a_timed_macro_named_after_its_text(self):
+        self.open_wizard(10, "Quick Wizard: Create A Reminder", "bypass")
+        self.desktop.type("Call Bob at noon")
+        self.desktop.key("alt+n")
+        self.shot("schedule")
+        self.desktop.key("alt+w", "alt+n")      # weekly, Sunday at 1:00 AM
+        self.desktop.key("Return")              # the nickname is the text's first ten characters
+        fields = self.result()
+        self.assertEqual(fields["code"], "10000")
+        self.assertEqual(fields["sched"], "4")
+        self.assertEqual(fields["nickname"], "Call Bob a")
+        self.assertEqual(fields["script"], "<BEEP><TBOX:<HEAD:Reminder>Call Bob at noon>")
+
+    def test_single_command_from_its_dialog(self):
+        self.open_wizard(27, "Quick Wizard: Create a Single Macro Command", "bypass")
+        self.desktop.key("alt+m", "alt+n")      # "&Macro Control"
+        self.desktop.key("alt+d", "alt+n")      # "Insert A &Delay"
+        self.desktop.key("alt+n")               # nothing chosen yet
+        self.answer("Error", "Return")
+        self.desktop.focus("Quick Wizard: Create a Single Macro Command")
+        self.desktop.key("alt+h")
+        self.shot("single")
+        self.assertIsNotNone(self.probe.wait_window("Set Delay"))
+        self.desktop.focus("Set Delay")
+        self.desktop.type("4")
+        self.desktop.key("Return")
+        self.assertTrue(wait_until(lambda: self.probe.wait_window("Set Delay", 0) is None, 10.0))
+        self.desktop.focus("Quick Wizard: Create a Single Macro Command")
+        self.desktop.key("alt+n", "alt+o", "alt+n", "alt+n")
+        self.desktop.type("Wait a bit")
+        self.desktop.key("Return")
+        fields = self.result()
+        self.assertEqual(fields["script"], "<DELAY:04.00>")
+
+    def test_first_time_setup_writes_its_settings(self):
+        self.open_wizard(28, SETUP, "bypass")   # the setup always opens at its welcome page
+        self.desktop.key("alt+n", "alt+n")      # welcome, capabilities
+        self.desktop.key("Tab")                 # from "Use Prefix Keys" into the prefix
+        self.desktop.type("(")
+        self.desktop.key("alt+n")
+        self.answer("Error", "Return")
+        self.desktop.focus(SETUP)
+        self.desktop.key("BackSpace")
+        self.desktop.type(";;")
+        self.shot("s1")
+        self.desktop.key("alt+n", "alt+n")      # TypeKeys, capture
+        self.shot("s2")
+        self.desktop.key("alt+p", "alt+n")      # the tray
+        self.shot("s3")
+        self.desktop.key("alt+l", "Return")     # Logoff item, Finish
+        self.shot("s4")
+        fields = self.result()
+        self.assertEqual(fields["setup tray"].split()[0], "1", fields)
+        self.assertIn("prefix=;;", " ".join("%s=%s" % kv for kv in fields.items()))
+        self.assertEqual(fields["choices"], "0000010000")
+
+
+class InTheProgram(ProductTestCase):
+    shot = WizardWindow.shot
+
+    """TAPWRT.EXE's Wizards menu, the first start's setup and DoQuickWiz's file handling."""
+
+    NOTEPAD = "Untitled - Notepad"
+
+    def setUp(self):
+        super().setUp()
+        self.macros = self.program_file("TAPWR.TPW")
+
+    def open_from_menu(self, app, keys, title):
+        main = app.caption()
+        self.assertTrue(app.probe.front(main))
+        self.desktop.focus(main)
+        self.desktop.key(*keys)
+        self.assertIsNotNone(app.probe.wait_window(title), "the wizard did not open")
+        self.assertTrue(wait_until(lambda: app.probe.visible(title), 10.0))
+        self.settle()
+        self.desktop.focus(title)
+
+    def file_bytes(self):
+        with open(self.macros, "rb") as f:
+            return f.read()
+
+    def press_in_notepad(self, app, key):
+        self.keep(WineProgram("notepad"))
+        self.assertIsNotNone(app.probe.wait_window(self.NOTEPAD))
+        self.assertTrue(app.probe.front(self.NOTEPAD))
+        self.desktop.focus(self.NOTEPAD)
+        self.settle()
+        self.desktop.key(key)
+
+    def test_type_text_wizard_makes_a_hot_key_macro_that_types(self):
+        make_macro_file(self.macros, ["Other|Global|Ctrl+Alt+Shift+R||1|x"])
+        app = self.start()
+        self.open_from_menu(app, ("alt+w", "t", "t"), TEXT_WIZARD)
+        self.desktop.key("alt+n")
+        self.desktop.type("typed by a wizard")
+        self.desktop.key("alt+n", "alt+n")      # the text; "&Hot Key"
+        self.settle()                           # the entry field has the focus and takes the keys
+        self.desktop.key("ctrl+alt+shift+t")    # pressed into the entry field
+        self.settle()
+        self.desktop.key("Tab", "alt+n")        # out of the field, which would take Alt+N as a hot key
+        self.desktop.key("alt+n")               # all programs
+        self.desktop.type("Wizard text")
+        self.desktop.key("Return")
+        self.assertTrue(wait_until(lambda: not app.probe.visible(TEXT_WIZARD), 10.0))
+        def made():
+            return [r for r in list_macro_file(self.macros) if r[1] == "Wizard text"] or None
+        records = wait_until(made, 10.0)
+        self.assertIsNotNone(records, list_macro_file(self.macros))
+        self.assertEqual(records[0][2:7], ["Global", "Ctrl+Alt+Shift+T", "GLOBAL", "active", "17"], records)
+        self.press_in_notepad(app, "ctrl+alt+shift+t")
+        text = wait_until(lambda: app.probe.text(self.NOTEPAD) if app.probe.text(self.NOTEPAD) else None, 15.0)
+        self.assertEqual(text, "typed by a wizard")
+
+    def test_file_management_wizard_makes_a_folder_when_played(self):
+        make_macro_file(self.macros, ["Other|Global|Ctrl+Alt+Shift+R||1|x"])
+        folder = os.path.join(os.environ["WINEPREFIX"], "drive_c", "wizard-made")
+        shutil.rmtree(folder, True)
+        self.addCleanup(shutil.rmtree, folder, True)
+        app = self.start()
+        self.open_from_menu(app, ("alt+w", "p", "c"), FILE_WIZARD)
+        self.desktop.key("alt+n", "alt+e", "alt+n")
+        self.desktop.type("C:\\wizard-made")
+        self.desktop.key("alt+n", "alt+n")      # the folder; "&Hot Key"
+        self.settle()
+        self.desktop.key("ctrl+alt+shift+m")
+        self.settle()
+        self.desktop.key("Tab", "alt+n", "alt+n")
+        self.desktop.type("Make folder")
+        self.desktop.key("Return")
+        self.assertTrue(wait_until(lambda: not app.probe.visible(FILE_WIZARD), 10.0))
+        self.assertFalse(os.path.isdir(folder))
+        self.press_in_notepad(app, "ctrl+alt+shift+m")
+        self.assertTrue(wait_until(lambda: os.path.isdir(folder), 15.0), "the macro made no folder")
+
+    def test_capture_wizard_records_into_the_new_macro(self):
+        make_macro_file(self.macros, ["Other|Global|Ctrl+Alt+Shift+R||1|x"])
+        app = self.start()
+        self.keep(WineProgram("notepad"))
+        self.assertIsNotNone(app.probe.wait_window(self.NOTEPAD))
+        self.open_from_menu(app, ("alt+w", "m", "c"), "Quick Wizard: Capture A Macro")
+        self.desktop.key("alt+n", "alt+y", "alt+n", "alt+o", "alt+n")  # keys yes, mouse no
+        self.desktop.key("alt+a", "alt+n")                                # as fast as possible
+        self.settle()
+        self.desktop.key("ctrl+alt+shift+k")
+        self.settle()
+        self.desktop.key("Tab", "alt+n")
+        self.desktop.type("Recorded")
+        self.desktop.key("alt+n")
+        self.desktop.key("u")                                             # notepad's title, by its letter
+        self.desktop.key("alt+n")
+        self.shot("capture-63")
+        self.desktop.key("Return")                                        # Finish: the capture starts
+        self.assertTrue(wait_until(lambda: (app.probe.foreground() or (0, ""))[1] == self.NOTEPAD, 10.0),
+                        app.probe.foreground())
+        self.settle(1.0)
+        self.desktop.type("hello")
+        self.desktop.key("ctrl+alt+shift+k")                              # the macro's own key ends it
+        self.settle(2.0)
+        self.shot("capture-end")
+
+        def recorded():
+            return [r for r in list_macro_file(self.macros) if r[1] == "Recorded" and r[6] != "0"] or None
+        records = wait_until(recorded, 15.0)
+        self.assertIsNotNone(records, list_macro_file(self.macros))
+        self.assertEqual(records[0][3], "Ctrl+Alt+Shift+K")
+        self.assertEqual(records[0][6], "5", records)  # "hello"
+
+    def test_sweepstakes_wizard_records_the_entry_while_hidden(self):
+        from test_editors import exported_scripts
+        make_macro_file(self.macros, ["Other|Global|Ctrl+Alt+Shift+R||1|x"])
+        app = self.start()
+        self.keep(WineProgram("notepad"))   # stands in for the browser's entry form
+        self.assertIsNotNone(app.probe.wait_window(self.NOTEPAD))
+        title = "Quick Wizard: Enter On-Line Sweepstakes"
+        self.open_from_menu(app, ("alt+w", "w", "w"), title)
+        self.desktop.key("alt+n", "alt+n", "alt+n")     # introduction, address, instructions
+        self.assertIsNotNone(app.probe.wait_window("Sweepstakes Guide"), "the guide did not start")
+        self.assertTrue(wait_until(lambda: not app.probe.visible(title), 10.0), "the wizard did not hide")
+        self.assertTrue(app.probe.front(self.NOTEPAD))
+        self.desktop.focus(self.NOTEPAD)
+        self.settle()
+        self.desktop.type("Ann Smith")
+        self.settle()
+        app.probe.post("Sweepstakes Guide", 0x0111, 1, 0)  # "&Done"
+        self.assertTrue(wait_until(lambda: app.probe.visible(title), 10.0), "the wizard did not come back")
+        self.desktop.focus(title)
+        self.desktop.key("alt+o", "alt+n")              # page 2: none
+        self.desktop.type("Sweeps")
+        self.desktop.key("alt+n", "Return")             # nickname, how to use: Finish
+        self.assertTrue(wait_until(lambda: not app.probe.visible(title), 10.0))
+        script = wait_until(lambda: exported_scripts(self.macros).get("Sweeps"), 10.0)
+        self.assertEqual(script, "<SPKEY:0050>Ann Smith<SPACE>")
+
+    def test_cancel_on_any_page_leaves_the_file_unchanged(self):
+        make_macro_file(self.macros, ["Other|Global|Ctrl+Alt+Shift+R||1|x"])
+        app = self.start()
+        self.settle(1.0)
+        before = self.file_bytes()  # with the system macros the first load adds
+        # Keys after the text page; on page 3 the hot-key field takes every key combination,
+        # so a keyboard user leaves it with Tab first.
+        cases = [("text", []), ("method", ["alt+n"]),
+                 ("hot key", ["alt+n", "alt+n", "ctrl+alt+shift+t", "Tab"]),
+                 ("nickname", ["alt+n", "alt+o", "alt+n", "n", "i", "c", "k"])]
+        for name, keys in cases:
+            with self.subTest(name):
+                self.open_from_menu(app, ("alt+w", "t", "t"), TEXT_WIZARD)
+                self.desktop.key("alt+n")
+                self.desktop.type("abc")
+                if keys:
+                    self.desktop.key(*keys)
+                self.settle()
+                self.desktop.key("Escape")
+                self.assertTrue(wait_until(lambda: not app.probe.visible(TEXT_WIZARD), 10.0))
+                self.assertEqual(self.file_bytes(), before)
+
+    def test_the_500th_macro_is_made_and_the_501st_refused(self):
+        # With the four system macros the first load adds: 499.
+        make_macro_file(self.macros, ["M%d|Global|none||1|x" % i for i in range(495)])
+        app = self.start()
+        self.open_from_menu(app, ("alt+w", "t", "t"), TEXT_WIZARD)
+        self.desktop.key("alt+n")
+        self.desktop.type("five hundred")
+        self.desktop.key("alt+n", "alt+o", "alt+n")
+        self.desktop.type("Last one")
+        self.desktop.key("Return")
+        self.assertTrue(wait_until(lambda: len(list_macro_file(self.macros)) == 500, 10.0), len(list_macro_file(self.macros)))
+        main = app.caption()
+        self.desktop.focus(main)
+        self.desktop.key("alt+w", "t", "t")
+        self.assertIsNotNone(app.probe.wait_window("Error"), "the 501st was not refused")
+        self.assertIsNone(app.probe.wait_window(TEXT_WIZARD, 0))
+        self.desktop.focus("Error")
+        self.desktop.key("Return")
+        self.assertEqual(len(list_macro_file(self.macros)), 500)
+
+    def test_first_start_opens_the_setup_and_finish_writes_the_settings(self):
+        app = self.start(first_start=True)
+        self.assertIsNotNone(app.probe.wait_window(SETUP), "the setup did not open by itself")
+        self.assertTrue(wait_until(lambda: app.probe.visible(SETUP), 10.0))
+        self.settle()
+        self.desktop.focus(SETUP)
+        self.desktop.key("alt+n", "alt+n", "alt+n", "alt+n")   # welcome, list, TypeKeys, capture
+        self.desktop.key("alt+p", "alt+n")                     # the tray
+        self.desktop.key("Return")                             # nothing ticked: Finish
+        self.assertTrue(wait_until(lambda: not app.probe.visible(SETUP), 10.0))
+        self.assertTrue(wait_until(lambda: read_settings().get(("Misc", "Use Tray")) == "Yes", 10.0), read_settings())
+
+
+class ScriptingWizard(ProductTestCase):
+    """The script editor's scripting wizard in tpweditors.exe over a one-macro file."""
+
+    def test_family_buttons_add_lines_until_the_user_stops(self):
+        from test_editors import EditorProgram, exported_scripts
+        shutil.copy2(os.path.join(harness.TEST_PROGRAMS, "tpweditors.exe"), self.program)
+        macros = self.program_file("TAPWR.TPW")
+        make_macro_file(macros, ["Typist|Global|Ctrl+Alt+Shift+R||1|Hi"])
+        editor = self.keep(EditorProgram(self.program, macros, 1, "script"))
+        probe = Probe(self.program)
+        editor_caption = "Macro Scripting Editor  (GLOBAL)"
+        self.assertIsNotNone(probe.wait_window(editor_caption))
+        self.desktop.focus(editor_caption)
+        self.desktop.key("alt+z")
+        self.assertIsNotNone(probe.wait_window("Scripting Wizard"), "Alt+Z did not open the wizard")
+        self.desktop.focus("Scripting Wizard")
+        self.desktop.key("alt+f")               # "&FTP Download" is on a tab not shown: nothing
+        self.settle()
+        self.assertIsNone(probe.wait_window("Internet FTP", 0))
+        self.desktop.key("alt+d")               # "Insert a &Delay" on "&Macro Control"
+        self.assertIsNotNone(probe.wait_window("Set Delay"), "the delay dialog did not open")
+        self.desktop.focus("Set Delay")
+        self.desktop.type("2")
+        self.desktop.key("Return")
+        self.assertIsNotNone(probe.wait_window("Added"), "no Added question")
+        self.desktop.focus("Added")
+        self.desktop.key("y")                   # go on
+        self.assertTrue(wait_until(lambda: probe.wait_window("Added", 0) is None, 10.0))
+        self.desktop.focus("Scripting Wizard")
+        self.desktop.key("alt+d")
+        self.assertIsNotNone(probe.wait_window("Set Delay"))
+        self.desktop.focus("Set Delay")
+        self.desktop.type("3")
+        self.desktop.key("Return")
+        self.assertIsNotNone(probe.wait_window("Added"))
+        self.desktop.focus("Added")
+        self.desktop.key("n")                   # No closes the wizard
+        self.assertTrue(wait_until(lambda: probe.wait_window("Scripting Wizard", 0) is None, 10.0))
+        self.desktop.focus(editor_caption)
+        self.desktop.key("alt+v")
+        self.assertEqual(editor.outcome(), ("1", "1"), editor.log.lines())
+        self.assertEqual(exported_scripts(macros)["Typist"], "Hi<DELAY:02.00><DELAY:03.00>")
+
+
+if __name__ == "__main__":
+    unittest.main()
