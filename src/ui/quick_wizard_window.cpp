@@ -169,7 +169,7 @@ private:
             case PageItem::Special::HotKeyList: {
                 control = AddControl("LISTBOX", "", LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY | WS_VSCROLL | WS_TABSTOP,
                                      f.bounds, id, WS_EX_CLIENTEDGE);
-                hotKeys_ = std::make_unique<HotKeyListView>(control, GetDlgItem(hwnd_, entryId_), 16);
+                hotKeys_ = std::make_unique<HotKeyListView>(control, GetDlgItem(hwnd_, entryId_), scale_.Px(16));
                 hotKeys_->Fill(usage_);
                 if (values_.hotKeyCode >= 0) hotKeys_->Select(static_cast<std::uint16_t>(values_.hotKeyCode));
                 break;
@@ -522,7 +522,7 @@ private:
             case WM_MEASUREITEM: {
                 auto* item = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
                 if (item->CtlType != ODT_LISTBOX) break;
-                item->itemHeight = 16;
+                item->itemHeight = static_cast<UINT>(scale_.Px(16));
                 return TRUE;
             }
             case WM_DRAWITEM:
