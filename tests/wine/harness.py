@@ -209,9 +209,12 @@ class Desktop:
         the window that Windows has in front."""
         window = self.window() if title is None else self.x_window(title)
         self.move_pointer(*POINTER_REST)
-        self._xdotool("windowfocus", window)
-        if not wait_until(lambda: self._focused() == window, 5):
-            raise RuntimeError("X focus did not move to window " + window)
+        # On a loaded machine the window manager may drop a request: ask again before giving up.
+        for _ in range(3):
+            self._xdotool("windowfocus", window)
+            if wait_until(lambda: self._focused() == window, 4):
+                return
+        raise RuntimeError("X focus did not move to window " + window)
 
     def move_pointer(self, x, y):
         # No --sync: xdotool would wait forever for a move to where the pointer already is.
