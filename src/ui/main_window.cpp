@@ -130,7 +130,6 @@ bool MainWindow::FormCreate() {
 
     initialShowCmd_ = InitialShowCommand();
     startDir_ = CurrentDirectoryWithoutSlash();
-    // The last-files menu comes with the file commands.
 
     hideOnFirstPaint_ = browseMode_ = strictBrowseMode_ = startNicknameGiven_ = false;
     startNickname_.clear();
@@ -151,8 +150,7 @@ bool MainWindow::FormCreate() {
     // Popup-menu tray icons are made with the macro file's load.
 
     CreateMacroList();
-    // Browse modes only disable editing commands, which come with the list commands.
-    // The scheduler notes the date at its start; network sync comes with shared files.
+    // Browse modes are applied by the list's command states; network sync started above.
 
     // Hidden in the tray, the window is still found by its caption.
     DoCaption();

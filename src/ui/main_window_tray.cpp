@@ -30,8 +30,8 @@ void MainWindow::SysTrayOpen() {
         SetForegroundWindow(hwnd_);
         return;
     }
-    // Releasing the shared-file lock of an open editing dialog comes with network mode;
-    // the program's dialogs are modal and close with their owner's activation below.
+    // An open editing dialog keeps its claim on a shared macro file until it closes: released
+    // here, the dialog could still write afterwards without one.
     ActivateMe();
 }
 
