@@ -5,6 +5,7 @@
 #include "core/clock.h"
 #include "core/display_scale_win32.h"
 #include "core/short_string.h"
+#include "dialogs/hot_key_list.h"
 #include "editor/dialog_view_win32.h"
 #include "editor/editors.h"
 #include "storage/hot_key_codes.h"
@@ -30,13 +31,7 @@ ActivationType ActivationTypeOf(std::uint16_t code) {
 
 // Another macro's Global, popup-menu or system use of the same key keeps this one off Global.
 bool GlobalTakenByAnother(const ActivationTable& t, int k, std::uint16_t code) {
-    if (code > kLastHotKeyCode) return false;
-    for (int i = 1; i <= t.Count && i <= kMaxMacros; ++i) {
-        if (i == k || t.HotKeys[i - 1] != code) continue;
-        const auto kind = static_cast<MacroKind>(t.Kinds[i - 1]);
-        if (kind == MacroKind::Global || kind == MacroKind::PopupMenu || kind == MacroKind::System) return true;
-    }
-    return false;
+    return code <= kLastHotKeyCode && CountHotKeyUsage(t, {.except = k}).globalInUse[code];
 }
 
 EditRequest EditRequestFor(const MacroRecord& record, bool existing) {
