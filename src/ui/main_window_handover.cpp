@@ -1,7 +1,7 @@
 // Where the editors and the capture take a macro on from the main window: "Add Macro"'s
 // "&Scripting Editor", "&Enter Directly" and "&Capture Macro", and the Scripting Editor and
 // Modify Directly commands on the selected macro. Recapture has its own command
-// (main_window_capture.cpp): the capture takes the claim over when it starts.
+// (main_window_capture.cpp). A capture holds a claim of its own until it ends.
 #include "core/clock.h"
 #include "core/display_scale_win32.h"
 #include "core/short_string.h"
@@ -80,8 +80,9 @@ AddMacroRequest::HandOver MainWindow::NewMacroHandOver(HandOverTo to) {
     if (to == HandOverTo::Capture) {
         return [this](AddMacroModel::Choice, MacroRecord& record, const std::string&, bool forceSpecific) {
             AddMacroResult result;
-            // The capture releases the claim itself, when the form is cancelled or the capture ends.
-            result.claimPassed = true;
+            // Inside "Add Macro"'s claim: the macro stored here counts as that claim's change.
+            ClaimGuard claim(services_->Claim());
+            if (!claim.Held()) return result;
             ActivationTable& t = *app_.table;
             const int k = t.Count + 1;
             t.HotKeys[k - 1] = HotKeyCodeOf(record);
@@ -92,7 +93,8 @@ AddMacroRequest::HandOver MainWindow::NewMacroHandOver(HandOverTo to) {
             SetLastModified(record, ToDateTime(services_->SystemTime().Now()));
             // The capture counted the macro already: the record goes to that place.
             if (services_->File().WriteRecord(t.Count, record)) {
-                result.stored = true;
+                claim.Changed();
+                AfterChange(t.Count, false, true);
                 return result;
             }
             // Not stored: the capture's end finds no record to fill and says so; no phantom entry.
