@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "activation/build_menu_model.h"
+#include "activation/icon_files_win32.h"
 #include "capture/capture_run.h"
 #include "storage/hot_key_codes.h"
 #include "core/window_system_win32.h"
@@ -298,44 +299,6 @@ void PopupMenuChoice(PageBuilder& b) {
     b.Add(std::move(list)).enabled = v.addToMenu;
 }
 
-class IconFilesWin32 : public IconFiles {
-public:
-    bool Exists(const std::string& path) override {
-        const DWORD attributes = GetFileAttributesA(path.c_str());
-        return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-    }
-    bool Copy(const std::string& from, const std::string& to) override {
-        return CopyFileA(from.c_str(), to.c_str(), TRUE) != FALSE;
-    }
-    std::string ShortName(const std::string& path) override {
-        char shortPath[MAX_PATH] = {};
-        const DWORD length = GetShortPathNameA(path.c_str(), shortPath, MAX_PATH);
-        const std::string name = length > 0 && length < MAX_PATH ? shortPath : path;
-        return name.substr(name.find_last_of("\\/") + 1);
-    }
-};
-
-// The icon file as the popup-menu builder picks one: copied into the Icons folder first.
-void ChooseIcon(HWND owner, const std::string& iconsFolder, std::string& iconName) {
-    char file[MAX_PATH] = {};
-    OPENFILENAMEA dialog{};
-    dialog.lStructSize = sizeof dialog;
-    dialog.hwndOwner = owner;
-    dialog.lpstrFilter = "Icons (*.ico)\0*.ICO\0";
-    dialog.lpstrFile = file;
-    dialog.nMaxFile = sizeof file;
-    dialog.lpstrInitialDir = iconsFolder.c_str();
-    dialog.lpstrTitle = "Load in Icon";
-    dialog.Flags = OFN_HIDEREADONLY;
-    if (!GetOpenFileNameA(&dialog)) return;
-    IconFilesWin32 files;
-    const IconPick pick = PickIcon(file, iconsFolder, files);
-    if (!pick.message.empty())
-        MessageBoxA(owner, pick.message.c_str(), pick.isError ? "Error" : "Warning",
-                    MB_OK | (pick.isError ? MB_ICONERROR : MB_ICONWARNING));
-    if (!pick.isError) iconName = pick.iconName;
-}
-
 void NicknameAndIcon(PageBuilder& b) {
     WizardValues& v = b.v_;
     b.Label("Macro Nickname", 16);
@@ -345,11 +308,15 @@ void NicknameAndIcon(PageBuilder& b) {
             "through the use of the nickname.",
             64);
     b.Label("Macro Icon", 16);
-    b.Label("Current icon representing this macro: " + v.iconName, 18);
+    // The icon button shows the chosen icon's picture and picks another as the popup-menu
+    // builder's does.
     const std::string iconsFolder = b.env_.parts.appDir + "\\Icons";
-    b.Button("Change the &Icon", [&v, iconsFolder](HWND owner) { ChooseIcon(owner, iconsFolder, v.iconName); }, kLeft, 140);
-    b.Label("", 8);
-    b.y += 26;
+    b.Add(FormButton("", Box(kLeft, b.y, 44, 44), [&v, iconsFolder](HWND owner) {
+        if (const auto name = ChooseIconFile(owner, iconsFolder)) v.iconName = *name;
+    })).special = PageItem::Special::IconButton;
+    b.Add(FormLabel("Current icon representing this macro", Box(kLeft + 54, b.y + 4, 300, 16)));
+    b.Add(FormLabel("(Click on the icon to change it)", Box(kLeft + 54, b.y + 24, 300, 16)));
+    b.y += 52;
     b.Label(v.kind == kMenuWizard ? "If you have chosen to place an icon in the system tray for this menu, then this "
                                     "will be the icon shown there."
                                   : "An icon can be used to represent a macro in a  \"Popup Menu\".  ",

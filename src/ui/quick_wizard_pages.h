@@ -14,7 +14,7 @@
 #include "wizards/wizard_values.h"
 
 struct PageItem {
-    enum class Special { None, HotKeyEntry, HotKeyList, Memo, Logo, MenuItems, SampleList };
+    enum class Special { None, HotKeyEntry, HotKeyList, Memo, Logo, MenuItems, SampleList, IconButton };
     FormItem form;
     bool enabled = true;
     bool rebuild = false;  // a choice that reshapes the page

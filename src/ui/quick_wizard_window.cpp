@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "activation/icon_files_win32.h"
 #include "core/messages.h"
 #include "dialogs/hot_key_list_win32.h"
 #include "editor/command_dialog_views_win32.h"
@@ -177,6 +178,15 @@ private:
                 hotKeys_ = std::make_unique<HotKeyListView>(control, GetDlgItem(hwnd_, entryId_), scale_.Px(16));
                 hotKeys_->Fill(usage_);
                 if (values_.hotKeyCode >= 0) hotKeys_->Select(static_cast<std::uint16_t>(values_.hotKeyCode));
+                break;
+            }
+            case PageItem::Special::IconButton: {
+                control = AddControl("BUTTON", "", BS_PUSHBUTTON | BS_ICON | WS_TABSTOP | WS_GROUP, f.bounds, id);
+                const int size = scale_.Px(32);
+                pageIcon_ = LoadMacroIcon(parts_.appDir + "\\Icons", values_.iconName, size);
+                // A host without the built-in icons shows the system's, which is shared.
+                HICON shown = pageIcon_ ? pageIcon_.get() : LoadIconA(nullptr, MAKEINTRESOURCEA(32512));
+                SendMessageA(control, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(shown));
                 break;
             }
             case PageItem::Special::SampleList: {
@@ -592,6 +602,7 @@ private:
     std::vector<PageItem> items_;
     std::vector<HWND> controls_;
     std::unique_ptr<HotKeyListView> hotKeys_;
+    UniqueHicon pageIcon_;  // page 10's icon button shows it
     int entryId_ = 0;
     bool showKeystrokes_ = false;
     int keystrokeRow_ = -1;
