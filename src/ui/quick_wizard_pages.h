@@ -19,7 +19,7 @@ struct PageItem {
     bool enabled = true;
     bool rebuild = false;  // a choice that reshapes the page
     Special special = Special::None;
-    std::optional<SpinRange> spin;  // an edit with an up-down control stepping it
+    std::optional<SpinRange> spin{};  // an edit with an up-down control stepping it
 };
 
 // What the page descriptions need besides the values.

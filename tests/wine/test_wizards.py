@@ -196,12 +196,13 @@ class WizardWindow(ProductTestCase):
         fields = self.result()
         self.assertEqual(fields["script"], "<DELAY:04.00>")
 
-    def check_format_list(self, shot_name):
-        """The format page's rows: the name at the left, the sample from half the row's width."""
+    def choose_format(self, shot_name, names):
+        """Checks the format page's rows (the name at the left, the sample from half the row's
+        width), chooses a row with the arrow keys and gives its name."""
         self.settle()
         lists = self.probe.children(DATE_WIZARD, "ListBox")
         self.assertEqual(len(lists), 1, lists)
-        left, top, right, bottom = lists[0]
+        left, top, right, bottom, handle = lists[0]
         path = keep_shot(shot_name)
         # The first row inside the list's edge; the scroll bar takes the right end.
         row_top, row_left, row_right = top + 2, left + 2, right - 2 - 17
@@ -210,20 +211,24 @@ class WizardWindow(ProductTestCase):
         self.assertEqual(colours(path, (row_left + 90, row_top + 3, half - 4, row_top + 13)), 1,
                          "the sample is not apart from the name")
         self.assertGreater(colours(path, (half + 2, row_top + 3, half + 36, row_top + 13)), 1, "no sample")
+        self.desktop.key("Down", "Down", "Down")
+        self.settle()
+        row = self.probe.send("#%d" % handle, 0x188, 0, 0)  # LB_GETCURSEL
+        self.assertIn(row, range(1, len(names)), "no row chosen")
+        return names[row]
 
     def test_format_pages_show_samples_and_the_chosen_formats_make_the_script(self):
         self.open_wizard(6, DATE_WIZARD, "bypass")
         self.desktop.key("alt+n")               # "D&ate and Time"
-        self.check_format_list("dates")
-        self.desktop.key("End", "alt+n")        # the last date format
-        self.desktop.key("alt+n")               # today
-        self.check_format_list("times")
-        self.desktop.key("End", "alt+n")        # the last time format
+        date = self.choose_format("dates", ["MM/DD/YY", "MM-DD-YY", "MM.DD.YY", "MM/DD/YYYY"])
+        self.desktop.key("alt+n", "alt+n")      # today
+        time = self.choose_format("times", ["hh:mm", "hh.mm", "hh,mm", "hhmm"])
+        self.desktop.key("alt+n")
         self.desktop.key("alt+o", "alt+n", "alt+n")   # none; no popup menu
         self.desktop.type("Stamp")
         self.desktop.key("Return")
         fields = self.result()
-        self.assertEqual(fields["script"], "<Day of Week 4{NF000}> <hh,mma{N}>")
+        self.assertEqual(fields["script"], "<%s{NF000}> <%s{N}>" % (date, time))
 
     def test_running_programs_panel_fills_the_program_field_and_page_10_shows_the_icon(self):
         self.keep(TargetProgram(self.programs_folder()))
@@ -250,7 +255,7 @@ class WizardWindow(ProductTestCase):
         path = keep_shot("nickname-icon")
         buttons = [b for b in self.probe.children(TEXT_WIZARD, "Button") if b[2] - b[0] == 44 and b[3] - b[1] == 44]
         self.assertEqual(len(buttons), 1, self.probe.children(TEXT_WIZARD, "Button"))
-        left, top, right, bottom = buttons[0]
+        left, top, right, bottom, _ = buttons[0]
         self.assertGreater(colours(path, (left + 6, top + 6, right - 6, bottom - 6)), 4, "the icon button is blank")
         self.desktop.type("Program only")
         self.desktop.key("Return")
@@ -430,7 +435,7 @@ class InTheProgram(ProductTestCase):
         self.settle()
         spins = app.probe.children(title, "msctls_updown32")
         self.assertEqual(len(spins), 1, spins)
-        left, top, right, bottom = spins[0]
+        left, top, right, bottom, _ = spins[0]
         for _ in range(2):
             self.desktop.click((left + right) // 2, top + (bottom - top) // 4)   # the up arrow
             self.settle(0.3)

@@ -13,8 +13,8 @@
 //   tpwprobe.exe move <title> <x> <y> <w> <h>   move and size the window (screen coordinates)
 //   tpwprobe.exe workarea <l> <t> <r> <b>       set the desktop's work area, as a taskbar would
 //   tpwprobe.exe sendtext <file>                type the file's characters as one SendInput batch
-//   tpwprobe.exe children <title> <class>       print left top right bottom of each visible child
-//                                               of that window class, one line each, in Z order
+//   tpwprobe.exe children <title> <class>       print left top right bottom handle of each visible
+//                                               child of that window class, one line each, in Z order
 // <title> is a window title, or '#' and a decimal window handle. Numbers may be
 // decimal or 0x hexadecimal. Exit code 0 on success, 1 on failure, 2 on misuse.
 #include <windows.h>
@@ -209,8 +209,8 @@ BOOL CALLBACK PrintChild(HWND child, LPARAM context) {
     RECT r;
     if (GetParent(child) == search->parent && IsWindowVisible(child) && GetClassNameA(child, name, sizeof name) &&
         lstrcmpiA(name, search->className) == 0 && GetWindowRect(child, &r))
-        std::printf("%ld %ld %ld %ld\n", static_cast<long>(r.left), static_cast<long>(r.top),
-                    static_cast<long>(r.right), static_cast<long>(r.bottom));
+        std::printf("%ld %ld %ld %ld %lu\n", static_cast<long>(r.left), static_cast<long>(r.top),
+                    static_cast<long>(r.right), static_cast<long>(r.bottom), HandleToULong(child));
     return TRUE;
 }
 
