@@ -263,6 +263,24 @@ class WizardWindow(ProductTestCase):
         self.assertEqual(fields["kind"], "3")
         self.assertEqual(fields["scope"], "TPWTARGET.EXE")
 
+    def test_sound_controls_pages_report_the_audio_device(self):
+        title = "Quick Wizard: Sounds and Volume"
+        self.open_wizard(17, title, "bypass")
+        for down, page in ((1, "audio"), (2, "midi")):
+            self.desktop.key(*["Down"] * down)  # "Adjust Audio ..." or "Adjust MIDI Sound Controls"
+            self.desktop.key("alt+n")
+            self.settle()
+            keep_shot("sound-" + page)
+            self.desktop.key("alt+y")           # "Test &Your System Sound Capabilities"
+            self.assertIsNotNone(self.probe.wait_window("Audio Device"), "no report on the %s page" % page)
+            self.assertIn("Supported.", self.probe.statics("Audio Device") or "")
+            self.answer("Audio Device", "Return")
+            self.desktop.focus(title)
+            self.desktop.key("alt+b")
+            self.settle()
+        self.desktop.key("Escape")
+        self.assertIn("cancelled", self.result())
+
     def test_first_time_setup_writes_its_settings(self):
         self.open_wizard(28, SETUP, "bypass")   # the setup always opens at its welcome page
         self.desktop.key("alt+n", "alt+n")      # welcome, capabilities
@@ -431,6 +449,13 @@ class InTheProgram(ProductTestCase):
         self.desktop.key("alt+n")
         self.desktop.type("Stretch now")
         self.desktop.key("alt+n")               # page 3: the schedule
+        # Each panel has the dialog's spin buttons: the Once day and year, the Monthly day.
+        for letter, name, count in (("o", "once", 2), ("m", "monthly", 1), ("w", "weekly", 0),
+                                    ("a", "startup", 0), ("d", "daily", 0)):
+            self.desktop.key("alt+" + letter)
+            self.settle()
+            keep_shot("schedule-" + name)
+            self.assertEqual(len(app.probe.children(title, "msctls_updown32")), count, name)
         self.desktop.key("alt+h")               # "&Hourly": 30 minutes after the hour
         self.settle()
         spins = app.probe.children(title, "msctls_updown32")
