@@ -547,6 +547,13 @@ class ScriptingWizard(ProductTestCase):
         self.desktop.key("alt+z")
         self.assertIsNotNone(probe.wait_window("Scripting Wizard"), "Alt+Z did not open the wizard")
         self.desktop.focus("Scripting Wizard")
+        self.settle()
+        # "&Macro Control" shows its eight families, each with a picture button beside its label.
+        path = keep_shot("scripting")
+        pictures = [b for b in probe.children("Scripting Wizard", "Button") if b[2] - b[0] == 32 and b[3] - b[1] == 32]
+        self.assertEqual(len(pictures), 8, probe.children("Scripting Wizard", "Button"))
+        for left, top, right, bottom, _ in pictures:
+            self.assertGreater(colours(path, (left + 5, top + 5, right - 5, bottom - 5)), 2, "a blank picture")
         self.desktop.key("alt+f")               # "&FTP Download" is on a tab not shown: nothing
         self.settle()
         self.assertIsNone(probe.wait_window("Internet FTP", 0))
