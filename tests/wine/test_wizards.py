@@ -476,6 +476,24 @@ class InTheProgram(ProductTestCase):
         self.assertEqual(schedule["type"], "2", schedule)
         self.assertEqual(schedule["hourlyminute"], "33", schedule)
 
+    def test_hot_key_field_takes_listed_keys_and_enter_goes_on(self):
+        """Every combination of the hot-key list is taken while the field has the focus, Shift+Tab
+        too; plain Tab and Enter are not in the list, so they leave the field and press "&Next >"."""
+        make_macro_file(self.macros, ["Other|Global|Ctrl+Alt+Shift+R||1|x"])
+        app = self.start()
+        self.open_from_menu(app, ("alt+w", "t", "t"), TEXT_WIZARD)
+        self.desktop.key("alt+n")
+        self.desktop.type("x")
+        self.desktop.key("alt+n", "alt+n")      # the text; "&Hot Key"
+        self.settle()
+        self.desktop.key("shift+Tab")
+        self.assertEqual(wait_until(lambda: app.probe.text(TEXT_WIZARD) or None, 10.0), "Shift+Tab")
+        self.desktop.key("Return")
+        self.assertTrue(wait_until(lambda: "Would you like the macro to" in (app.probe.statics(TEXT_WIZARD) or ""),
+                                   10.0), app.probe.statics(TEXT_WIZARD))
+        self.desktop.key("Escape")
+        self.assertTrue(wait_until(lambda: not app.probe.visible(TEXT_WIZARD), 10.0))
+
     def test_cancel_on_any_page_leaves_the_file_unchanged(self):
         make_macro_file(self.macros, ["Other|Global|Ctrl+Alt+Shift+R||1|x"])
         app = self.start()
