@@ -219,7 +219,7 @@ private:
         if (f.checked) Check(id, f.checked());
         if (control != nullptr && item.spin) {
             AttachSpin(control, *item.spin);
-            if (f.setText) SetText(id, f.text());  // the field's own text, not the spin's position
+            if (f.setText) SetText(id, f.text());  // the field keeps its text, not the spin's start position
         }
         if (control != nullptr && !item.enabled) EnableWindow(control, FALSE);
         return control;
@@ -257,7 +257,6 @@ private:
         HWND spin = AddControl(UPDOWN_CLASSA, "", UDS_ALIGNRIGHT | UDS_SETBUDDYINT | UDS_NOTHOUSANDS | UDS_ARROWKEYS,
                                RECT{0, 0, 0, 0}, -1);
         if (spin == nullptr) return;
-        // Setting the buddy takes the field's text as the position, so the range comes first.
         SendMessageA(spin, UDM_SETRANGE32, static_cast<WPARAM>(range.low), static_cast<LPARAM>(range.high));
         SendMessageA(spin, UDM_SETBUDDY, reinterpret_cast<WPARAM>(edit), 0);
     }
