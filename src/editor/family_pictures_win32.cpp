@@ -136,6 +136,11 @@ void Draw(const Canvas& c, FamilyPicture picture) {
             c.Line({{6, 10}, {6, 17}, {14, 17}});
             return;
         case P::Window: WindowFrame(c, 2, 3, 22, 21); return;
+        case P::Resize:
+            WindowFrame(c, 2, 2, 14, 13);
+            c.Line({{13, 13}, {21, 21}}, kRed);
+            c.Line({{16, 21}, {21, 21}, {21, 16}}, kRed);
+            return;
         case P::Phone:
             c.Shape({{3, 9}, {6, 5}, {18, 5}, {21, 9}, {17, 11}, {7, 11}}, kInk);
             c.Box(6, 12, 18, 21, kGrey);

@@ -88,7 +88,7 @@ FamilyPicture PictureOf(std::string_view button) {
         {"TextSpeed", P::Text},        {"MouseSpeed", P::Mouse},       {"DateSpeed", P::Calendar},
         {"TimeSpeed", P::Clock},       {"ClipSpeed", P::Clipboard},    {"RemarkSpeed", P::Note},
         {"AltSpeed", P::Key},          {"TFileSpeed", P::Files},       {"CDRomSpeed", P::Disc},
-        {"NetworkSpeed", P::Network},  {"SizeSpeed", P::Window},       {"MaxSpeed", P::Window},
+        {"NetworkSpeed", P::Network},  {"SizeSpeed", P::Resize},       {"MaxSpeed", P::Window},
         {"DialSpeed", P::Phone},       {"SpeakerSpeed", P::Speaker},   {"PrinterSpeed", P::Printer},
         {"ScreenSpeed", P::Monitor},   {"DesktopSpeed", P::Tiles},     {"RebootSpeed", P::Power},
         {"SaverSpeed", P::Monitor},    {"LaunchSpeed", P::Launch},     {"WebSpeed", P::Globe},

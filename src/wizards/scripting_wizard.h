@@ -37,7 +37,7 @@ std::optional<int> ButtonForAltLetter(int tab, char letter);
 
 // The small picture on a family's button, drawn by the window; None for a name no family has.
 enum class FamilyPicture {
-    None, Text, Mouse, Calendar, Clock, Clipboard, Note, Key, Disc, Network, Window, Phone, Speaker, Printer,
+    None, Text, Mouse, Calendar, Clock, Clipboard, Note, Key, Disc, Network, Window, Resize, Phone, Speaker, Printer,
     Monitor, Tiles, Power, Launch, Globe, Download, Files, Film, Folder, Loop, Macros, Pause, Swap, TextBox,
     Speed, Hourglass,
 };
