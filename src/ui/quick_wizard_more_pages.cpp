@@ -262,13 +262,16 @@ void SoundFile(PageBuilder& b) {
     WizardValues& v = b.v_;
     b.Label("Enter the name of the sound file (WAV)");
     PathRow(b, v.path, "B&rowse", "Select Wave File", "Wave Files (*.WAV)|*.WAV");
+    // Played as the macro's wave token will play it: the file's short form, without waiting.
     b.Button("&Play It", [&v](HWND owner) {
         PathChecksWin32 paths;
-        if (!paths.ShortFilePath(Trimmed(v.path))) {
+        const auto file = paths.ShortFilePath(Trimmed(v.path));
+        if (!file) {
             MessageBoxA(owner, "Specified WAV File does not exist.  Please correct.", "Error", MB_OK | MB_ICONERROR);
             return;
         }
-        PlaySoundA(Trimmed(v.path).c_str(), nullptr, SND_FILENAME | SND_ASYNC | SND_NODEFAULT);
+        SoundDeviceWin32 sound;
+        sound.PlayWave(*file, false);
     });
     b.y += 30;
     b.Check(v.flag, "&Wait for wave file to finish before continuing with macro");

@@ -278,6 +278,13 @@ class WizardWindow(ProductTestCase):
             self.desktop.focus(title)
             self.desktop.key("alt+b")
             self.settle()
+        self.desktop.key("Up", "Up", "alt+n")   # "Play a sound"
+        self.desktop.type("C:\\no such sound.wav")
+        self.desktop.key("alt+p")               # "&Play It"
+        self.assertIsNotNone(self.probe.wait_window("Error"), "a missing file played without a word")
+        self.assertIn("Specified WAV File does not exist.", self.probe.statics("Error") or "")
+        self.answer("Error", "Return")
+        self.desktop.focus(title)
         self.desktop.key("Escape")
         self.assertIn("cancelled", self.result())
 
