@@ -25,6 +25,22 @@ FieldError Refusal(const char* message, ScheduleField field) { return FieldError
 
 }  // namespace
 
+std::optional<SpinRange> ScheduleSpin(ScheduleField field) {
+    switch (field) {
+        case ScheduleField::Day:
+        case ScheduleField::MonthlyDay: return SpinRange{1, 31};
+        // Upwards the year has no limit of its own; the stored year is a 16-bit number.
+        case ScheduleField::Year: return SpinRange{1, 32767};
+        case ScheduleField::HourlyMinutes: return SpinRange{0, 59};
+        case ScheduleField::OtherMinutes: return SpinRange{1, 720};
+        case ScheduleField::TimeOutMinutes: return SpinRange{1, 90};
+        case ScheduleField::Hour:
+        case ScheduleField::Minute:
+        case ScheduleField::Month: return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 int DaysInMonth(int month, int year) {
     constexpr int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (month < 1 || month > 12) return 0;

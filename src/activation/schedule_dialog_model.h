@@ -32,5 +32,13 @@ public:
     std::optional<FieldError> Update(MacroRecord& record, const LocalTime& today) const;
 };
 
+// The values a field's spin button steps through; the typed-only fields (hour, minute, the
+// month list) have none. Both the dialog and the quick wizard's schedule page use these.
+struct SpinRange {
+    int low = 0;
+    int high = 0;
+};
+std::optional<SpinRange> ScheduleSpin(ScheduleField field);
+
 // Days of a month as the dialog counts them (February has 29 in every fourth year).
 int DaysInMonth(int month, int year);

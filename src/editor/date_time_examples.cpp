@@ -66,3 +66,17 @@ std::string TimeExample(int format) {
     if (format < 1 || format > static_cast<int>(kTimeFormatNames.size())) return {};
     return FormatTime(kTimeFormatNames[static_cast<std::size_t>(format - 1)]);
 }
+
+std::vector<FormatSample> DateFormatSamples() {
+    std::vector<FormatSample> rows;
+    for (std::size_t i = 0; i < kDateFormatNames.size(); ++i)
+        rows.push_back({std::string(kDateFormatNames[i]), DateExample(static_cast<int>(i + 1))});
+    return rows;
+}
+
+std::vector<FormatSample> TimeFormatSamples() {
+    std::vector<FormatSample> rows;
+    for (std::size_t i = 0; i < kTimeFormatNames.size(); ++i)
+        rows.push_back({std::string(kTimeFormatNames[i]), TimeExample(static_cast<int>(i + 1))});
+    return rows;
+}

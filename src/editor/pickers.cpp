@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "editor/line_numbers.h"
+#include "wizards/running_programs_panel.h"
 
 namespace {
 
@@ -21,8 +22,7 @@ void SpecWindModel::Fill(WindowSystem& windows) {
     list.clear();
     selected = -1;
     if (programMode) {
-        for (const std::string& name : windows.RunningPrograms())
-            if (!name.empty() && name[0] != '?' && Upper(name).find(".EXE") != std::string::npos) list.push_back(name);
+        list = RunningProgramNames(windows);
     } else {
         for (WindowId w : windows.TopLevelWindows()) {
             if (!windows.IsWindowVisible(w)) continue;

@@ -2,10 +2,12 @@
 
 #include <commctrl.h>
 
+#include <initializer_list>
 #include <vector>
 
 #include "core/help_win32.h"
 #include "editor/dialog_view_win32.h"
+#include "editor/family_pictures_win32.h"
 #include "wizards/scripting_wizard.h"
 
 namespace {
@@ -13,9 +15,11 @@ namespace {
 constexpr int kTabs = 200;
 constexpr int kExit = 201;
 constexpr int kHelpButton = 202;
-constexpr int kFirstFamily = 300;  // + tab * 20 + button
-constexpr int kWidth = 460;
+constexpr int kFirstFamily = 300;   // the labels: + tab * 20 + button
+constexpr int kFirstPicture = 500;  // the picture buttons beside them, numbered alike
+constexpr int kWidth = 560;
 constexpr int kHeight = 400;
+constexpr int kRowsPerColumn = 6;
 
 class ScriptingWizard : public DialogView {
 public:
@@ -29,6 +33,7 @@ public:
         tabs_ = AddControl(WC_TABCONTROLA, "", WS_TABSTOP | WS_CLIPSIBLINGS, RECT{10, 32, kWidth - 10, kHeight - 50},
                            kTabs);
         const auto& all = ScriptingTabs();
+        pages_.resize(kScriptingTabCount);
         for (int t = 0; t < kScriptingTabCount; ++t) {
             TCITEMA item{};
             item.mask = TCIF_TEXT;
@@ -37,18 +42,23 @@ public:
             SendMessageA(tabs_, TCM_INSERTITEMA, static_cast<WPARAM>(t), reinterpret_cast<LPARAM>(&item));
             const auto buttons = all[static_cast<std::size_t>(t)].buttons;
             for (std::size_t i = 0; i < buttons.size(); ++i) {
-                const int top = 70 + 30 * static_cast<int>(i);
-                HWND b = AddControl("BUTTON", std::string(buttons[i].label), BS_PUSHBUTTON | WS_TABSTOP,
-                                    RECT{30, top, kWidth - 30, top + 26}, kFirstFamily + t * 20 + static_cast<int>(i));
-                pages_.resize(kScriptingTabCount);
-                pages_[static_cast<std::size_t>(t)].push_back(b);
+                const int row = static_cast<int>(i) % kRowsPerColumn;
+                const int left = 24 + (static_cast<int>(i) / kRowsPerColumn) * 262;
+                const int top = 70 + 40 * row;
+                const int id = t * 20 + static_cast<int>(i);
+                HWND picture = AddControl("BUTTON", "", BS_OWNERDRAW | WS_TABSTOP, RECT{left, top, left + 32, top + 32},
+                                          kFirstPicture + id);
+                HWND label = AddControl("BUTTON", std::string(buttons[i].label), BS_PUSHBUTTON | BS_LEFT | WS_TABSTOP,
+                                        RECT{left + 38, top + 3, left + 250, top + 29}, kFirstFamily + id);
+                pages_[static_cast<std::size_t>(t)].push_back(picture);
+                pages_[static_cast<std::size_t>(t)].push_back(label);
             }
         }
         AddControl("BUTTON", "E&xit", BS_PUSHBUTTON | WS_TABSTOP, RECT{kWidth - 180, kHeight - 40, kWidth - 100, kHeight - 14}, kExit);
         AddControl("BUTTON", "&Help", BS_PUSHBUTTON | WS_TABSTOP, RECT{kWidth - 90, kHeight - 40, kWidth - 10, kHeight - 14},
                    kHelpButton);
         ShowTab(kFirstShownTab);
-        RunModal(pages_[kFirstShownTab].front());
+        RunModal(pages_[kFirstShownTab][1]);
     }
 
 private:
@@ -60,6 +70,27 @@ private:
         tab_ = tab;
     }
 
+    // A picture button: the push button's frame, pressed or not, with the family's drawing on it.
+    bool DrawPicture(const DRAWITEMSTRUCT& item) const {
+        const int id = static_cast<int>(item.CtlID) - kFirstPicture;
+        if (item.CtlType != ODT_BUTTON || id < 0 || id >= 20 * kScriptingTabCount) return false;
+        const auto& tab = ScriptingTabs()[static_cast<std::size_t>(id / 20)];
+        if (static_cast<std::size_t>(id % 20) >= tab.buttons.size()) return false;
+        RECT face = item.rcItem;
+        const bool pushed = (item.itemState & ODS_SELECTED) != 0;
+        DrawFrameControl(item.hDC, &face, DFC_BUTTON, DFCS_BUTTONPUSH | (pushed ? DFCS_PUSHED : 0));
+        RECT picture = face;
+        const int inset = scale_.Px(pushed ? 5 : 4);
+        InflateRect(&picture, -inset, -inset);
+        DrawFamilyPicture(item.hDC, picture, PictureOf(tab.buttons[static_cast<std::size_t>(id % 20)].button));
+        if (item.itemState & ODS_FOCUS) {
+            RECT focus = face;
+            InflateRect(&focus, -scale_.Px(2), -scale_.Px(2));
+            DrawFocusRect(item.hDC, &focus);
+        }
+        return true;
+    }
+
     void Press(int tab, int button) {
         const FamilyButton& family = ScriptingTabs()[static_cast<std::size_t>(tab)].buttons[static_cast<std::size_t>(button)];
         if (!addLine_(family.commandKind)) return;
@@ -67,6 +98,7 @@ private:
     }
 
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_DRAWITEM && DrawPicture(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam))) return TRUE;
         if (message == WM_NOTIFY) {
             const auto* header = reinterpret_cast<const NMHDR*>(lParam);
             if (header->idFrom == kTabs && header->code == TCN_SELCHANGE) {
@@ -83,9 +115,10 @@ private:
             OpenHelp(hwnd_, "Command Wizard");
             return;
         }
-        if (id >= kFirstFamily && id < kFirstFamily + 20 * kScriptingTabCount && notification == BN_CLICKED) {
-            const int tab = (id - kFirstFamily) / 20;
-            if (tab == tab_) Press(tab, (id - kFirstFamily) % 20);
+        for (const int first : {kFirstFamily, kFirstPicture}) {
+            if (id < first || id >= first + 20 * kScriptingTabCount) continue;
+            const int tab = (id - first) / 20;
+            if (tab == tab_ && notification == BN_CLICKED) Press(tab, (id - first) % 20);
             return;
         }
         DialogView::OnCommand(id, notification);

@@ -129,12 +129,8 @@ std::optional<Refusal> ScreenDialogModel::Ok() {
 
 std::vector<std::string> DateTimeDialogModel::FormatRows() const {
     std::vector<std::string> rows;
-    if (date)
-        for (std::size_t i = 0; i < kDateFormatNames.size(); ++i)
-            rows.push_back(std::string(kDateFormatNames[i]) + "  (" + DateExample(static_cast<int>(i + 1)) + ")");
-    else
-        for (std::size_t i = 0; i < kTimeFormatNames.size(); ++i)
-            rows.push_back(std::string(kTimeFormatNames[i]) + "  (" + TimeExample(static_cast<int>(i + 1)) + ")");
+    for (const FormatSample& row : date ? DateFormatSamples() : TimeFormatSamples())
+        rows.push_back(row.name + "  (" + row.example + ")");
     return rows;
 }
 

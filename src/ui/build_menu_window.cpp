@@ -3,6 +3,7 @@
 #include <commctrl.h>
 #include <commdlg.h>
 
+#include "activation/icon_files_win32.h"
 #include "activation/popup_menu_model.h"
 #include "core/file_exists_win32.h"
 #include "core/short_string.h"
@@ -19,20 +20,6 @@ constexpr int kWidth = 560;
 constexpr int kHeight = 372;
 constexpr int kIconSizes[] = {16, 24, 32, 48, 64};
 constexpr const char* kIconSizeNames[] = {"16 x 16", "24 x 24", "32 x 32", "48 x 48", "64 x 64"};
-
-class WinIconFiles : public IconFiles {
-public:
-    bool Exists(const std::string& path) override { return FileExists(path); }
-    bool Copy(const std::string& from, const std::string& to) override {
-        return CopyFileA(from.c_str(), to.c_str(), TRUE) != FALSE;
-    }
-    std::string ShortName(const std::string& path) override {
-        char shortPath[MAX_PATH] = {};
-        const DWORD length = GetShortPathNameA(path.c_str(), shortPath, MAX_PATH);
-        const std::string name = length > 0 && length < MAX_PATH ? shortPath : path;
-        return name.substr(name.find_last_of("\\/") + 1);
-    }
-};
 
 class BuildMenuWindow : public PlaybackWindowBase {
 public:
@@ -167,24 +154,9 @@ private:
     }
 
     void PickIcon() {
-        char file[MAX_PATH] = {};
-        OPENFILENAMEA dialog{};
-        dialog.lStructSize = sizeof dialog;
-        dialog.hwndOwner = hwnd_;
-        dialog.lpstrFilter = "Icons (*.ico)\0*.ICO\0";
-        dialog.lpstrFile = file;
-        dialog.nMaxFile = sizeof file;
-        dialog.lpstrInitialDir = request_.iconsFolder.c_str();
-        dialog.lpstrTitle = "Load in Icon";
-        dialog.Flags = OFN_HIDEREADONLY;
-        if (!GetOpenFileNameA(&dialog)) return;
-        WinIconFiles files;
-        const IconPick pick = ::PickIcon(file, request_.iconsFolder, files);
-        if (!pick.message.empty())
-            MessageBoxA(hwnd_, pick.message.c_str(), pick.isError ? "Error" : "Warning",
-                        MB_OK | (pick.isError ? MB_ICONERROR : MB_ICONWARNING));
-        if (pick.isError) return;
-        model_.iconName = pick.iconName;
+        const auto name = ChooseIconFile(hwnd_, request_.iconsFolder);
+        if (!name) return;
+        model_.iconName = *name;
         ShowIcon();
     }
 

@@ -15,8 +15,10 @@
 #include "activation/build_menu_model.h"
 #include "capture/capture_run.h"
 #include "storage/hot_key_codes.h"
+#include "editor/audio_device_report.h"
 #include "editor/command_dialog_views_win32.h"
 #include "editor/dialog_view_win32.h"
+#include "player/sound_platform_win32.h"
 #include "ui/quick_wizard_commands.h"
 #include "player/date_time_formats.h"
 #include "wizards/page_checks.h"
@@ -220,6 +222,16 @@ void SoundChoice(PageBuilder& b) {
     b.Choices(b.v_.choice, {"Play a sound", "Adjust Audio Sound Controls", "Adjust MIDI Sound Controls"});
 }
 
+// "Test &Your System Sound Capabilities": the speaker dialog's report of the mixer's controls,
+// asked of a mixer of its own so the player's stays as it is.
+void SoundTestButton(PageBuilder& b, int top) {
+    b.Add(FormButton("Test &Your System Sound Capabilities", Box(kLeft, top, 280, 26), [](HWND owner) {
+        TMidiMixer mixer;
+        const std::string text = AudioDeviceReport(&mixer);
+        MessageBoxA(owner, text.c_str(), std::string(kAudioDeviceTitle).c_str(), MB_OK | MB_ICONINFORMATION);
+    }));
+}
+
 void AudioControls(PageBuilder& b) {
     b.Label("Would you like to:");
     const int top = b.y;
@@ -235,6 +247,7 @@ void AudioControls(PageBuilder& b) {
         b.y += 22;
     }
     (void)first;
+    SoundTestButton(b, b.y + 30);
 }
 
 void MidiControls(PageBuilder& b) {
@@ -242,19 +255,23 @@ void MidiControls(PageBuilder& b) {
     b.Choices(b.v_.midiChoice, {"Set MIDI Volume &Off", "SetMIDI Volume On &Full", "Move MIDI Volume &Up",
                                 "Move MIDI Volume &Down", "&Toggle MIDI Mute", "Move MIDI Balance to &Left",
                                 "Move MIDI Balance to &Right", "C&enter MIDI Balance"});
+    SoundTestButton(b, b.y + 10);
 }
 
 void SoundFile(PageBuilder& b) {
     WizardValues& v = b.v_;
     b.Label("Enter the name of the sound file (WAV)");
     PathRow(b, v.path, "B&rowse", "Select Wave File", "Wave Files (*.WAV)|*.WAV");
+    // Played as the macro's wave token will play it: the file's short form, without waiting.
     b.Button("&Play It", [&v](HWND owner) {
         PathChecksWin32 paths;
-        if (!paths.ShortFilePath(Trimmed(v.path))) {
+        const auto file = paths.ShortFilePath(Trimmed(v.path));
+        if (!file) {
             MessageBoxA(owner, "Specified WAV File does not exist.  Please correct.", "Error", MB_OK | MB_ICONERROR);
             return;
         }
-        PlaySoundA(Trimmed(v.path).c_str(), nullptr, SND_FILENAME | SND_ASYNC | SND_NODEFAULT);
+        SoundDeviceWin32 sound;
+        sound.PlayWave(*file, false);
     });
     b.y += 30;
     b.Check(v.flag, "&Wait for wave file to finish before continuing with macro");

@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "activation/build_menu_model.h"
+#include "activation/icon_files_win32.h"
 #include "capture/capture_run.h"
 #include "storage/hot_key_codes.h"
 #include "core/window_system_win32.h"
@@ -109,6 +110,7 @@ void ActivationMethod(PageBuilder& b) {
     }
 }
 
+// The panels of the "Set Schedule" dialog, with its spin buttons and their limits.
 void Schedule(PageBuilder& b) {
     SetScheduleModel& s = b.v_.schedule;
     b.Label("Run Macro", 18);
@@ -124,56 +126,71 @@ void Schedule(PageBuilder& b) {
              kLeft + 10, 110);
     const int x = 150;
     b.y = top;
-    auto field = [](ScheduleField f) { return static_cast<WizField>(Field(WizField::ScheduleBase) + static_cast<int>(f)); };
+    auto number = [&](std::string& member, std::size_t length, ScheduleField f, int left, int width) {
+        const auto wizField = static_cast<WizField>(Field(WizField::ScheduleBase) + static_cast<int>(f));
+        b.Edit(member, length, wizField, left, width).spin = ScheduleSpin(f);
+    };
+    auto label = [&](const char* text, int left, int width) {
+        b.Add(FormLabel(text, Box(left, b.y + 3, width, 16)));
+    };
     auto timeOfDay = [&] {
-        b.Label("Hour", 16, x, 60);
-        b.y -= 20;
-        b.Label("Minute", 16, x + 70, 60);
-        b.Edit(s.hour, 2, field(ScheduleField::Hour), x, 50);
+        label("Start Macro At", x, 90);
+        number(s.hour, 2, ScheduleField::Hour, x + 92, 30);
         b.y -= 28;
-        b.Edit(s.minute, 2, field(ScheduleField::Minute), x + 70, 50);
-        b.Radios(s.pm, {{false, "AM"}, {true, "PM"}}, x, 80);
+        label(":", x + 124, 6);
+        number(s.minute, 2, ScheduleField::Minute, x + 132, 30);
+        b.Radios(s.pm, {{false, "AM"}, {true, "PM"}}, x + 92, 60);
     };
     auto days = [&] {
         static const char* const kDays[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
-        for (int i = 0; i < 7; ++i) b.Add(FormCheck(s.days[i], kDays[i], Box(x + 180, top + 22 * i, 100, 20)));
+        for (int i = 0; i < 7; ++i) b.Add(FormCheck(s.days[i], kDays[i], Box(x + 210, top + 22 * i, 100, 20)));
     };
     switch (s.kind) {
         case SchedKind::Once:
             timeOfDay();
-            b.Label("Month, Day, Year", 16, x, 200);
+            label("on", x, 20);
             b.OffsetList(s.month, {"January", "February", "March", "April", "May", "June", "July", "August",
                                    "September", "October", "November", "December"},
-                         Box(x + 150, b.y - 20, 110, 90));
-            b.Edit(s.day, 2, field(ScheduleField::Day), x, 50);
+                         Box(x + 24, b.y, 100, 90));
+            number(s.day, 2, ScheduleField::Day, x + 130, 50);
             b.y -= 28;
-            b.Edit(s.year, 4, field(ScheduleField::Year), x + 70, 60);
+            number(s.year, 4, ScheduleField::Year, x + 186, 66);
             break;
         case SchedKind::Hourly:
-            b.Label("Minutes after the hour", 16, x, 200);
-            b.Edit(s.hourlyMinutes, 2, field(ScheduleField::HourlyMinutes), x, 50);
-            days();
+            label("Start Macro At", x, 90);
+            number(s.hourlyMinutes, 2, ScheduleField::HourlyMinutes, x + 92, 50);
+            b.y -= 28;
+            label("minutes after the hour", x + 148, 150);
             break;
         case SchedKind::Daily: timeOfDay(); days(); break;
         case SchedKind::Weekly:
             timeOfDay();
-            b.Label("Weekday", 16, x, 250);
+            label("every", x, 40);
             b.OffsetList(s.weekday, {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"},
-                         Box(x, b.y, 150, 100));
+                         Box(x + 44, b.y, 130, 100));
             break;
         case SchedKind::Monthly:
             timeOfDay();
-            b.Label("Day of the month", 16, x, 200);
-            b.Edit(s.monthlyDay, 2, field(ScheduleField::MonthlyDay), x, 50);
+            label("on the", x, 40);
+            number(s.monthlyDay, 2, ScheduleField::MonthlyDay, x + 44, 50);
+            b.y -= 28;
+            label("day of the month", x + 100, 120);
             break;
         case SchedKind::Other:
-            b.Label("Every how many minutes", 16, x, 200);
-            b.Edit(s.otherMinutes, 3, field(ScheduleField::OtherMinutes), x, 60);
-            days();
+            label("Start Macro", x, 70);
+            b.y += 22;
+            label("every", x, 40);
+            number(s.otherMinutes, 3, ScheduleField::OtherMinutes, x + 44, 60);
+            b.y -= 28;
+            label("minutes", x + 110, 80);
             break;
         case SchedKind::TimeOut:
-            b.Label("Minutes of inactivity", 16, x, 200);
-            b.Edit(s.timeOutMinutes, 2, field(ScheduleField::TimeOutMinutes), x, 60);
+            label("Start Macro", x, 70);
+            b.y += 22;
+            label("after", x, 40);
+            number(s.timeOutMinutes, 2, ScheduleField::TimeOutMinutes, x + 44, 60);
+            b.y -= 28;
+            label("minutes of idle time", x + 110, 150);
             break;
         case SchedKind::AtStartup: break;
     }
@@ -225,17 +242,27 @@ void ScopeTarget(PageBuilder& b) {
                                  {false, "&Enter the program EXE name (can be a partial match on the name)"}});
     b.Label("Program EXE", 16);
     b.Edit(v.programExe, 50, WizField::ProgramExe, kLeft, 250).enabled = !v.programFromList;
-    // The running programs' executable names, sorted; the chosen one goes into the field.
-    PageItem& running = b.Add(FormButton("&List Programs Running", Box(kLeft + 260, b.y - 28, 170, 24), [&v](HWND owner) {
-        SpecWindModel picker;
-        picker.programMode = true;
-        picker.theTitle = v.programExe;
+    RunningProgramsPanel& panel = v.runningPrograms;
+    PageItem& running = b.Add(FormButton("&List Programs Running", Box(kLeft + 260, b.y - 28, 170, 24), [&panel](HWND) {
         WindowSystemWin32 windows(IsWindowsNT());
-        if (ShowSpecWind(owner, picker, windows) && !picker.chosen.empty()) v.programExe = picker.chosen;
+        panel.Open(windows);
     }));
     running.enabled = !v.programFromList;
-    b.TextList(v.installedProgramEntry, b.env_.installedNames(), 150, WizField::ProgramList).enabled =
-        v.programFromList;
+    if (v.programFromList || !panel.Shown()) {
+        b.TextList(v.installedProgramEntry, b.env_.installedNames(), 150, WizField::ProgramList).enabled =
+            v.programFromList;
+        return;
+    }
+    // The panel takes the installed list's place while the typed name is chosen.
+    b.Label("Choose a Program", 16);
+    std::string& field = v.programExe;
+    auto take = [&panel, &field](HWND owner) {
+        if (const auto message = panel.Ok(field)) MessageBoxA(owner, message->c_str(), "Error", MB_OK | MB_ICONERROR);
+    };
+    PageItem& list = b.Add(FormList(panel.Names(), panel.selected, Box(kLeft, b.y, 250, 126), 0));
+    list.form.doubleClick = [take] { take(nullptr); };
+    b.Add(FormButton("&Ok", Box(kLeft + 260, b.y, 75, 24), take));
+    b.Add(FormButton("&Cancel", Box(kLeft + 260, b.y + 30, 75, 24), [&panel](HWND) { panel.Cancel(); }));
 }
 
 void ActivationTitle(PageBuilder& b) {
@@ -272,44 +299,6 @@ void PopupMenuChoice(PageBuilder& b) {
     b.Add(std::move(list)).enabled = v.addToMenu;
 }
 
-class IconFilesWin32 : public IconFiles {
-public:
-    bool Exists(const std::string& path) override {
-        const DWORD attributes = GetFileAttributesA(path.c_str());
-        return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-    }
-    bool Copy(const std::string& from, const std::string& to) override {
-        return CopyFileA(from.c_str(), to.c_str(), TRUE) != FALSE;
-    }
-    std::string ShortName(const std::string& path) override {
-        char shortPath[MAX_PATH] = {};
-        const DWORD length = GetShortPathNameA(path.c_str(), shortPath, MAX_PATH);
-        const std::string name = length > 0 && length < MAX_PATH ? shortPath : path;
-        return name.substr(name.find_last_of("\\/") + 1);
-    }
-};
-
-// The icon file as the popup-menu builder picks one: copied into the Icons folder first.
-void ChooseIcon(HWND owner, const std::string& iconsFolder, std::string& iconName) {
-    char file[MAX_PATH] = {};
-    OPENFILENAMEA dialog{};
-    dialog.lStructSize = sizeof dialog;
-    dialog.hwndOwner = owner;
-    dialog.lpstrFilter = "Icons (*.ico)\0*.ICO\0";
-    dialog.lpstrFile = file;
-    dialog.nMaxFile = sizeof file;
-    dialog.lpstrInitialDir = iconsFolder.c_str();
-    dialog.lpstrTitle = "Load in Icon";
-    dialog.Flags = OFN_HIDEREADONLY;
-    if (!GetOpenFileNameA(&dialog)) return;
-    IconFilesWin32 files;
-    const IconPick pick = PickIcon(file, iconsFolder, files);
-    if (!pick.message.empty())
-        MessageBoxA(owner, pick.message.c_str(), pick.isError ? "Error" : "Warning",
-                    MB_OK | (pick.isError ? MB_ICONERROR : MB_ICONWARNING));
-    if (!pick.isError) iconName = pick.iconName;
-}
-
 void NicknameAndIcon(PageBuilder& b) {
     WizardValues& v = b.v_;
     b.Label("Macro Nickname", 16);
@@ -319,11 +308,15 @@ void NicknameAndIcon(PageBuilder& b) {
             "through the use of the nickname.",
             64);
     b.Label("Macro Icon", 16);
-    b.Label("Current icon representing this macro: " + v.iconName, 18);
+    // The icon button shows the chosen icon's picture and picks another as the popup-menu
+    // builder's does.
     const std::string iconsFolder = b.env_.parts.appDir + "\\Icons";
-    b.Button("Change the &Icon", [&v, iconsFolder](HWND owner) { ChooseIcon(owner, iconsFolder, v.iconName); }, kLeft, 140);
-    b.Label("", 8);
-    b.y += 26;
+    b.Add(FormButton("", Box(kLeft, b.y, 44, 44), [&v, iconsFolder](HWND owner) {
+        if (const auto name = ChooseIconFile(owner, iconsFolder)) v.iconName = *name;
+    })).special = PageItem::Special::IconButton;
+    b.Add(FormLabel("Current icon representing this macro", Box(kLeft + 54, b.y + 4, 300, 16)));
+    b.Add(FormLabel("(Click on the icon to change it)", Box(kLeft + 54, b.y + 24, 300, 16)));
+    b.y += 52;
     b.Label(v.kind == kMenuWizard ? "If you have chosen to place an icon in the system tray for this menu, then this "
                                     "will be the icon shown there."
                                   : "An icon can be used to represent a macro in a  \"Popup Menu\".  ",

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,11 +14,12 @@
 #include "wizards/wizard_values.h"
 
 struct PageItem {
-    enum class Special { None, HotKeyEntry, HotKeyList, Memo, Logo, MenuItems };
+    enum class Special { None, HotKeyEntry, HotKeyList, Memo, Logo, MenuItems, SampleList, IconButton };
     FormItem form;
     bool enabled = true;
     bool rebuild = false;  // a choice that reshapes the page
     Special special = Special::None;
+    std::optional<SpinRange> spin{};  // an edit with an up-down control stepping it
 };
 
 // What the page descriptions need besides the values.

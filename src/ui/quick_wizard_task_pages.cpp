@@ -14,8 +14,10 @@
 #include "capture/capture_run.h"
 #include "storage/hot_key_codes.h"
 #include "editor/command_dialog_views_win32.h"
+#include "editor/date_time_examples.h"
 #include "editor/dialog_view_win32.h"
 #include "ui/quick_wizard_commands.h"
+#include "ui/sample_rows.h"
 #include "player/date_time_formats.h"
 #include "wizards/page_checks.h"
 #include "wizards/task_scripts.h"
@@ -189,14 +191,16 @@ void DateOrTime(PageBuilder& b) {
     b.Choices(b.v_.choice, {"&Date", "&Time", "D&ate and Time"});
 }
 
-template <std::size_t N>
-std::vector<std::string> Names(const std::array<std::string_view, N>& names) {
-    return std::vector<std::string>(names.begin(), names.end());
+// A format list: each row the format's name and, from half its width, its sample.
+void FormatList(PageBuilder& b, int& member, const std::vector<FormatSample>& samples, WizField field) {
+    std::vector<std::string> rows;
+    for (const FormatSample& row : samples) rows.push_back(SampleRowText(row.name, row.example));
+    b.IndexList(member, std::move(rows), 230, field).special = PageItem::Special::SampleList;
 }
 
 void DateFormat(PageBuilder& b) {
     b.Label("Select Date Format");
-    b.IndexList(b.v_.dateFormat, Names(kDateFormatNames), 230, WizField::DateList);
+    FormatList(b, b.v_.dateFormat, DateFormatSamples(), WizField::DateList);
 }
 
 void DateWhen(PageBuilder& b) {
@@ -210,7 +214,7 @@ void DateWhen(PageBuilder& b) {
 
 void TimeFormat(PageBuilder& b) {
     b.Label("Select Time Format");
-    b.IndexList(b.v_.timeFormat, Names(kTimeFormatNames), 230, WizField::TimeList);
+    FormatList(b, b.v_.timeFormat, TimeFormatSamples(), WizField::TimeList);
 }
 
 void Reboot(PageBuilder& b) {

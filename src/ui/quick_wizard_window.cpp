@@ -1,10 +1,14 @@
 #include "ui/quick_wizard_window.h"
 
+#include <commctrl.h>
+
 #include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
 
+#include "activation/icon_files_win32.h"
+#include "core/file_exists_win32.h"
 #include "core/messages.h"
 #include "dialogs/hot_key_list_win32.h"
 #include "editor/command_dialog_views_win32.h"
@@ -12,6 +16,7 @@
 #include "editor/pickers.h"
 #include "storage/hot_key_codes.h"
 #include "ui/quick_wizard_pages.h"
+#include "ui/sample_rows.h"
 #include <shellapi.h>
 
 #include <cstdio>
@@ -75,6 +80,8 @@ public:
 
     WizardOutcome Run(HWND owner) {
         const WizardKindInfo& info = KindInfo(kind_);
+        INITCOMMONCONTROLSEX controls{sizeof controls, ICC_UPDOWN_CLASS};
+        InitCommonControlsEx(&controls);
         if (!CreateFrame(owner, std::string(CaptionPrefix()) + std::string(info.title), {kWizardWidth, kWizardHeight}))
             return outcome_;
         logoFont_ = CreateFontA(-24, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
@@ -174,6 +181,24 @@ private:
                 if (values_.hotKeyCode >= 0) hotKeys_->Select(static_cast<std::uint16_t>(values_.hotKeyCode));
                 break;
             }
+            case PageItem::Special::IconButton: {
+                control = AddControl("BUTTON", "", BS_PUSHBUTTON | BS_ICON | WS_TABSTOP | WS_GROUP, f.bounds, id);
+                const int size = scale_.Px(32);
+                pageIcon_ = LoadMacroIcon(parts_.appDir + "\\Icons", values_.iconName, size);
+                // A host without the built-in icons shows the system's, which is shared.
+                HICON shown = pageIcon_ ? pageIcon_.get() : LoadIconA(nullptr, MAKEINTRESOURCEA(32512));
+                SendMessageA(control, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(shown));
+                break;
+            }
+            case PageItem::Special::SampleList: {
+                control = AddControl("LISTBOX", "",
+                                     LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY | WS_VSCROLL | WS_TABSTOP | WS_GROUP,
+                                     f.bounds, id, WS_EX_CLIENTEDGE);
+                for (const std::string& row : f.rows)
+                    SendMessageA(control, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(row.c_str()));
+                if (f.selected) SendMessageA(control, LB_SETCURSEL, static_cast<WPARAM>(f.selected()), 0);
+                break;
+            }
             case PageItem::Special::MenuItems: {
                 control = AddControl("LISTBOX", "", LBS_MULTIPLESEL | LBS_NOTIFY | LBS_USETABSTOPS | WS_VSCROLL | WS_TABSTOP,
                                      f.bounds, id, WS_EX_CLIENTEDGE);
@@ -193,6 +218,10 @@ private:
         if (f.field != 0 && fieldControls_.count(f.field) == 0) fieldControls_[f.field] = id;
         if (f.setText) SetText(id, f.text());
         if (f.checked) Check(id, f.checked());
+        if (control != nullptr && item.spin) {
+            AttachSpin(control, *item.spin);
+            if (f.setText) SetText(id, f.text());  // the field keeps its text, not the spin's start position
+        }
         if (control != nullptr && !item.enabled) EnableWindow(control, FALSE);
         return control;
     }
@@ -221,6 +250,16 @@ private:
             }
         }
         return nullptr;
+    }
+
+    // The up-down control sits inside the field's right end and steps it within the range;
+    // the arrow keys step it too while the field has the focus.
+    void AttachSpin(HWND edit, SpinRange range) {
+        HWND spin = AddControl(UPDOWN_CLASSA, "", UDS_ALIGNRIGHT | UDS_SETBUDDYINT | UDS_NOTHOUSANDS | UDS_ARROWKEYS,
+                               RECT{0, 0, 0, 0}, -1);
+        if (spin == nullptr) return;
+        SendMessageA(spin, UDM_SETRANGE32, static_cast<WPARAM>(range.low), static_cast<LPARAM>(range.high));
+        SendMessageA(spin, UDM_SETBUDDY, reinterpret_cast<WPARAM>(edit), 0);
     }
 
     void DestroyPage() {
@@ -495,7 +534,7 @@ private:
         }
         for (int n = 0; n < 10000; ++n) {
             const std::string spill = run.SpillFilePath(n);
-            if (GetFileAttributesA(spill.c_str()) != INVALID_FILE_ATTRIBUTES) continue;
+            if (PathExists(spill)) continue;
             if (!MoveFileA(file.c_str(), spill.c_str())) break;
             return SweepScript("", spill);
         }
@@ -525,9 +564,17 @@ private:
                 item->itemHeight = static_cast<UINT>(scale_.Px(16));
                 return TRUE;
             }
-            case WM_DRAWITEM:
-                if (hotKeys_ && hotKeys_->OnDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam))) return TRUE;
+            case WM_DRAWITEM: {
+                const auto& draw = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+                if (hotKeys_ && hotKeys_->OnDrawItem(draw)) return TRUE;
+                const int index = static_cast<int>(draw.CtlID) - kIdFirstItem;
+                if (draw.CtlType == ODT_LISTBOX && index >= 0 && index < static_cast<int>(items_.size()) &&
+                    items_[static_cast<std::size_t>(index)].special == PageItem::Special::SampleList) {
+                    DrawSampleRow(draw);
+                    return TRUE;
+                }
                 break;
+            }
             case WM_CTLCOLORSTATIC:
                 if (GetDlgCtrlID(reinterpret_cast<HWND>(lParam)) == kIdLogo) {
                     HDC dc = reinterpret_cast<HDC>(wParam);
@@ -555,6 +602,7 @@ private:
     std::vector<PageItem> items_;
     std::vector<HWND> controls_;
     std::unique_ptr<HotKeyListView> hotKeys_;
+    UniqueHicon pageIcon_;  // page 10's icon button shows it
     int entryId_ = 0;
     bool showKeystrokes_ = false;
     int keystrokeRow_ = -1;

@@ -58,12 +58,13 @@ private:
         return control;
     }
 
-    HWND Number(unsigned kinds, const std::string& text, RECT bounds, int low, int high) {
+    HWND Number(unsigned kinds, const std::string& text, RECT bounds, ScheduleField field) {
         HWND edit = Add(kinds, "EDIT", text, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, bounds);
         HWND spin = Add(kinds, UPDOWN_CLASSA, "", UDS_ALIGNRIGHT | UDS_SETBUDDYINT | UDS_NOTHOUSANDS,
                         RECT{0, 0, 0, 0});
+        const SpinRange range = ScheduleSpin(field).value_or(SpinRange{});
         SendMessageA(spin, UDM_SETBUDDY, reinterpret_cast<WPARAM>(edit), 0);
-        SendMessageA(spin, UDM_SETRANGE32, static_cast<WPARAM>(low), static_cast<LPARAM>(high));
+        SendMessageA(spin, UDM_SETRANGE32, static_cast<WPARAM>(range.low), static_cast<LPARAM>(range.high));
         SetWindowTextA(edit, text.c_str());
         return edit;
     }
@@ -102,10 +103,11 @@ private:
 
         Add(Bit(SchedKind::Once), "STATIC", "on", SS_LEFT, RECT{x, 60, x + 30, 76});
         month_ = List(Bit(SchedKind::Once), kMonths, 12, model_.month - 1, RECT{x + 32, 57, x + 132, 79});
-        day_ = Number(Bit(SchedKind::Once), model_.day, RECT{x + 138, 57, x + 180, 79}, 1, 31);
-        year_ = Number(Bit(SchedKind::Once), model_.year, RECT{x + 186, 57, x + 250, 79}, 1, 32767);
+        day_ = Number(Bit(SchedKind::Once), model_.day, RECT{x + 138, 57, x + 180, 79}, ScheduleField::Day);
+        year_ = Number(Bit(SchedKind::Once), model_.year, RECT{x + 186, 57, x + 250, 79}, ScheduleField::Year);
 
-        hourly_ = Number(Bit(SchedKind::Hourly), model_.hourlyMinutes, RECT{x + 92, 21, x + 134, 43}, 0, 59);
+        hourly_ = Number(Bit(SchedKind::Hourly), model_.hourlyMinutes, RECT{x + 92, 21, x + 134, 43},
+                         ScheduleField::HourlyMinutes);
         Add(Bit(SchedKind::Hourly), "STATIC", "minutes after the hour", SS_LEFT, RECT{x + 140, 24, x + 280, 40});
 
         for (int i = 0; i < 7; ++i)
@@ -119,15 +121,18 @@ private:
         weekday_ = List(Bit(SchedKind::Weekly), kWeekdays, 7, model_.weekday - 1, RECT{x + 42, 57, x + 150, 79});
 
         Add(Bit(SchedKind::Monthly), "STATIC", "on the", SS_LEFT, RECT{x, 60, x + 40, 76});
-        monthly_ = Number(Bit(SchedKind::Monthly), model_.monthlyDay, RECT{x + 42, 57, x + 84, 79}, 1, 31);
+        monthly_ = Number(Bit(SchedKind::Monthly), model_.monthlyDay, RECT{x + 42, 57, x + 84, 79},
+                          ScheduleField::MonthlyDay);
         Add(Bit(SchedKind::Monthly), "STATIC", "day of the month", SS_LEFT, RECT{x + 90, 60, x + 220, 76});
 
         Add(Bit(SchedKind::Other), "STATIC", "every", SS_LEFT, RECT{x + 92, 24, x + 130, 40});
-        other_ = Number(Bit(SchedKind::Other), model_.otherMinutes, RECT{x + 132, 21, x + 180, 43}, 1, 720);
+        other_ = Number(Bit(SchedKind::Other), model_.otherMinutes, RECT{x + 132, 21, x + 180, 43},
+                        ScheduleField::OtherMinutes);
         Add(Bit(SchedKind::Other), "STATIC", "minutes", SS_LEFT, RECT{x + 186, 24, x + 260, 40});
 
         Add(Bit(SchedKind::TimeOut), "STATIC", "after", SS_LEFT, RECT{x + 92, 24, x + 130, 40});
-        timeOut_ = Number(Bit(SchedKind::TimeOut), model_.timeOutMinutes, RECT{x + 132, 21, x + 180, 43}, 1, 90);
+        timeOut_ = Number(Bit(SchedKind::TimeOut), model_.timeOutMinutes, RECT{x + 132, 21, x + 180, 43},
+                          ScheduleField::TimeOutMinutes);
         Add(Bit(SchedKind::TimeOut), "STATIC", "minutes of idle time", SS_LEFT, RECT{x + 186, 24, x + 300, 40});
 
         AddControl("BUTTON", "&Update", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP,

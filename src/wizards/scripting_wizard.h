@@ -35,4 +35,13 @@ constexpr int kFirstShownTab = 3;
 // The button Alt + `letter` presses on tab `tab`: only labels of that tab count.
 std::optional<int> ButtonForAltLetter(int tab, char letter);
 
+// The small picture on a family's button, drawn by the window; None for a name no family has.
+enum class FamilyPicture {
+    None, Text, Mouse, Calendar, Clock, Clipboard, Note, Key, Disc, Network, Window, Resize, Phone, Speaker, Printer,
+    Monitor, Tiles, Power, Launch, Globe, Download, Files, Film, Folder, Loop, Macros, Pause, Swap, TextBox,
+    Speed, Hourglass,
+};
+// The picture of the family whose button is named `button` ("TextSpeed", ...).
+FamilyPicture PictureOf(std::string_view button);
+
 inline constexpr char kAddedQuestion[] = "Macro object successfully added.  Continue with wizard?";

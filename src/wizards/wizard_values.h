@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "activation/schedule_dialog_model.h"
+#include "wizards/running_programs_panel.h"
 
 enum class Activation { HotKey, TypeKey, Timed, None, WindowTitle };
 enum class Scope { AllPrograms, Program, Window };
@@ -30,6 +31,7 @@ struct WizardValues {
     bool programFromList = true;         // page 8, program
     std::string installedProgramEntry;   // the chosen row of the installed list, empty for none
     std::string programExe;              // typed
+    RunningProgramsPanel runningPrograms;  // its "&List Programs Running" panel
     std::string activationTitle;         // page 37
     bool addToMenu = false;              // page 9
     int menuRecord = 0;                  // the chosen menu, 0 for none

@@ -208,6 +208,58 @@ TEST(SetScheduleDialog, FilledFromTheRecord) {
     EXPECT_EQ(0, std::memcmp(&record.SchedType, &updated.SchedType, 20));
 }
 
+// A spin button must never step a field to a value "&Update" refuses, and one step past
+// its end must be refused on that very field.
+TEST(SetScheduleDialog, SpinEndsAreTheChecksEnds) {
+    struct SpinCase {
+        SchedKind kind;
+        ScheduleField field;
+        std::string SetScheduleModel::*member;
+        int low, high;
+    };
+    const SpinCase cases[] = {
+        {SchedKind::Once, ScheduleField::Day, &SetScheduleModel::day, 1, 31},
+        {SchedKind::Monthly, ScheduleField::MonthlyDay, &SetScheduleModel::monthlyDay, 1, 31},
+        {SchedKind::Hourly, ScheduleField::HourlyMinutes, &SetScheduleModel::hourlyMinutes, 0, 59},
+        {SchedKind::Other, ScheduleField::OtherMinutes, &SetScheduleModel::otherMinutes, 1, 720},
+        {SchedKind::TimeOut, ScheduleField::TimeOutMinutes, &SetScheduleModel::timeOutMinutes, 1, 90},
+    };
+    for (const SpinCase& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.field));
+        const auto range = ScheduleSpin(c.field);
+        ASSERT_TRUE(range);
+        EXPECT_EQ(c.low, range->low);
+        EXPECT_EQ(c.high, range->high);
+        SetScheduleModel model = SetScheduleModel::FromRecord(MacroRecord{});
+        model.kind = c.kind;
+        model.hour = "9";
+        model.minute = "00";
+        model.month = 1;  // a 31-day month of a year to come
+        model.year = "2027";
+        for (int value : {range->low, range->high}) {
+            model.*c.member = std::to_string(value);
+            MacroRecord record{};
+            const auto error = model.Update(record, Today());
+            EXPECT_FALSE(error) << value << ": " << error->message;
+        }
+        for (int value : {range->low - 1, range->high + 1}) {
+            model.*c.member = std::to_string(value);
+            MacroRecord record{};
+            const auto error = model.Update(record, Today());
+            ASSERT_TRUE(error) << value;
+            EXPECT_EQ(static_cast<int>(c.field), error->field);
+        }
+    }
+    // The year steps down to 1 and up within what the record stores.
+    const auto year = ScheduleSpin(ScheduleField::Year);
+    ASSERT_TRUE(year);
+    EXPECT_EQ(1, year->low);
+    EXPECT_LE(year->high, 65535);
+    EXPECT_GE(year->high, 9999);
+    for (ScheduleField typed : {ScheduleField::Hour, ScheduleField::Minute, ScheduleField::Month})
+        EXPECT_FALSE(ScheduleSpin(typed));
+}
+
 MacroRecord Record(MacroKind kind) {
     MacroRecord r{};
     SetKind(r, kind);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/dialog_case.h"
+#include "editor/date_time_examples.h"
 #include "editor/system_dialogs.h"
 #include "fakes/fake_path_checks.h"
 #include "player/password_transform.h"
@@ -108,6 +109,30 @@ TEST(DateTimeDialog, ShowsEveryFormatWithItsSample) {
     EXPECT_EQ(times[14], "hh:mm:ss am  (3:04:23 pm)");
     EXPECT_EQ(times[20], "hh:mm:ss AM  (3:04:23 PM)");
     EXPECT_EQ(times[25], "hh,mma  (3,04p)");
+}
+
+// The wizard's format pages draw a name and its sample apart; they must be the dialog's.
+TEST(DateTimeDialog, FormatSamplesAreTheDialogsRows) {
+    struct Table {
+        bool date;
+        std::vector<FormatSample> samples;
+        std::size_t count;
+    };
+    for (const Table& t : {Table{true, DateFormatSamples(), 51u}, Table{false, TimeFormatSamples(), 26u}}) {
+        DateTimeDialogModel model;
+        model.date = t.date;
+        const auto rows = model.FormatRows();
+        ASSERT_EQ(t.samples.size(), t.count);
+        ASSERT_EQ(rows.size(), t.count);
+        for (std::size_t i = 0; i < t.count; ++i) {
+            EXPECT_EQ(rows[i], t.samples[i].name + "  (" + t.samples[i].example + ")");
+            EXPECT_FALSE(t.samples[i].example.empty()) << t.samples[i].name;
+        }
+    }
+    EXPECT_EQ(DateFormatSamples()[29].name, "Mmm DD, YYYY");
+    EXPECT_EQ(DateFormatSamples()[29].example, "Mar 30, 1998");
+    EXPECT_EQ(TimeFormatSamples()[23].name, "hh:mma");
+    EXPECT_EQ(TimeFormatSamples()[23].example, "3:04p");
 }
 
 TEST(DateTimeDialog, RemembersTheLastChoiceApartForDatesAndTimes) {

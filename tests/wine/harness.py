@@ -165,6 +165,12 @@ class Probe:
         code, out = self.run("client", title)
         return tuple(int(v) for v in out.split()) if code == 0 else None
 
+    def children(self, title, class_name):
+        """[(left, top, right, bottom, handle)] of the window's visible children of that class, in Z order;
+        "#" + str(handle) names a child for the other commands."""
+        code, out = self.run("children", title, class_name)
+        return [tuple(int(v) for v in line.split()) for line in out.splitlines() if line.strip()] if code == 0 else []
+
     def statics(self, title):
         """The texts of the window's static controls (a message box's message), or None."""
         code, out = self.run("statics", title)

@@ -3,15 +3,46 @@ own (tpwwizard.exe over a made-up macro file), and inside TAPWRT.EXE."""
 
 import os
 import shutil
+import subprocess
 import unittest
 
 import harness
-from harness import Desktop, Probe, WineProgram, wait_until, windows_path
-from product import ProductTestCase, list_macro_file, make_macro_file, read_settings
+from harness import Desktop, Probe, TargetProgram, WineProgram, wait_until, windows_path
+from product import TPWFILE, ProductTestCase, list_macro_file, make_macro_file, read_settings
 
 TEXT_WIZARD = "Quick Wizard: Type Text and Keystrokes"
 FILE_WIZARD = "Quick Wizard: File Management"
 SETUP = "Quick Wizard: Set Up The Program For The First Time"
+DATE_WIZARD = "Quick Wizard: Type Date or Time"
+SHOTS = os.path.join(harness.REPO, "shots")
+
+
+def keep_shot(name):
+    """A screenshot kept under shots/ for a look, whose path the pixel checks read."""
+    os.makedirs(SHOTS, exist_ok=True)
+    path = os.path.join(SHOTS, "wizard-%s.png" % name)
+    Desktop.screenshot(path)
+    return path
+
+
+def colours(path, box):
+    """How many colours the screenshot holds inside (left, top, right, bottom): 1 for a plain area."""
+    left, top, right, bottom = box
+    out = subprocess.run(["convert", path, "-crop", "%dx%d+%d+%d" % (right - left, bottom - top, left, top),
+                          "+repage", "-format", "%k", "info:"], check=True, capture_output=True, timeout=30).stdout
+    return int(out.decode().strip())
+
+
+def exported_schedule(path, nickname):
+    """{key: value} of tpwfile's "schedule" line of the macro with that nickname."""
+    out = subprocess.run([TPWFILE, "export", path], check=True, capture_output=True, timeout=30).stdout
+    current = None
+    for line in out.decode("latin-1").splitlines():
+        if line.startswith("  nickname "):
+            current = line[len("  nickname "):]
+        elif line.startswith("  schedule ") and current == nickname:
+            return dict(part.strip().split(" ", 1) for part in line[len("  schedule "):].split(";"))
+    return None
 
 
 class WizardWindow(ProductTestCase):
@@ -164,6 +195,98 @@ class WizardWindow(ProductTestCase):
         self.desktop.key("Return")
         fields = self.result()
         self.assertEqual(fields["script"], "<DELAY:04.00>")
+
+    def choose_format(self, shot_name, names):
+        """Checks the format page's rows (the name at the left, the sample from half the row's
+        width), chooses a row with the arrow keys and gives its name."""
+        self.settle()
+        lists = self.probe.children(DATE_WIZARD, "ListBox")
+        self.assertEqual(len(lists), 1, lists)
+        left, top, right, bottom, handle = lists[0]
+        path = keep_shot(shot_name)
+        # The first row inside the list's edge; the scroll bar takes the right end.
+        row_top, row_left, row_right = top + 2, left + 2, right - 2 - 17
+        half = row_left + (row_right - row_left) // 2
+        self.assertGreater(colours(path, (row_left + 2, row_top + 3, row_left + 36, row_top + 13)), 1, "no name")
+        self.assertEqual(colours(path, (row_left + 90, row_top + 3, half - 4, row_top + 13)), 1,
+                         "the sample is not apart from the name")
+        self.assertGreater(colours(path, (half + 2, row_top + 3, half + 36, row_top + 13)), 1, "no sample")
+        self.desktop.key("Down", "Down", "Down")
+        self.settle()
+        row = self.probe.send("#%d" % handle, 0x188, 0, 0)  # LB_GETCURSEL
+        self.assertIn(row, range(1, len(names)), "no row chosen")
+        return names[row]
+
+    def test_format_pages_show_samples_and_the_chosen_formats_make_the_script(self):
+        self.open_wizard(6, DATE_WIZARD, "bypass")
+        self.desktop.key("alt+n")               # "D&ate and Time"
+        date = self.choose_format("dates", ["MM/DD/YY", "MM-DD-YY", "MM.DD.YY", "MM/DD/YYYY"])
+        self.desktop.key("alt+n", "alt+n")      # today
+        time = self.choose_format("times", ["hh:mm", "hh.mm", "hh,mm", "hhmm"])
+        self.desktop.key("alt+n")
+        self.desktop.key("alt+o", "alt+n", "alt+n")   # none; no popup menu
+        self.desktop.type("Stamp")
+        self.desktop.key("Return")
+        fields = self.result()
+        self.assertEqual(fields["script"], "<%s{NF000}> <%s{N}>" % (date, time))
+
+    def test_running_programs_panel_fills_the_program_field_and_page_10_shows_the_icon(self):
+        self.keep(TargetProgram(self.programs_folder()))
+        self.open_wizard(1, TEXT_WIZARD, "bypass")
+        self.desktop.type("x")
+        self.desktop.key("alt+n", "alt+n")      # the text, "&Hot Key"
+        self.desktop.key("Tab", "Down", "Down", "alt+n")  # a free key
+        self.desktop.key("alt+p", "alt+n")      # one specific program
+        self.desktop.key("alt+e")               # the typed name, with its button
+        self.settle()
+        self.desktop.key("alt+l")               # "&List Programs Running"
+        self.settle()
+        keep_shot("running-programs")
+        self.desktop.key("alt+o")               # nothing chosen yet
+        self.assertIsNotNone(self.probe.wait_window("Error"), "no message without a choice")
+        self.assertIn("No program selected.", self.probe.statics("Error") or "")
+        self.answer("Error", "Return")
+        self.desktop.focus(TEXT_WIZARD)
+        self.desktop.key("shift+Tab", "t")      # into the list: the first name with a T
+        self.desktop.key("alt+o")
+        self.settle()
+        self.desktop.key("alt+n", "alt+n")      # program page, popup menu: No
+        self.settle()
+        path = keep_shot("nickname-icon")
+        buttons = [b for b in self.probe.children(TEXT_WIZARD, "Button") if b[2] - b[0] == 44 and b[3] - b[1] == 44]
+        self.assertEqual(len(buttons), 1, self.probe.children(TEXT_WIZARD, "Button"))
+        left, top, right, bottom, _ = buttons[0]
+        self.assertGreater(colours(path, (left + 6, top + 6, right - 6, bottom - 6)), 4, "the icon button is blank")
+        self.desktop.type("Program only")
+        self.desktop.key("Return")
+        fields = self.result()
+        self.assertEqual(fields["kind"], "3")
+        self.assertEqual(fields["scope"], "TPWTARGET.EXE")
+
+    def test_sound_controls_pages_report_the_audio_device(self):
+        title = "Quick Wizard: Sounds and Volume"
+        self.open_wizard(17, title, "bypass")
+        for down, page in ((1, "audio"), (2, "midi")):
+            self.desktop.key(*["Down"] * down)  # "Adjust Audio ..." or "Adjust MIDI Sound Controls"
+            self.desktop.key("alt+n")
+            self.settle()
+            keep_shot("sound-" + page)
+            self.desktop.key("alt+y")           # "Test &Your System Sound Capabilities"
+            self.assertIsNotNone(self.probe.wait_window("Audio Device"), "no report on the %s page" % page)
+            self.assertIn("Supported.", self.probe.statics("Audio Device") or "")
+            self.answer("Audio Device", "Return")
+            self.desktop.focus(title)
+            self.desktop.key("alt+b")
+            self.settle()
+        self.desktop.key("Up", "Up", "alt+n")   # "Play a sound"
+        self.desktop.type("C:\\no such sound.wav")
+        self.desktop.key("alt+p")               # "&Play It"
+        self.assertIsNotNone(self.probe.wait_window("Error"), "a missing file played without a word")
+        self.assertIn("Specified WAV File does not exist.", self.probe.statics("Error") or "")
+        self.answer("Error", "Return")
+        self.desktop.focus(title)
+        self.desktop.key("Escape")
+        self.assertIn("cancelled", self.result())
 
     def test_first_time_setup_writes_its_settings(self):
         self.open_wizard(28, SETUP, "bypass")   # the setup always opens at its welcome page
@@ -325,6 +448,59 @@ class InTheProgram(ProductTestCase):
         script = wait_until(lambda: exported_scripts(self.macros).get("Sweeps"), 10.0)
         self.assertEqual(script, "<SPKEY:0050>Ann Smith<SPACE>")
 
+    def test_schedule_spin_steps_the_minutes_the_new_macro_keeps(self):
+        make_macro_file(self.macros, ["Other|Global|Ctrl+Alt+Shift+R||1|x"])
+        app = self.start()
+        title = "Quick Wizard: Create A Reminder"
+        self.open_from_menu(app, ("alt+w", "w", "c"), title)
+        self.desktop.key("alt+n")
+        self.desktop.type("Stretch now")
+        self.desktop.key("alt+n")               # page 3: the schedule
+        # Each panel has the dialog's spin buttons: the Once day and year, the Monthly day.
+        for letter, name, count in (("o", "once", 2), ("m", "monthly", 1), ("w", "weekly", 0),
+                                    ("a", "startup", 0), ("d", "daily", 0)):
+            self.desktop.key("alt+" + letter)
+            self.settle()
+            keep_shot("schedule-" + name)
+            self.assertEqual(len(app.probe.children(title, "msctls_updown32")), count, name)
+        self.desktop.key("alt+h")               # "&Hourly": 30 minutes after the hour
+        self.settle()
+        spins = app.probe.children(title, "msctls_updown32")
+        self.assertEqual(len(spins), 1, spins)
+        left, top, right, bottom, _ = spins[0]
+        for _ in range(2):
+            self.desktop.click((left + right) // 2, top + (bottom - top) // 4)   # the up arrow
+            self.settle(0.3)
+        self.shot("schedule-spin")
+        keep_shot("schedule-spin")
+        self.desktop.focus(title)
+        self.desktop.key("Up")                  # the arrow keys step the field too
+        self.desktop.key("alt+n")
+        self.desktop.key("Return")              # the nickname is the text's start
+        self.assertTrue(wait_until(lambda: not app.probe.visible(title), 10.0))
+        schedule = wait_until(lambda: exported_schedule(self.macros, "Stretch no"), 10.0)
+        self.assertIsNotNone(schedule, list_macro_file(self.macros))
+        self.assertEqual(schedule["type"], "2", schedule)
+        self.assertEqual(schedule["hourlyminute"], "33", schedule)
+
+    def test_hot_key_field_takes_listed_keys_and_enter_goes_on(self):
+        """Every combination of the hot-key list is taken while the field has the focus, Shift+Tab
+        too; plain Tab and Enter are not in the list, so they leave the field and press "&Next >"."""
+        make_macro_file(self.macros, ["Other|Global|Ctrl+Alt+Shift+R||1|x"])
+        app = self.start()
+        self.open_from_menu(app, ("alt+w", "t", "t"), TEXT_WIZARD)
+        self.desktop.key("alt+n")
+        self.desktop.type("x")
+        self.desktop.key("alt+n", "alt+n")      # the text; "&Hot Key"
+        self.settle()
+        self.desktop.key("shift+Tab")
+        self.assertEqual(wait_until(lambda: app.probe.text(TEXT_WIZARD) or None, 10.0), "Shift+Tab")
+        self.desktop.key("Return")
+        self.assertTrue(wait_until(lambda: "Would you like the macro to" in (app.probe.statics(TEXT_WIZARD) or ""),
+                                   10.0), app.probe.statics(TEXT_WIZARD))
+        self.desktop.key("Escape")
+        self.assertTrue(wait_until(lambda: not app.probe.visible(TEXT_WIZARD), 10.0))
+
     def test_cancel_on_any_page_leaves_the_file_unchanged(self):
         make_macro_file(self.macros, ["Other|Global|Ctrl+Alt+Shift+R||1|x"])
         app = self.start()
@@ -396,6 +572,13 @@ class ScriptingWizard(ProductTestCase):
         self.desktop.key("alt+z")
         self.assertIsNotNone(probe.wait_window("Scripting Wizard"), "Alt+Z did not open the wizard")
         self.desktop.focus("Scripting Wizard")
+        self.settle()
+        # "&Macro Control" shows its eight families, each with a picture button beside its label.
+        path = keep_shot("scripting")
+        pictures = [b for b in probe.children("Scripting Wizard", "Button") if b[2] - b[0] == 32 and b[3] - b[1] == 32]
+        self.assertEqual(len(pictures), 8, probe.children("Scripting Wizard", "Button"))
+        for left, top, right, bottom, _ in pictures:
+            self.assertGreater(colours(path, (left + 5, top + 5, right - 5, bottom - 5)), 2, "a blank picture")
         self.desktop.key("alt+f")               # "&FTP Download" is on a tab not shown: nothing
         self.settle()
         self.assertIsNone(probe.wait_window("Internet FTP", 0))

@@ -13,6 +13,8 @@
 //   tpwprobe.exe move <title> <x> <y> <w> <h>   move and size the window (screen coordinates)
 //   tpwprobe.exe workarea <l> <t> <r> <b>       set the desktop's work area, as a taskbar would
 //   tpwprobe.exe sendtext <file>                type the file's characters as one SendInput batch
+//   tpwprobe.exe children <title> <class>       print left top right bottom handle of each visible
+//                                               child of that window class, one line each, in Z order
 // <title> is a window title, or '#' and a decimal window handle. Numbers may be
 // decimal or 0x hexadecimal. Exit code 0 on success, 1 on failure, 2 on misuse.
 #include <windows.h>
@@ -196,6 +198,30 @@ int WorkArea(char** argv) {
 
 }  // namespace
 
+struct ChildSearch {
+    HWND parent;
+    const char* className;
+};
+
+BOOL CALLBACK PrintChild(HWND child, LPARAM context) {
+    const auto* search = reinterpret_cast<const ChildSearch*>(context);
+    char name[64] = {};
+    RECT r;
+    if (GetParent(child) == search->parent && IsWindowVisible(child) && GetClassNameA(child, name, sizeof name) &&
+        lstrcmpiA(name, search->className) == 0 && GetWindowRect(child, &r))
+        std::printf("%ld %ld %ld %ld %lu\n", static_cast<long>(r.left), static_cast<long>(r.top),
+                    static_cast<long>(r.right), static_cast<long>(r.bottom), HandleToULong(child));
+    return TRUE;
+}
+
+int Children(const char* title, const char* className) {
+    HWND window = FindByTitle(title);
+    if (!window) return 1;
+    ChildSearch search{window, className};
+    EnumChildWindows(window, PrintChild, reinterpret_cast<LPARAM>(&search));
+    return 0;
+}
+
 int main(int argc, char** argv) {
     if (argc < 2) return 2;
     // Sizes and positions of other windows are read unscaled, whatever the DPI.
@@ -234,6 +260,8 @@ int main(int argc, char** argv) {
         result = SendText(argv[2]);
     else if (!std::strcmp(command, "workarea") && argc == 6)
         result = WorkArea(argv);
+    else if (!std::strcmp(command, "children") && argc == 4)
+        result = Children(argv[2], argv[3]);
     else if (!std::strcmp(command, "close") && argc == 3)
         result = FindByTitle(argv[2]) && PostMessageA(FindByTitle(argv[2]), WM_CLOSE, 0, 0) ? 0 : 1;
     std::fflush(stdout);

@@ -37,4 +37,11 @@ TEST(ScriptingWizard, EveryTabsLettersAreItsOwn) {
     EXPECT_EQ(ScriptingTabs()[1].buttons[1].variant, 1);  // "C&onnect Drive" preselected
 }
 
+TEST(ScriptingWizard, EveryFamilyHasAPicture) {
+    for (const ScriptingTab& tab : ScriptingTabs())
+        for (const FamilyButton& b : tab.buttons) EXPECT_NE(PictureOf(b.button), FamilyPicture::None) << b.button;
+    EXPECT_EQ(PictureOf("NoSuchSpeed"), FamilyPicture::None);
+    EXPECT_EQ(PictureOf("DateSpeed"), FamilyPicture::Calendar);
+}
+
 }  // namespace

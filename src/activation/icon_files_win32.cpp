@@ -1,0 +1,53 @@
+#include "activation/icon_files_win32.h"
+
+#include <commdlg.h>
+
+#include "core/file_exists_win32.h"
+#include "storage/icon_store.h"
+
+bool IconFilesWin32::Exists(const std::string& path) { return FileExists(path); }
+
+bool IconFilesWin32::Copy(const std::string& from, const std::string& to) {
+    return CopyFileA(from.c_str(), to.c_str(), TRUE) != FALSE;
+}
+
+std::string IconFilesWin32::ShortName(const std::string& path) {
+    char shortPath[MAX_PATH] = {};
+    const DWORD length = GetShortPathNameA(path.c_str(), shortPath, MAX_PATH);
+    const std::string name = length > 0 && length < MAX_PATH ? shortPath : path;
+    return name.substr(name.find_last_of("\\/") + 1);
+}
+
+std::optional<std::string> ChooseIconFile(HWND owner, const std::string& iconsFolder) {
+    char file[MAX_PATH] = {};
+    OPENFILENAMEA dialog{};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = owner;
+    dialog.lpstrFilter = "Icons (*.ico)\0*.ICO\0";
+    dialog.lpstrFile = file;
+    dialog.nMaxFile = sizeof file;
+    dialog.lpstrInitialDir = iconsFolder.c_str();
+    dialog.lpstrTitle = "Load in Icon";
+    dialog.Flags = OFN_HIDEREADONLY;
+    if (!GetOpenFileNameA(&dialog)) return std::nullopt;
+    IconFilesWin32 files;
+    const IconPick pick = PickIcon(file, iconsFolder, files);
+    if (!pick.message.empty())
+        MessageBoxA(owner, pick.message.c_str(), pick.isError ? "Error" : "Warning",
+                    MB_OK | (pick.isError ? MB_ICONERROR : MB_ICONWARNING));
+    if (pick.isError) return std::nullopt;
+    return pick.iconName;
+}
+
+UniqueHicon LoadMacroIcon(const std::string& iconsFolder, const std::string& name, int size) {
+    UniqueHicon icon;
+    if (name != "MAIN" && name != "MENU" && IsPlainIconFileName(name)) {
+        const std::string path = iconsFolder + "\\" + name;
+        icon.reset(static_cast<HICON>(LoadImageA(nullptr, path.c_str(), IMAGE_ICON, size, size, LR_LOADFROMFILE)));
+    }
+    if (!icon) {
+        const char* resource = name == "MENU" ? "MENUICON" : "MAINICON";
+        icon.reset(static_cast<HICON>(LoadImageA(GetModuleHandleA(nullptr), resource, IMAGE_ICON, size, size, 0)));
+    }
+    return icon;
+}
