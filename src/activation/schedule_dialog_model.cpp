@@ -11,6 +11,7 @@ constexpr char kInvalidHour[] = "Invalid hour specified.";
 constexpr char kInvalidMinute[] = "Invalid minute specified.";
 constexpr char kInvalidDay[] = "Invalid day of month specified.";
 constexpr char kElapsed[] = "Specified date has already elapsed.";
+constexpr char kInvalidYear[] = "Invalid year specified.";
 constexpr char kInvalidMinutes[] = "Invalid minutes specified.";
 constexpr char kInvalidOther[] = "Invalid minutes specified.  Must be between 1 and 720.";
 constexpr char kInvalidTimeOut[] = "Invalid minutes specified.  Must be between 1 and 90.";
@@ -93,6 +94,8 @@ std::optional<FieldError> SetScheduleModel::Update(MacroRecord& record, const Lo
             if (y < today.year) return Refusal(kElapsed, ScheduleField::Year);
             if (y == today.year && month < today.month) return Refusal(kElapsed, ScheduleField::Month);
             if (y == today.year && month == today.month && *d < today.day) return Refusal(kElapsed, ScheduleField::Day);
+            // The record keeps the year in 16 bits: a larger one would wrap to a year long gone.
+            if (y > 65535) return Refusal(kInvalidYear, ScheduleField::Year);
             SetSchedYear(r, static_cast<std::uint16_t>(y));
             r.SchedMonth = static_cast<std::uint8_t>(month);
             r.SchedDay = static_cast<std::uint8_t>(*d);
