@@ -46,12 +46,12 @@ int FaceLineCount(const WizardFace& face) {
                                           [](std::string_view line) { return !line.empty(); }));
 }
 
-std::vector<FaceTextSpot> FaceTextSpots(int bitmapWidth, std::span<const int> lineWidths) {
+std::vector<FaceTextSpot> FaceTextSpots(int bitmapWidth, std::span<const int> lineWidths, const DisplayScale& scale) {
     std::vector<FaceTextSpot> spots;
     const std::span<const int> tops = lineWidths.size() == 2 ? std::span<const int>(kTwoLineTops)
                                                              : std::span<const int>(kThreeLineTops);
     for (std::size_t i = 0; i < lineWidths.size() && i < tops.size(); ++i)
-        spots.push_back({(bitmapWidth - lineWidths[i]) / 2 + kFaceTextShift, tops[i]});
+        spots.push_back({(bitmapWidth - lineWidths[i]) / 2 + scale.Px(kFaceTextShift), scale.Px(tops[i])});
     return spots;
 }
 

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/display_scale.h"
+
 struct WizardFace {
     int kind;  // the quick wizard the button opens
     std::array<std::string_view, 3> lines;  // an empty third line is no line
@@ -23,8 +25,10 @@ struct FaceTextSpot {
 };
 
 // Where each of a face's lines is drawn on its bitmap, given the bitmap's width and each
-// line's width, all in 96-DPI pixels: centred, then shifted right past the picture.
-std::vector<FaceTextSpot> FaceTextSpots(int bitmapWidth, std::span<const int> lineWidths);
+// line's width in screen pixels: centred, then shifted right past the picture. The shift
+// and the tops are 96-DPI sizes scaled to the screen.
+std::vector<FaceTextSpot> FaceTextSpots(int bitmapWidth, std::span<const int> lineWidths,
+                                        const DisplayScale& scale = {});
 
 // The bitmap of a face leaves this much of the button free on each axis.
 constexpr int kFaceInset = 3;

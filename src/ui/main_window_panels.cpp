@@ -78,33 +78,40 @@ void MainWindow::CreatePanels() {
         letterButtons_.push_back(Child(hwnd_, "BUTTON", b.caption, BS_PUSHBUTTON, b.id));
 }
 
-// The page fills the client area less 4 pixels; the list and the chosen panel share it.
-void MainWindow::LayoutPanels(const RECT& client) {
-    const DisplayScale scale = ScreenDisplayScale();
-    const int width = client.right - 4;
-    const int height = client.bottom - 4;
+// Only the Macros page shows the list and, of the two panels, the one Appearance chose.
+void MainWindow::ShowPanels(bool show) {
     const bool speed = app_.settings->UseSpeed != 0;
-    for (HWND b : speedButtons_) ShowWindow(b, speed ? SW_SHOW : SW_HIDE);
-    for (HWND b : letterButtons_) ShowWindow(b, speed ? SW_HIDE : SW_SHOW);
+    if (list_) ShowWindow(list_, show ? SW_SHOW : SW_HIDE);
+    for (HWND b : speedButtons_) ShowWindow(b, show && speed ? SW_SHOW : SW_HIDE);
+    for (HWND b : letterButtons_) ShowWindow(b, show && !speed ? SW_SHOW : SW_HIDE);
+}
+
+// The list and the chosen panel share the Macros page (`page`, in client coordinates).
+void MainWindow::LayoutPanels(const RECT& page) {
+    const DisplayScale scale = ScreenDisplayScale();
+    const int width = page.right - page.left;
+    const int height = page.bottom - page.top;
+    const bool speed = app_.settings->UseSpeed != 0;
+    ShowPanels(!wizardPageShown_);
     if (speed) {
         const int top = scale.Px(35);
-        MoveWindow(list_, 2, top, width - 4, height - top - 2, TRUE);
-        int x = 2;
+        MoveWindow(list_, page.left + scale.Px(2), page.top + top, width - scale.Px(4), height - scale.Px(37), TRUE);
+        int x = page.left + scale.Px(2);
         for (HWND b : speedButtons_) {
-            MoveWindow(b, x, scale.Px(4), scale.Px(44), scale.Px(27), TRUE);
+            MoveWindow(b, x, page.top + scale.Px(4), scale.Px(44), scale.Px(27), TRUE);
             x += scale.Px(46);
         }
         return;
     }
     const int panel = scale.Px(161);
-    MoveWindow(list_, 2, 1, width - scale.Px(171), height - 2, TRUE);
-    const int left = width - panel;
+    MoveWindow(list_, page.left + scale.Px(2), page.top + scale.Px(1), width - scale.Px(171), height - scale.Px(2), TRUE);
+    const int left = page.left + width - panel;
     const int groupRows[] = {2, 3, 1};
-    int top = 0;
+    int top = page.top - scale.Px(2);
     std::size_t button = 3;
     for (int g = 0; g < 3; ++g) {
         const int groupHeight = scale.Px(24 + 30 * groupRows[g]);
-        MoveWindow(letterButtons_[static_cast<std::size_t>(g)], left, top, panel - 4, groupHeight, TRUE);
+        MoveWindow(letterButtons_[static_cast<std::size_t>(g)], left, top, panel - scale.Px(4), groupHeight, TRUE);
         for (int r = 0; r < groupRows[g]; ++r, ++button)
             MoveWindow(letterButtons_[button], left + scale.Px(10), top + scale.Px(18 + 30 * r), panel - scale.Px(24),
                        scale.Px(26), TRUE);

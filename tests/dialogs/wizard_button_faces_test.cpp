@@ -55,6 +55,17 @@ TEST(WizardButtonFacesTest, LinesAreCentredShiftedRightAndStandAtTheirTops) {
     }
 }
 
+TEST(WizardButtonFacesTest, TheShiftAndTheTopsFollowTheScreen) {
+    const int widths[] = {60, 20, 70};
+    const auto spots = FaceTextSpots(180, widths, DisplayScale{144});
+    ASSERT_EQ(spots.size(), 3u);
+    EXPECT_EQ(spots[0].x, 60 + 38);  // 25 × 1.5 rounded
+    EXPECT_EQ(spots[0].y, 3);
+    EXPECT_EQ(spots[1].y, 24);
+    EXPECT_EQ(spots[2].y, 45);
+    EXPECT_EQ(spots[2].x, 55 + 38);
+}
+
 TEST(WizardButtonFacesTest, ButtonsFlowIntoAsManyColumnsAsFit) {
     struct Case {
         int pageWidth, columns;
