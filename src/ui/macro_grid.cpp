@@ -310,7 +310,7 @@ void MacroGrid::OnHScroll(int code) {
 }
 
 // Up, Down, Page Up, Page Down, Home and End move the selection; Left and Right scroll the
-// columns that are not fixed; Ctrl+Tab turns the page.
+// columns that are not fixed.
 bool MacroGrid::OnKeyDown(WPARAM key) {
     owner_.GridKeyDown(static_cast<unsigned>(key));
     GridMove move;
@@ -323,10 +323,6 @@ bool MacroGrid::OnKeyDown(WPARAM key) {
         case VK_END: move = GridMove::End; break;
         case VK_LEFT: ScrollSidewaysTo(layout_.Offset() - kSidewaysStep); return true;
         case VK_RIGHT: ScrollSidewaysTo(layout_.Offset() + kSidewaysStep); return true;
-        case VK_TAB:
-            if (GetKeyState(VK_CONTROL) >= 0) return false;
-            owner_.GridNextPage();
-            return true;
         default: return false;
     }
     const int target = layout_.MoveTarget(move);

@@ -24,8 +24,6 @@ public:
     virtual void GridChar(unsigned char c) = 0;
     virtual void GridKeyDown(unsigned virtualKey) = 0;
     virtual void GridFocusChanged() = 0;
-    // Ctrl+Tab: the next page.
-    virtual void GridNextPage() = 0;
 };
 
 struct GridFonts {

@@ -138,7 +138,7 @@ private:
     RECT LayoutPages();
     void MyPageChange();
     void ShowPage(bool wizards);
-    bool OnPageMnemonic(LPARAM key);
+    bool OnPageKey(const MSG& msg);
     LRESULT OnNotify(NMHDR* header);
 
     //--- main_window_panels.cpp: the command buttons beside or above the list

@@ -67,7 +67,6 @@ public:
     void GridChar(unsigned char c) override { w_.OnListChar(c); }
     void GridKeyDown(unsigned virtualKey) override { w_.typeAhead_.OnKeyDown(virtualKey); }
     void GridFocusChanged() override { w_.typeAhead_.Clear(); }
-    void GridNextPage() override { w_.ShowPage(!w_.wizardPageShown_); }
 
 private:
     MainWindow& w_;

@@ -4,7 +4,6 @@
 #include <commctrl.h>
 
 #include <algorithm>
-#include <cctype>
 
 #include "core/display_scale_win32.h"
 #include "ui/main_window.h"
@@ -37,10 +36,10 @@ void MainWindow::CreatePages() {
     SendMessageA(page_, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
     AddTab(page_, kMacrosPage, "M&acros");
     AddTab(page_, kWizardsPage, "&Quick Wizards");
-    // The pages' contents are the page control's siblings: it stays beneath them.
-    SetWindowPos(page_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    if (!wizardPage_.Create(hwnd_, ScreenDisplayScale(), [this] { ShowPage(!wizardPageShown_); }))
+    if (!wizardPage_.Create(hwnd_, ScreenDisplayScale()))
         MessageBoxA(hwnd_, "The Quick Wizards page could not be created.", "Error", MB_OK | MB_ICONERROR);
+    // The pages' contents are the page control's siblings: it stays beneath them all.
+    SetWindowPos(page_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     SendMessageA(page_, TCM_SETCURSEL, kMacrosPage, 0);
     wizardPageShown_ = false;
 }
@@ -81,10 +80,21 @@ void MainWindow::MyPageChange() {
         SetFocus(list_);
 }
 
-// Alt+A and Alt+Q, the pages' mnemonics, reach the window as a menu key no menu title takes.
-bool MainWindow::OnPageMnemonic(LPARAM key) {
-    const int c = std::tolower(static_cast<unsigned char>(key & 0xFF));
-    if (!page_ || (c != 'a' && c != 'q')) return false;
+// Alt+A and Alt+Q, the pages' letters, and Ctrl+Tab turn the page from wherever the focus
+// is in the window; a modal window's own loop never gets here.
+bool MainWindow::OnPageKey(const MSG& msg) {
+    if (!page_ || !hwnd_ || !msg.hwnd || GetAncestor(msg.hwnd, GA_ROOT) != hwnd_) return false;
+    const bool ctrl = GetKeyState(VK_CONTROL) < 0, shift = GetKeyState(VK_SHIFT) < 0;
+    if (msg.message == WM_KEYDOWN && msg.wParam == VK_TAB && ctrl) {
+        ShowPage(!wizardPageShown_);
+        return true;
+    }
+    // The character, not the key: the key itself still tells the menu bar that Alt was not
+    // pressed alone, or its release would open the menu.
+    const bool alt = (msg.lParam & (1 << 29)) != 0;
+    if (msg.message != WM_SYSCHAR || !alt || ctrl || shift) return false;
+    const WPARAM c = msg.wParam | 0x20;
+    if (c != 'a' && c != 'q') return false;
     ShowPage(c == 'q');
     return true;
 }

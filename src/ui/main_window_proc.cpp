@@ -90,9 +90,6 @@ LRESULT MainWindow::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
                 case SC_SCREENSAVE:
                     if (RefuseScreenSaver()) return -1;
                     break;
-                case SC_KEYMENU:
-                    if (OnPageMnemonic(lParam)) return 0;
-                    break;
                 default: break;
             }
             break;

@@ -62,10 +62,9 @@ WizardPage::~WizardPage() {
     if (hwnd_) DestroyWindow(hwnd_);
 }
 
-bool WizardPage::Create(HWND owner, const DisplayScale& scale, std::function<void()> nextPage) {
+bool WizardPage::Create(HWND owner, const DisplayScale& scale) {
     owner_ = owner;
     scale_ = scale;
-    nextPage_ = std::move(nextPage);
     HINSTANCE instance = GetModuleHandleA(nullptr);
     WNDCLASSEXA wc{};
     wc.cbSize = sizeof wc;
@@ -245,7 +244,7 @@ LRESULT WizardPage::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 // Enter clicks the focused button (Space does by itself); Tab and the arrows move between
-// buttons; Ctrl+Tab turns the page.
+// buttons.
 bool WizardPage::OnButtonKey(HWND button, WPARAM key) {
     const auto at = std::find(buttons_.begin(), buttons_.end(), button);
     if (at == buttons_.end()) return false;
@@ -257,10 +256,6 @@ bool WizardPage::OnButtonKey(HWND button, WPARAM key) {
                          reinterpret_cast<LPARAM>(button));
             return true;
         case VK_TAB:
-            if (GetKeyState(VK_CONTROL) < 0) {
-                if (nextPage_) nextPage_();
-                return true;
-            }
             next = (index + (GetKeyState(VK_SHIFT) < 0 ? count - 1 : 1)) % count;
             break;
         case VK_LEFT: next = std::max(0, index - 1); break;

@@ -4,7 +4,6 @@
 // (IDM_WIZARD_BASE + kind) to the main window, as the "&Wizards" menu does.
 #include <windows.h>
 
-#include <functional>
 #include <vector>
 
 #include "core/display_scale.h"
@@ -17,8 +16,8 @@ public:
     WizardPage& operator=(const WizardPage&) = delete;
     ~WizardPage();
 
-    // `nextPage` runs on Ctrl+Tab in a button. The faces are drawn here, once.
-    bool Create(HWND owner, const DisplayScale& scale, std::function<void()> nextPage);
+    // The faces are drawn here, once.
+    bool Create(HWND owner, const DisplayScale& scale);
     void Place(const RECT& area);
     void Show(bool show);
     void FocusFirst();
@@ -40,7 +39,6 @@ private:
     HWND owner_ = nullptr;
     HWND hwnd_ = nullptr;
     DisplayScale scale_;
-    std::function<void()> nextPage_;
     std::vector<HWND> buttons_;
     std::vector<UniqueHbitmap> faces_;
     int columns_ = 1;

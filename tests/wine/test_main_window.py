@@ -24,6 +24,21 @@ MACROS = [
 ]
 
 
+# Window coordinates in the grid, below the caption, the menu bar, the page tabs and the tool
+# buttons: the middle of the first macro row, and the row numbers' and Activation's columns.
+FIRST_ROW_Y = 128
+ROWS_TOP, ROWS_HEIGHT = 121, 150
+ROW_NUMBERS_X, ROW_NUMBERS_WIDTH = 16, 22
+ACTIVATION_X, ACTIVATION_WIDTH = 64, 120
+NICKNAME_BORDER_X, HEADER_Y = 454, 110
+
+
+def crop_signature(shot, x, y, width, height):
+    """A digest of the pixels of one part of a screenshot."""
+    return subprocess.run(["convert", shot, "-crop", "%dx%d+%d+%d" % (width, height, x, y), "+repage",
+                           "-format", "%#", "info:"], check=True, capture_output=True, text=True).stdout
+
+
 class MainWindow(ProductTestCase):
     def setUp(self):
         super().setUp()
@@ -87,8 +102,9 @@ class MainWindow(ProductTestCase):
         self.settle(1.0)
         left, top = [int(v) for v in self.app.probe.run("rect", self.caption)[1].split()[:2]]
         # The header's place depends on the theme's caption and menu bar: step down from below
-        # the tool buttons (whose tooltips would cover it) until the click lands on it.
-        for y in range(top + 76, top + 106, 4):
+        # the page tabs and the tool buttons (whose tooltips would cover it) until the click
+        # lands on it.
+        for y in range(top + 90, top + 122, 4):
             self.desktop.click(left + 258, y, button=3)
             if wait_until(lambda: read_settings().get(("Misc", "Primary Sort")) == "213", 0.6):
                 break
@@ -103,7 +119,7 @@ class MainWindow(ProductTestCase):
     def test_right_click_on_a_row_shows_quick_info_and_keeps_the_selection(self):
         self.in_list(text="zeb")
         left, top = [int(v) for v in self.app.probe.run("rect", self.caption)[1].split()[:2]]
-        self.desktop.click(left + 300, top + 110, button=3)  # the first row
+        self.desktop.click(left + 300, top + FIRST_ROW_Y, button=3)  # the first row
         self.assertIsNotNone(self.app.probe.wait_window("Quick Info"), "no Quick Info")
         self.focus("Quick Info")
         self.desktop.key("Return")
@@ -317,6 +333,84 @@ class MainWindow(ProductTestCase):
 
     def records_of(self, path):
         return list_macro_file(path)
+
+    def test_the_grid_scrolls_sideways_under_the_fixed_row_numbers(self):
+        left, top = self.app.probe.rect(self.caption)[:2]
+        # Narrower than the columns: the grid gets a horizontal scroll bar.
+        self.assertTrue(self.app.probe.move(self.caption, left, top, 330, 460))
+        self.in_list(text="zeb")
+        self.settle(1.0)
+
+        def parts(name):
+            shot = self.screenshot(name)
+            return (crop_signature(shot, left + ROW_NUMBERS_X, top + ROWS_TOP, ROW_NUMBERS_WIDTH, ROWS_HEIGHT),
+                    crop_signature(shot, left + ACTIVATION_X, top + ROWS_TOP, ACTIVATION_WIDTH, ROWS_HEIGHT))
+
+        numbers, activations = parts("grid-before")
+        self.in_list(*["Right"] * 6)
+        self.settle(1.0)
+        scrolled_numbers, scrolled_activations = parts("grid-scrolled")
+        self.assertEqual(scrolled_numbers, numbers, "the row numbers moved")
+        self.assertNotEqual(scrolled_activations, activations, "the columns did not scroll")
+        self.in_list(*["Left"] * 6)
+        self.settle(1.0)
+        self.assertEqual(parts("grid-back"), (numbers, activations))
+
+    def test_dragging_a_column_border_stores_its_width(self):
+        left, top = self.app.probe.rect(self.caption)[:2]
+        self.focus(self.caption)
+        self.settle(1.0)
+        y = top + HEADER_Y
+        self.desktop.move_pointer(left + NICKNAME_BORDER_X, y)
+        self.desktop._xdotool("mousedown", "1")
+        for x in range(NICKNAME_BORDER_X - 10, NICKNAME_BORDER_X - 51, -10):
+            self.desktop.move_pointer(left + x, y)
+            self.settle(0.2)
+        self.desktop._xdotool("mouseup", "1")
+        self.assertTrue(wait_until(lambda: read_settings().get(("Main Window", "Col 2 Width")) not in (None, "239"),
+                                   10.0), "no width stored")
+        self.assertLessEqual(abs(int(read_settings()[("Main Window", "Col 2 Width")]) - 189), 3)
+
+    def test_quick_wizards_page_turns_editing_off_and_opens_a_wizard(self):
+        before = self.records()
+        self.in_list("ctrl+Tab")  # the list hands Ctrl+Tab to the page control
+        self.settle()
+        # "Cop&y Macro" and "&Remove Macro" are off on this page: their letters do nothing.
+        self.in_list("alt+m", "y")
+        self.settle(1.0)
+        self.assertFalse(self.app.probe.visible("Copy Hot Key"), "Copy ran on the wizards page")
+        self.desktop.key("Escape", "Escape")
+        self.in_list("alt+m", "r")
+        self.settle(1.0)
+        self.assertFalse(self.app.probe.visible("Delete"), "Remove ran on the wizards page")
+        self.desktop.key("Escape", "Escape")
+        self.assertEqual(self.records(), before)
+
+        # Back and forth by the tabs' letters; the first picture button has the focus.
+        self.in_list("alt+a")
+        self.settle()
+        self.in_list("alt+q")
+        self.settle(1.0)
+        path = self.screenshot("quick-wizards")
+        shots = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "shots")
+        os.makedirs(shots, exist_ok=True)
+        subprocess.run(["cp", path, os.path.join(shots, "quick-wizards.png")], check=True)
+        self.in_list("Return")
+        wizard = "Quick Wizard: Type Text and Keystrokes"
+        self.assertIsNotNone(self.app.probe.wait_window(wizard), "the button opened no wizard")
+        self.settle()
+        self.focus(wizard)
+        self.desktop.key("Escape")
+        self.assertTrue(wait_until(lambda: not self.app.probe.visible(wizard), 10.0), "the wizard stayed open")
+        self.assertEqual(self.records(), before)
+
+        # On the Macros page the items work again.
+        self.in_list("alt+a")
+        self.settle()
+        self.in_list("alt+m", "y", text="ctrl+alt+shift+a")
+        self.assertIsNotNone(self.app.probe.wait_window("Copy Hot Key"), "Copy stayed off")
+        self.app.probe.close("Copy Hot Key")  # its hot-key field would take Escape as a key
+        self.assertTrue(wait_until(lambda: not self.app.probe.visible("Copy Hot Key"), 10.0))
 
     def test_screenshot_of_the_list(self):
         self.in_list(text="zeb")
