@@ -26,7 +26,8 @@ void AddTab(HWND tabs, int index, const char* caption) {
 void MainWindow::CreatePages() {
     INITCOMMONCONTROLSEX icc{sizeof icc, ICC_TAB_CLASSES};
     InitCommonControlsEx(&icc);
-    page_ = CreateWindowExA(0, WC_TABCONTROLA, "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0, 0, 0, hwnd_,
+    // The tabs never keep the focus: typing goes on reaching the list or the buttons.
+    page_ = CreateWindowExA(0, WC_TABCONTROLA, "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | TCS_FOCUSNEVER, 0, 0, 0, 0, hwnd_,
                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_MAIN_PAGES)), GetModuleHandleA(nullptr),
                             nullptr);
     if (!page_) {

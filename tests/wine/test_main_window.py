@@ -356,6 +356,17 @@ class MainWindow(ProductTestCase):
         self.settle(1.0)
         self.assertEqual(parts("grid-back"), (numbers, activations))
 
+    def test_a_double_click_on_a_row_opens_the_scripting_editor_for_it(self):
+        left, top = self.app.probe.rect(self.caption)[:2]
+        self.focus(self.caption)
+        self.settle(1.0)
+        self.desktop.move_pointer(left + 300, top + FIRST_ROW_Y + 17)  # the second row: Echo, Window-scoped
+        self.desktop._xdotool("click", "--repeat", "2", "--delay", "100", "1")
+        editor = "Macro Scripting Editor  (Window Title: TPW Target)"
+        self.assertIsNotNone(self.app.probe.wait_window(editor), "no scripting editor for the clicked row")
+        self.app.probe.close(editor)
+        self.assertTrue(wait_until(lambda: not self.app.probe.visible(editor), 10.0))
+
     def test_dragging_a_column_border_stores_its_width(self):
         left, top = self.app.probe.rect(self.caption)[:2]
         self.focus(self.caption)
