@@ -3,6 +3,8 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <iterator>
+
 #include "core/display_scale_win32.h"
 #include "ui/main_window.h"
 #include "ui/resource_ids.h"
@@ -48,8 +50,8 @@ constexpr LetterButton kLetterButtons[] = {
 };
 constexpr const char* kGroupCaptions[] = {"Create Macro", "Change Macro", "Delete Macro"};
 
-HWND Child(HWND parent, const char* cls, const char* text, DWORD style, WORD id) {
-    HWND child = CreateWindowExA(0, cls, text, WS_CHILD | style, 0, 0, 0, 0, parent,
+HWND Child(HWND parent, const char* cls, const char* text, DWORD style, WORD id, DWORD exStyle = 0) {
+    HWND child = CreateWindowExA(exStyle, cls, text, WS_CHILD | style, 0, 0, 0, 0, parent,
                                  reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), GetModuleHandleA(nullptr), nullptr);
     SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
     return child;
@@ -73,9 +75,14 @@ void MainWindow::CreatePanels() {
         tool.lpszText = const_cast<char*>(b.hint);
         SendMessageA(tooltip_, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
     }
-    for (const char* caption : kGroupCaptions) letterButtons_.push_back(Child(hwnd_, "BUTTON", caption, BS_GROUPBOX, 0));
+    // A frame paints only its edge and caption: what lies beneath it (the page) shows inside,
+    // and the frames go beneath the buttons they hold.
+    for (const char* caption : kGroupCaptions)
+        letterButtons_.push_back(Child(hwnd_, "BUTTON", caption, BS_GROUPBOX, 0, WS_EX_TRANSPARENT));
     for (const LetterButton& b : kLetterButtons)
         letterButtons_.push_back(Child(hwnd_, "BUTTON", b.caption, BS_PUSHBUTTON, b.id));
+    for (std::size_t g = 0; g < std::size(kGroupCaptions); ++g)
+        SetWindowPos(letterButtons_[g], HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 // Only the Macros page shows the list and, of the two panels, the one Appearance chose.
@@ -106,7 +113,8 @@ void MainWindow::LayoutPanels(const RECT& page) {
     const int panel = scale.Px(161);
     MoveWindow(list_, page.left + scale.Px(2), page.top + scale.Px(1), width - scale.Px(171), height - scale.Px(2), TRUE);
     const int left = page.left + width - panel;
-    const int groupRows[] = {2, 3, 1};
+    // The buttons of each frame in kLetterButtons' order: Create 2, Change 5, Delete 1.
+    const int groupRows[] = {2, 5, 1};
     int top = page.top - scale.Px(2);
     std::size_t button = 3;
     for (int g = 0; g < 3; ++g) {

@@ -10,7 +10,7 @@ import subprocess
 import unittest
 
 from harness import TargetProgram, wait_until
-from product import ProductTestCase, list_macro_file, make_macro_file, read_settings
+from product import ProductTestCase, ensure_setting, list_macro_file, make_macro_file, read_settings
 
 MACROS = [
     "Menu|Popup|Ctrl+Alt+Shift+M||1||menu=2,3,5|typekey=N30",
@@ -430,6 +430,32 @@ class MainWindow(ProductTestCase):
         shots = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "shots")
         os.makedirs(shots, exist_ok=True)
         subprocess.run(["cp", path, os.path.join(shots, "main-window.png")], check=True)
+
+
+class LetterPanel(ProductTestCase):
+    def test_every_letter_button_has_its_place_beside_the_list(self):
+        path = self.program_file("TAPWR.TPW")
+        make_macro_file(path, MACROS)
+        ensure_setting("Main Window", "Use Speed", "No")
+        app = self.start()
+        caption = app.caption()
+        left, top = app.probe.rect(caption)[:2]
+        for _ in range(20):
+            try:
+                self.desktop.focus(caption)
+                break
+            except subprocess.CalledProcessError:
+                self.settle()
+        self.settle(1.0)
+        self.desktop.click(left + 527, top + 304)  # "Deacti&vate Macro", fifth of "Change Macro"
+        self.assertTrue(wait_until(lambda: list_macro_file(path)[1][5] != "active", 10.0), "Alpha is still active")
+        self.desktop.click(left + 527, top + 364)  # "R&emove Macro", last, in "Delete Macro"
+        self.assertIsNotNone(app.probe.wait_window("Delete"), "no question from Remove")
+        self.screenshot("letter-panel")
+        self.desktop.focus("Delete")
+        self.desktop.key("n")
+        self.assertTrue(wait_until(lambda: not app.probe.visible("Delete"), 10.0))
+        self.assertEqual(len(list_macro_file(path)), len(MACROS) + 4)
 
 
 class BrowseMode(ProductTestCase):
