@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <algorithm>
 #include <iterator>
 
 #include "core/display_scale_win32.h"
@@ -103,10 +104,13 @@ void MainWindow::LayoutPanels(const RECT& page) {
     if (speed) {
         const int top = scale.Px(35);
         MoveWindow(list_, page.left + scale.Px(2), page.top + top, width - scale.Px(4), height - scale.Px(37), TRUE);
+        // One row: the buttons narrow down to share a narrow page rather than fall off its end.
+        const int count = static_cast<int>(speedButtons_.size());
+        const int step = count > 0 ? std::min(scale.Px(46), (width - scale.Px(4)) / count) : 0;
         int x = page.left + scale.Px(2);
         for (HWND b : speedButtons_) {
-            MoveWindow(b, x, page.top + scale.Px(4), scale.Px(44), scale.Px(27), TRUE);
-            x += scale.Px(46);
+            MoveWindow(b, x, page.top + scale.Px(4), std::max(0, step - scale.Px(2)), scale.Px(27), TRUE);
+            x += step;
         }
         return;
     }
