@@ -7,6 +7,7 @@
 
 #include "dialogs/wizard_button_faces.h"
 #include "ui/gdi_scope.h"
+#include "ui/quick_wizard_window.h"
 #include "ui/resource_ids.h"
 
 namespace {
@@ -87,6 +88,8 @@ bool WizardPage::Create(HWND owner, const DisplayScale& scale) {
                                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDM_WIZARD_BASE + face.kind)),
                                       instance, nullptr);
         if (!button) return false;
+        // Like the menu, which leaves out a wizard this build cannot show.
+        EnableWindow(button, QuickWizardAvailable(face.kind, true));
         SetWindowSubclass(button, ButtonProc, 1, reinterpret_cast<DWORD_PTR>(this));
         buttons_.push_back(button);
     }
@@ -142,7 +145,11 @@ void WizardPage::Show(bool show) {
 }
 
 void WizardPage::FocusFirst() {
-    if (!buttons_.empty()) SetFocus(buttons_.front());
+    for (HWND button : buttons_) {
+        if (!IsWindowEnabled(button)) continue;
+        SetFocus(button);
+        return;
+    }
 }
 
 // The buttons reflow with the page's width; what does not fit below is reached by scrolling.
@@ -244,27 +251,36 @@ LRESULT WizardPage::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 // Enter clicks the focused button (Space does by itself); Tab and the arrows move between
-// buttons.
+// the buttons that can be used.
 bool WizardPage::OnButtonKey(HWND button, WPARAM key) {
     const auto at = std::find(buttons_.begin(), buttons_.end(), button);
     if (at == buttons_.end()) return false;
     const int index = static_cast<int>(at - buttons_.begin()), count = static_cast<int>(buttons_.size());
-    int next = index;
+    int step = 0;
+    bool wrap = false;
     switch (key) {
         case VK_RETURN:
             PostMessageA(owner_, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED),
                          reinterpret_cast<LPARAM>(button));
             return true;
         case VK_TAB:
-            next = (index + (GetKeyState(VK_SHIFT) < 0 ? count - 1 : 1)) % count;
+            step = GetKeyState(VK_SHIFT) < 0 ? -1 : 1;
+            wrap = true;
             break;
-        case VK_LEFT: next = std::max(0, index - 1); break;
-        case VK_RIGHT: next = std::min(count - 1, index + 1); break;
-        case VK_UP: next = index - columns_ >= 0 ? index - columns_ : index; break;
-        case VK_DOWN: next = index + columns_ < count ? index + columns_ : index; break;
+        case VK_LEFT: step = -1; break;
+        case VK_RIGHT: step = 1; break;
+        case VK_UP: step = -columns_; break;
+        case VK_DOWN: step = columns_; break;
         default: return false;
     }
-    SetFocus(buttons_[static_cast<std::size_t>(next)]);
+    for (int next = index + step, tries = 0; tries < count; next += step, ++tries) {
+        if (wrap) next = (next % count + count) % count;
+        if (next < 0 || next >= count) break;
+        HWND candidate = buttons_[static_cast<std::size_t>(next)];
+        if (!IsWindowEnabled(candidate)) continue;
+        SetFocus(candidate);
+        break;
+    }
     return true;
 }
 

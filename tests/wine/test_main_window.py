@@ -414,6 +414,14 @@ class MainWindow(ProductTestCase):
         self.desktop.key("Escape")
         self.assertTrue(wait_until(lambda: not self.app.probe.visible(wizard), 10.0), "the wizard stayed open")
         self.assertEqual(self.records(), before)
+        # Tab goes on to the next button, and Space presses it.
+        self.in_list("Tab", "space")
+        paste = "Quick Wizard: Paste Text or Graphic"
+        self.assertIsNotNone(self.app.probe.wait_window(paste), "Tab and Space opened no wizard")
+        self.settle()
+        self.focus(paste)
+        self.desktop.key("Escape")
+        self.assertTrue(wait_until(lambda: not self.app.probe.visible(paste), 10.0), "the wizard stayed open")
 
         # On the Macros page the items work again.
         self.in_list("alt+a")
