@@ -39,6 +39,7 @@ void MainWindow::CreatePages() {
     AddTab(page_, kWizardsPage, "&Quick Wizards");
     if (!wizardPage_.Create(hwnd_, ScreenDisplayScale()))
         MessageBoxA(hwnd_, "The Quick Wizards page could not be created.", "Error", MB_OK | MB_ICONERROR);
+    wizardPage_.AllowWizards(!BrowseMode());
     // The pages' contents are the page control's siblings: it stays beneath them all.
     SetWindowPos(page_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     SendMessageA(page_, TCM_SETCURSEL, kMacrosPage, 0);

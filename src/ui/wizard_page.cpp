@@ -88,13 +88,18 @@ bool WizardPage::Create(HWND owner, const DisplayScale& scale) {
                                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDM_WIZARD_BASE + face.kind)),
                                       instance, nullptr);
         if (!button) return false;
-        // Like the menu, which leaves out a wizard this build cannot show.
-        EnableWindow(button, QuickWizardAvailable(face.kind, true));
         SetWindowSubclass(button, ButtonProc, 1, reinterpret_cast<DWORD_PTR>(this));
         buttons_.push_back(button);
     }
     DrawFaces();
+    AllowWizards(true);
     return true;
+}
+
+void WizardPage::AllowWizards(bool allow) {
+    const auto faces = WizardFaces();
+    for (std::size_t i = 0; i < faces.size() && i < buttons_.size(); ++i)
+        EnableWindow(buttons_[i], allow && QuickWizardAvailable(faces[i].kind, true));
 }
 
 // Each face once: the picture at the top left and up to three lines of text beside it.

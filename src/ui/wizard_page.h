@@ -21,6 +21,9 @@ public:
     void Place(const RECT& area);
     void Show(bool show);
     void FocusFirst();
+    // Off in the browse modes, where no wizard may add a macro; a wizard this build cannot
+    // show stays off either way.
+    void AllowWizards(bool allow);
     HWND Hwnd() const { return hwnd_; }
     const std::vector<HWND>& Buttons() const { return buttons_; }
 

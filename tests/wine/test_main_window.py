@@ -480,6 +480,15 @@ class BrowseMode(ProductTestCase):
                 break
             except subprocess.CalledProcessError:
                 self.settle()
+        # The wizards add macros: their buttons are off. Back on the Macros page the editing
+        # items stay off.
+        self.desktop.key("alt+q")
+        self.settle()
+        self.desktop.key("Return", "space")
+        self.settle(1.5)
+        self.assertFalse(app.probe.visible("Quick Wizard: Type Text and Keystrokes"), "a wizard opened")
+        self.desktop.key("alt+a")
+        self.settle()
         self.desktop.type("zeb")
         self.desktop.key("alt+m", "r")  # "&Remove Macro" is disabled
         for _ in range(2):  # what would answer both of Remove's questions
