@@ -66,12 +66,10 @@ RecaptureResult RecaptureMacro(int selected, CaptureCommandParts& parts) {
         parts.boxes.Show("Error", "No hot key selected.  Please select one.");
         return {};
     }
-    if (parts.claim.FileInUse()) return {};
+    ClaimGuard claim(parts.claim);
+    if (!claim.Held()) return {};
     MacroRecord record{};
-    if (!parts.macros.ReadRecord(selected, record)) {
-        parts.claim.ReleaseSyncFile(false);
-        return {};
-    }
+    if (!parts.macros.ReadRecord(selected, record)) return {};
     CaptureMacroInputs inputs;
     inputs.macro = selected;
     inputs.exists = true;
@@ -81,14 +79,11 @@ RecaptureResult RecaptureMacro(int selected, CaptureCommandParts& parts) {
     inputs.windowTitles = parts.windowTitles;
     CaptureMacroModel model(parts.table, parts.settings, inputs);
     const std::optional<DialogCaptureRequest> request = parts.form.Show(model);
-    // Started or not, the claim is the run's now or released here.
-    if (!request || !parts.run.BeginDialogCapture(*request, record)) {
-        if (!request) parts.claim.ReleaseSyncFile(false);
-        return {};
-    }
+    if (!request || !parts.run.BeginDialogCapture(*request, record)) return {};
     RecaptureResult result;
     result.macro = selected;
     result.written = parts.macros.WriteRecord(selected, record);
+    if (result.written) claim.Changed();
     return result;
 }
 
@@ -101,10 +96,7 @@ NewCaptureResult CaptureNewMacro(int macro, bool refuseGlobal, MacroRecord& reco
     CaptureMacroModel model(parts.table, parts.settings, inputs);
     const std::optional<DialogCaptureRequest> request = parts.form.Show(model);
     NewCaptureResult result;
-    if (!request) {
-        parts.claim.ReleaseSyncFile(false);
-        return result;
-    }
+    if (!request) return result;
     const int before = parts.table.Count;
     result.captureStarted = parts.run.BeginDialogCapture(*request, record);
     result.macroAdded = parts.table.Count > before;

@@ -74,7 +74,7 @@ struct RecaptureResult {
 
 // "Re&capture Macro" on list row `selected` (0 none): claims the file, reads the macro,
 // shows the form and, when a capture started, writes the record back at once; the
-// capture's end stores the text and releases the claim.
+// capture holds a claim of its own until its end stores the text.
 RecaptureResult RecaptureMacro(int selected, CaptureCommandParts& parts);
 
 struct NewCaptureResult {
@@ -83,6 +83,6 @@ struct NewCaptureResult {
 };
 
 // "Add Macro"'s capture, for the record the caller fills (activation set, its code already
-// in the table at `macro`). The caller's claim passes to the capture when it starts and is
-// released (unchanged) here when the form is cancelled; the caller appends the record.
+// in the table at `macro`), under the caller's claim; the capture holds a claim of its own
+// until it ends. The caller stores the record.
 NewCaptureResult CaptureNewMacro(int macro, bool refuseGlobal, MacroRecord& record, CaptureCommandParts& parts);

@@ -1,5 +1,7 @@
 #include "capture/capture_files_win32.h"
 
+#include "core/file_exists_win32.h"
+
 bool CaptureFilesWin32::Create(const std::string& path) {
     file_.reset(CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
                             FILE_ATTRIBUTE_NORMAL, nullptr));
@@ -36,9 +38,8 @@ bool CaptureFilesWin32::Replace(const std::string& path, const std::string& text
     return text.empty() || (WriteFile(file.get(), text.data(), size, &written, nullptr) && written == size);
 }
 
-bool CaptureFilesWin32::Exists(const std::string& path) {
-    return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-}
+// Any name that is taken: a spill file never goes over a folder either.
+bool CaptureFilesWin32::Exists(const std::string& path) { return PathExists(path); }
 
 bool CaptureFilesWin32::Copy(const std::string& from, const std::string& to) {
     return CopyFileA(from.c_str(), to.c_str(), TRUE) != 0;

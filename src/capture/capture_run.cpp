@@ -130,7 +130,8 @@ void CaptureRun::StartACapture(bool browseMode) {
 }
 
 bool CaptureRun::BeginDialogCapture(const DialogCaptureRequest& request, MacroRecord& record) {
-    claimHeld_ = true;  // the caller's claim: it ends with the capture
+    if (p_.claim.FileInUse()) return false;
+    claimHeld_ = true;
     captureSpeed_ = request.speed;
     captureProgramScope_ = request.programScope;
     captureIndex_ = request.macro;

@@ -49,9 +49,10 @@ public:
 
     // The Start/Stop Capture hot key while no capture runs.
     void StartACapture(bool browseMode);
-    // The capture dialog's Start, under the caller's claim on the macro file, which the
-    // run releases when the capture ends. `record` is the dialog's record buffer, changed
-    // here as a start changes it. False when the capture file could not be made.
+    // The capture dialog's Start, under the caller's claim on the macro file: the run
+    // claims the file too and releases when the capture ends. `record` is the dialog's
+    // record buffer, changed here as a start changes it. False when nothing started (the
+    // claim refused, or the capture file could not be made).
     bool BeginDialogCapture(const DialogCaptureRequest& request, MacroRecord& record);
 
     void OnCaptureChar(std::uint32_t wParam, std::uint32_t lParam);

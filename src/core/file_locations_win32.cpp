@@ -3,14 +3,10 @@
 #include <windows.h>
 #include <shlobj.h>
 
+#include "core/file_exists_win32.h"
 #include "core/unique_handle_win32.h"
 
 namespace {
-
-bool FileExists(const std::string& path) {
-    const DWORD attributes = GetFileAttributesA(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
 
 // The read-only attribute of a folder says nothing about its permissions: only creating a
 // file there tells whether this user may write.
@@ -34,9 +30,7 @@ std::string WindowsFolder() {
 }
 
 bool EnsureFolder(const std::string& folder) {
-    if (CreateDirectoryA(folder.c_str(), nullptr)) return true;
-    const DWORD attributes = GetFileAttributesA(folder.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+    return CreateDirectoryA(folder.c_str(), nullptr) || FolderExists(folder);
 }
 
 }  // namespace

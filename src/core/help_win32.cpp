@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/file_exists_win32.h"
 #include "core/help_file.h"
 #include "core/unique_handle_win32.h"
 
@@ -16,11 +17,6 @@ std::string ProgramFolder() {
     if (length == 0 || length >= MAX_PATH) return ".";
     std::string folder(path, length);
     return folder.substr(0, folder.find_last_of('\\'));
-}
-
-bool FileExists(const std::string& path) {
-    const DWORD attributes = GetFileAttributesA(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 // The open command of the web browser; a file handed to the shell by path loses the

@@ -22,18 +22,11 @@ bool IsTypeKeyNameChar(char c) {
     return std::string_view("!#$%&*+,-./;<=>?@^_").find(c) != std::string_view::npos;
 }
 
+// Only Global and popup-menu macros block a Global copy here; a moved macro does not block itself.
 CopyMoveModel::CopyMoveModel(const ActivationTable& table, int k, bool move)
-    : move_(move), popupMenu_(k >= 1 && k <= table.Count && table.Kinds[k - 1] == 4) {
-    usage_ = CountHotKeyUsage(table);
-    // Only Global and popup-menu macros block a Global copy here.
-    usage_.globalInUse = {};
-    for (int m = 1; m <= std::clamp(table.Count, 0, kMaxMacros); ++m) {
-        const std::uint16_t code = table.HotKeys[m - 1];
-        const std::uint16_t kind = table.Kinds[m - 1];
-        if (code > kLastHotKeyCode || (kind != 1 && kind != 4) || (move && m == k)) continue;
-        usage_.globalInUse[code] = true;
-    }
-}
+    : usage_(CountHotKeyUsage(table, {.systemMacros = false, .except = move ? k : 0})),
+      move_(move),
+      popupMenu_(k >= 1 && k <= table.Count && table.Kinds[k - 1] == 4) {}
 
 bool CopyMoveModel::Allows(Choice choice) const {
     return !popupMenu_ || choice == Choice::HotKey || choice == Choice::None;

@@ -7,16 +7,17 @@
 #include "storage/hot_key_codes.h"
 #include "storage/macro_record.h"
 
-HotKeyUsage CountHotKeyUsage(const ActivationTable& table) {
+HotKeyUsage CountHotKeyUsage(const ActivationTable& table, GlobalUseRule rule) {
     HotKeyUsage usage;
     const int count = std::clamp<int>(table.Count, 0, kMaxMacros);
     for (int i = 0; i < count; ++i) {
         const std::uint16_t code = table.HotKeys[i];
         if (code > kLastHotKeyCode) continue;  // timed, TypeKey, Window Title, none
         ++usage.macros[code];
+        if (i + 1 == rule.except) continue;
         const auto kind = static_cast<MacroKind>(table.Kinds[i]);
-        if (kind == MacroKind::Global || kind == MacroKind::PopupMenu || kind == MacroKind::System)
-            usage.globalInUse[code] = true;
+        const bool system = kind == MacroKind::System && rule.systemMacros;
+        if (kind == MacroKind::Global || kind == MacroKind::PopupMenu || system) usage.globalInUse[code] = true;
     }
     return usage;
 }

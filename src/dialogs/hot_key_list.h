@@ -20,8 +20,16 @@ struct HotKeyUsage {
     std::array<bool, kHotKeyCount> globalInUse{};
 };
 
+// Which macros set `globalInUse`: every Global, popup-menu and system hot-key macro unless
+// a form says otherwise. `except` (1-based, 0 none) is a macro whose own key does not count
+// against it; the per-code counts always include every macro.
+struct GlobalUseRule {
+    bool systemMacros = true;
+    int except = 0;
+};
+
 // Counted over the first `Count` entries of the table, whatever their `Kind` and `Active`.
-HotKeyUsage CountHotKeyUsage(const ActivationTable& table);
+HotKeyUsage CountHotKeyUsage(const ActivationTable& table, GlobalUseRule rule = {});
 
 // "Ctrl+A  (Not in Use)", "Ctrl+A  (1 macro in use)", "Ctrl+A  (3 macros in use)".
 std::string HotKeyListItem(std::uint16_t code, const HotKeyUsage& usage);

@@ -63,7 +63,6 @@ bool ShowAllProgs(HWND owner, AllProgsModel& model, MessageBoxes* boxes = nullpt
 // installed-programs list keeps those that start programs (AllProgsModel::Fill). Slow: the
 // caller keeps the result for later showings.
 std::vector<InstalledProgram> StartMenuShortcuts();
-bool ProgramFileExists(const std::string& path);
 
 // What the network and dial-up dialogs list: "X: \\server\share" lines of the connected and of
 // the remembered drives; dial-up entries and an entry's stored user name and password.

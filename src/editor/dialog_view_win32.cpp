@@ -1,6 +1,7 @@
 #include "editor/dialog_view_win32.h"
 
 #include "core/display_scale_win32.h"
+#include "core/file_exists_win32.h"
 #include "core/help_win32.h"
 
 #include <vector>
@@ -14,9 +15,7 @@ constexpr DWORD kFrameExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
 std::optional<std::string> ShortPath(std::string_view path, bool folder) {
     const std::string whole(path);
     if (whole.empty()) return std::nullopt;
-    const DWORD attributes = GetFileAttributesA(whole.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES) return std::nullopt;
-    if (((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) != folder) return std::nullopt;
+    if (!(folder ? FolderExists(whole) : FileExists(whole))) return std::nullopt;
     const DWORD needed = GetShortPathNameA(whole.c_str(), nullptr, 0);
     if (needed == 0) return std::nullopt;
     std::vector<char> buffer(needed + 1);

@@ -84,8 +84,3 @@ std::vector<InstalledProgram> StartMenuShortcuts() {
     if (SUCCEEDED(com)) CoUninitialize();
     return found;
 }
-
-bool ProgramFileExists(const std::string& path) {
-    const DWORD attributes = GetFileAttributesA(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
-}

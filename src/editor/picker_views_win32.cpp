@@ -1,4 +1,5 @@
 // The title-or-program chooser's window.
+#include "core/file_exists_win32.h"
 #include "editor/command_dialog_views_win32.h"
 #include "editor/dialog_view_win32.h"
 
@@ -44,7 +45,7 @@ private:
         }
         if (id == kIdInstalled && installed_ != nullptr) {
             AllProgsModel programs;
-            programs.Fill(*installed_, ProgramFileExists);
+            programs.Fill(*installed_, FileExists);
             if (!ShowAllProgs(hwnd_, programs, boxes_) || programs.chosen.empty()) return;
             const std::size_t slash = programs.chosen.find_last_of('\\');
             SetText(kIdTheTitle, programs.chosen.substr(slash == std::string::npos ? 0 : slash + 1));

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "core/file_exists_win32.h"
 #include "core/short_string.h"
 #include "editor/command_dialog_views_win32.h"
 
@@ -26,11 +27,6 @@ std::string TextOf(HWND parent, int id) {
     const int got = GetWindowTextA(control, text.data(), length + 1);
     text.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
     return text;
-}
-
-bool FileExists(const std::string& path) {
-    const DWORD attributes = GetFileAttributesA(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // commdlg.h needs windows.h before it.
 #include <commdlg.h>
 
+#include "core/file_exists_win32.h"
 #include "editor/command_dialog_views_win32.h"
 #include "editor/dialog_view_win32.h"
 
@@ -145,7 +146,7 @@ private:
     void OnCommand(int id, int notification) override {
         if (id == kIdListPrograms && installed_ != nullptr) {
             AllProgsModel programs;
-            programs.Fill(*installed_, ProgramFileExists);
+            programs.Fill(*installed_, FileExists);
             if (ShowAllProgs(hwnd_, programs, boxes_) && !programs.chosen.empty()) {
                 const std::size_t slash = programs.chosen.find_last_of('\\');
                 SetText(kIdProgName, programs.chosen.substr(slash == std::string::npos ? 0 : slash + 1));

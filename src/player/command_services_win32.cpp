@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/file_exists_win32.h"
 #include "core/unique_handle_win32.h"
 
 namespace {
@@ -118,8 +119,7 @@ std::string ClipboardWin32::GetText() {
 }
 
 bool ClipboardWin32::SetBitmapFromFile(const std::string& path) {
-    const DWORD attributes = GetFileAttributesA(path.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) return false;
+    if (!FileExists(path)) return false;
     UniqueHbitmap bitmap(static_cast<HBITMAP>(LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE)));
     if (!bitmap) return false;
     const OpenedClipboard clipboard(owner_);

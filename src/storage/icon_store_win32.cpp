@@ -1,5 +1,7 @@
 #include "storage/icon_store_win32.h"
 
+#include "core/file_exists_win32.h"
+
 namespace {
 
 IconId IdOf(HICON icon) { return HandleToULong(icon); }
@@ -21,8 +23,7 @@ std::string Win32IconStore::PathOf(const std::string& name) const { return icons
 
 bool Win32IconStore::IconFileExists(const std::string& name) {
     if (!IsPlainIconFileName(name)) return false;
-    const DWORD attributes = GetFileAttributesA(PathOf(name).c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+    return FileExists(PathOf(name));
 }
 
 IconId Win32IconStore::LoadIconFile(const std::string& name) {

@@ -10,7 +10,7 @@ NetworkClaim::NetworkClaim(const Settings& settings, FileAccess& files, Clock& c
     : settings_(settings), files_(files), clock_(clock), boxes_(boxes), host_(host) {}
 
 void NetworkClaim::AttachSyncFile(const std::string& macroFile) {
-    if (holding_) ReleaseSyncFile(false);
+    ReleaseAll();
     const std::optional<std::string> name = SyncFileNameFor(macroFile);
     ownSyncFile_ = !name;
     syncFileName_ = name.value_or(std::string());
@@ -27,8 +27,11 @@ bool NetworkClaim::FileInUse() {
         boxes_.Show("Error", kOwnSyncFileText);
         return true;
     }
-    // One change at a time, also from a handler run by a modal loop inside our own change.
-    if (holding_) return RefuseAsInUse();
+    // The file is ours already: a writer inside our own change shares the claim.
+    if (holding_) {
+        ++holders_;
+        return false;
+    }
     ReadSync();
     if (syncRecord_.Claimed()) {
         // By its bits: a stamp that is not a number must still be seen to stand still.
@@ -78,6 +81,8 @@ bool NetworkClaim::TakeClaim() {
     }
     stampSeen_ = false;
     holding_ = true;
+    holders_ = 1;
+    changedWhileHeld_ = false;
     host_.EnableNetTimer(true);
     return true;
 }
@@ -89,13 +94,23 @@ bool NetworkClaim::RefuseAsInUse() {
 
 void NetworkClaim::ReleaseSyncFile(bool changed) {
     if (!settings_.NetworkMode || !holding_) return;
+    changedWhileHeld_ = changedWhileHeld_ || changed;
+    if (--holders_ > 0) return;
     host_.EnableNetTimer(false);
     holding_ = false;
-    syncRecord_.ChangeCounter += changed ? 1 : 0;
+    holders_ = 0;
+    syncRecord_.ChangeCounter += changedWhileHeld_ ? 1 : 0;
+    changedWhileHeld_ = false;
     syncRecord_.ClaimState = static_cast<std::uint16_t>(ClaimState::Free);
     lastCounterSeen_ = syncRecord_.ChangeCounter;
     // Unwritten, the claim goes stale and the next user to take it over makes everyone reload.
     if (!WriteSync()) ReportWriteFailure();
+}
+
+void NetworkClaim::ReleaseAll() {
+    if (!holding_) return;
+    holders_ = 1;
+    ReleaseSyncFile(false);
 }
 
 void NetworkClaim::KeepAlive() {

@@ -43,6 +43,8 @@ public:
 
     bool FileInUse() override;
     void ReleaseSyncFile(bool changed) override;
+    // Ends every claim this process holds at once (leaving the file, the program's end).
+    void ReleaseAll();
 
     // NetTimer: refreshes the stamp of the claim this process holds.
     void KeepAlive();
@@ -81,4 +83,6 @@ private:
     std::uint32_t stampFirstSeen_ = 0;
     int syncTicks_ = 0;
     bool holding_ = false;
+    int holders_ = 0;                // nested claims of this process while holding_
+    bool changedWhileHeld_ = false;  // some holder wrote: the last release counts one change
 };

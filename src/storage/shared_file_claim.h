@@ -1,12 +1,14 @@
 #pragma once
 // The claim every writer of the macro file takes first. In network mode another
 // user may hold the file or may have changed it since we loaded it; outside it every
-// claim succeeds at once.
+// claim succeeds at once. Claims nest within this process: a writer working inside
+// another's change (a capture started from a form, a store from an editor) claims and
+// releases as usual, and the file is free again after the last release.
 struct SharedFileClaim {
     virtual ~SharedFileClaim() = default;
     // True when the file must not be changed now; the user has been told why.
     virtual bool FileInUse() = 0;
-    // Ends the claim; `changed` when the macro file was written under it.
+    // Ends one claim; `changed` when the macro file was written under it.
     virtual void ReleaseSyncFile(bool changed) = 0;
 };
 
@@ -30,8 +32,6 @@ public:
 
     bool Held() const { return held_; }
     void Changed() { changed_ = true; }
-    // The claim passed to another part that releases it itself (a capture that went on).
-    void Pass() { held_ = false; }
 
 private:
     SharedFileClaim& claim_;

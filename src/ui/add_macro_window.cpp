@@ -1,14 +1,10 @@
 #include "ui/add_macro_window.h"
 
-#include <cmath>
 #include <memory>
 
-#include "core/display_scale_win32.h"
-#include "core/messages.h"
-#include "core/unique_handle_win32.h"
-#include "dialogs/hot_key_list_win32.h"
+#include "core/display_scale.h"
 #include "storage/hot_key_codes.h"
-#include "ui/entry_field_click.h"
+#include "ui/hot_key_picker.h"
 #include "ui/message_boxes_win32.h"
 #include "ui/playback_window_base.h"
 
@@ -25,18 +21,16 @@ class AddMacroWindow : public PlaybackWindowBase {
 public:
     AddMacroWindow(const AddMacroRequest& request, MacroRecord& record, WindowSystem& windows)
         : request_(request), record_(record), windows_(windows), model_(*request.table),
-          publisher_(*request.table, *request.hooks) {}
+          keys_(*request.table, *request.hooks) {}
 
     AddMacroResult Run(HWND owner) {
-        const DisplayScale scale = ScreenDisplayScale();
-        rowHeight_ = static_cast<int>(std::lround(18 * scale.Factor()));
         if (!CreateFrame(owner, "Add Macro", {380, 440})) return {};
         // Refusals and the reserved-key question stand over this form, not behind it.
         boxes_ = std::make_unique<MessageBoxesWin32>(hwnd_);
         Build(DisplayScale{});  // the layout is in 96-DPI units, which the window base scales
         CentreOnScreen();
         RunModal(windows_, false);
-        publisher_.Unpublish();
+        keys_.Unpublish();
         return result_;
     }
 
@@ -71,8 +65,7 @@ private:
                               RECT{s.Px(196), top, s.Px(196) + w, top + s.Px(26)}, kCapture);
         AddControl("BUTTON", "&Abort", BS_PUSHBUTTON | WS_TABSTOP, RECT{s.Px(288), top, s.Px(370), top + s.Px(26)},
                    IDCANCEL);
-        view_ = std::make_unique<HotKeyListView>(list_, entry_, rowHeight_);
-        view_->Fill(model_.Usage());
+        keys_.Attach(hwnd_, list_, entry_, model_.Usage());
         SendMessageA(radios_[0], BM_SETCHECK, BST_CHECKED, 0);
         Arrange(Choice::HotKey);
         SetFocus(entry_);
@@ -99,25 +92,7 @@ private:
     }
 
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
-        // The hand-over focuses the frame: the keys belong to the hot-key field.
-        if (message == WM_SETFOCUS && entry_) {
-            SetFocus(IsWindowVisible(entry_) ? entry_ : GetNextDlgTabItem(hwnd_, nullptr, FALSE));
-            return 0;
-        }
-        if (message == WM_MEASUREITEM) {
-            reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)->itemHeight = static_cast<UINT>(rowHeight_);
-            return TRUE;
-        }
-        if (message == WM_DRAWITEM) {
-            if (view_) view_->OnDrawItem(*reinterpret_cast<DRAWITEMSTRUCT*>(lParam));
-            return TRUE;
-        }
-        if (message == UM_HOTKEYENTRY) {
-            if (ForwardEntryFieldClick(hwnd_, entry_, wParam, [this](HWND) { view_->OnSelectionChanged(); }))
-                return 0;
-            if (view_) view_->OnHotKeyEntry(wParam);
-            return 0;
-        }
+        if (LRESULT result = 0; keys_.HandleMessage(message, wParam, lParam, result)) return result;
         return PlaybackWindowBase::HandleMessage(message, wParam, lParam);
     }
 
@@ -126,11 +101,7 @@ private:
             Arrange(kChoices[id - kRadioFirst]);
             return;
         }
-        // Not while a hand-over's window runs: the focus coming back to the field on its close
-        // would leave every hot key naming itself in a form that is about to go.
-        if (id == kEntry && notification == EN_SETFOCUS && !handingOver_) publisher_.Publish(FromHwnd(hwnd_));
-        if (id == kEntry && notification == EN_KILLFOCUS) publisher_.Unpublish();
-        if (id == kList && notification == LBN_SELCHANGE && view_) view_->OnSelectionChanged();
+        keys_.OnCommand(id, notification);
         if (id == IDCANCEL) EndModal();
         if (id == kScript) Write(request_.scriptEditor);
         if (id == kEnter) Write(choice_ == Choice::PopupMenu ? request_.buildMenu : request_.enterDirectly);
@@ -141,7 +112,7 @@ private:
         if (!handOver) return;
         char text[64] = {};
         GetWindowTextA(text_, text, sizeof text);
-        const auto code = view_->SelectedCode();
+        const auto code = keys_.SelectedCode();
         MacroRecord candidate = record_;
         bool declined = false;
         if (const auto refusal = model_.CheckWriting(choice_, code, text, candidate, *boxes_, declined)) {
@@ -153,8 +124,9 @@ private:
         const bool keyed = choice_ == Choice::HotKey || choice_ == Choice::PopupMenu;
         const std::string keyName = keyed && code ? HotKeyName(*code) : std::string();
         const bool forceSpecific = choice_ == Choice::HotKey && code && model_.ForceSpecific(*code);
-        handingOver_ = true;
-        publisher_.Unpublish();
+        // Not while a hand-over's window runs: the focus coming back to the field on its close
+        // would leave every hot key naming itself in a form that is about to go.
+        keys_.StopPublishing();
         record_ = candidate;
         result_ = handOver(choice_, record_, keyName, forceSpecific);
         EndModal();
@@ -164,16 +136,13 @@ private:
     MacroRecord& record_;
     WindowSystem& windows_;
     AddMacroModel model_;
-    SecondWindowPublisher publisher_;
-    std::unique_ptr<HotKeyListView> view_;
+    HotKeyPicker keys_;
     std::unique_ptr<MessageBoxesWin32> boxes_;
     HWND radios_[6] = {};
     HWND setLabel_ = nullptr, hotKeyLabel_ = nullptr, entry_ = nullptr, list_ = nullptr;
     HWND textLabel_ = nullptr, text_ = nullptr, script_ = nullptr, enter_ = nullptr, capture_ = nullptr;
-    int rowHeight_ = 18;
     Choice choice_ = Choice::HotKey;
     AddMacroResult result_;
-    bool handingOver_ = false;
 };
 
 }  // namespace

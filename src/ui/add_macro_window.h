@@ -15,8 +15,6 @@ struct AddMacroResult {
     bool done = false;
     bool saved = false;  // the record buffer holds a complete new macro to append
     bool tray = false;   // a popup menu with its own tray icon
-    bool stored = false;       // the hand-over stored the new macro itself
-    bool claimPassed = false;  // the hand-over's capture took the claim on the macro file
 };
 
 struct AddMacroRequest {

@@ -4,6 +4,7 @@
 #include <commdlg.h>
 
 #include "activation/popup_menu_model.h"
+#include "core/file_exists_win32.h"
 #include "core/short_string.h"
 #include "core/unique_handle_win32.h"
 #include "ui/playback_window_base.h"
@@ -21,10 +22,7 @@ constexpr const char* kIconSizeNames[] = {"16 x 16", "24 x 24", "32 x 32", "48 x
 
 class WinIconFiles : public IconFiles {
 public:
-    bool Exists(const std::string& path) override {
-        const DWORD attributes = GetFileAttributesA(path.c_str());
-        return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-    }
+    bool Exists(const std::string& path) override { return FileExists(path); }
     bool Copy(const std::string& from, const std::string& to) override {
         return CopyFileA(from.c_str(), to.c_str(), TRUE) != FALSE;
     }

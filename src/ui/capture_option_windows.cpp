@@ -30,6 +30,35 @@ enum : int {
 
 constexpr int kClientWidth = 400;
 
+// The option block both forms share, top to bottom in tab order; tops are below the
+// block's top. The defaults form words two of them differently and has no
+// "Relative to" label.
+struct OptionControl {
+    enum Kind { Label, CheckBox, FirstRadio, Radio };
+    int id;
+    Kind kind;
+    const char* text;
+    const char* defaultsText;  // nullptr: the same text; "": not on the defaults form
+    int left, top, width;
+};
+constexpr OptionControl kOptionControls[] = {
+    {kDoubleAlt, OptionControl::CheckBox, "Capture &Double <ALT> for Menus", nullptr, 12, 0, 260},
+    {kKeys, OptionControl::CheckBox, "Capture &Keystrokes", nullptr, 12, 22, 260},
+    {kMouse, OptionControl::CheckBox, "Capture &Mouse", "Capture &Mouse Relative To", 12, 44, 260},
+    {-1, OptionControl::Label, "Relative to", "", 30, 68, 70},
+    {kScreen, OptionControl::FirstRadio, "Sc&reen", "&Screen", 104, 66, 80},
+    {kWindow, OptionControl::Radio, "&Window", nullptr, 188, 66, 80},
+    {kPosition, OptionControl::Radio, "Positio&n", nullptr, 272, 66, 90},
+    {kWindowSize, OptionControl::CheckBox, "Capture Window Si&ze", nullptr, 30, 88, 240},
+    {kClicksOnly, OptionControl::CheckBox, "Onl&y Capture Mouse Clicks", nullptr, 30, 110, 240},
+    {kTiming, OptionControl::CheckBox, "Captur&e At", nullptr, 12, 132, 120},
+    {kActual, OptionControl::FirstRadio, "&Actual Speed", nullptr, 30, 154, 90},
+    {kHalf, OptionControl::Radio, "&Half Speed", nullptr, 122, 154, 80},
+    {kDouble, OptionControl::Radio, "Do&uble Speed", nullptr, 206, 154, 90},
+    {kQuadruple, OptionControl::Radio, "&Quadruple Speed", nullptr, 298, 154, 100},
+};
+constexpr int kOptionCount = kQuadruple - kDoubleAlt + 1;
+
 bool Checked(HWND control) { return SendMessageA(control, BM_GETCHECK, 0, 0) == BST_CHECKED; }
 void Check(HWND control, bool on) { SendMessageA(control, BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED, 0); }
 
@@ -39,10 +68,14 @@ std::string TextOf(HWND control) {
     return text;
 }
 
-// The option block both forms share, and the rules that enable its parts.
+// What both forms share: the option block and the rules that enable its parts, the scope
+// pair, the button row and the commands; Ok hands over to the form's Accept.
 class CaptureOptionsWindow : public PlaybackWindowBase {
 protected:
-    explicit CaptureOptionsWindow(CaptureOptionsModel& options) : options_(options) {}
+    CaptureOptionsWindow(CaptureOptionsModel& options, const char* helpKeyword)
+        : options_(options), helpKeyword_(helpKeyword) {}
+
+    virtual void Accept() = 0;
 
     RECT At(int left, int top, int width, int height) const {
         return RECT{left, top, left + width, top + height};
@@ -54,79 +87,113 @@ protected:
         return AddControl("BUTTON", text, BS_AUTORADIOBUTTON | (first ? WS_GROUP | WS_TABSTOP : 0),
                           At(left, top, width, 18), id);
     }
+    HWND Option(int id) const { return optionControls_[id - kDoubleAlt]; }
 
     void BuildOptions(int top, bool defaults) {
-        doubleAlt_ = Box("Capture &Double <ALT> for Menus", kDoubleAlt, 12, top, 260);
-        keys_ = Box("Capture &Keystrokes", kKeys, 12, top + 22, 260);
-        mouse_ = Box(defaults ? "Capture &Mouse Relative To" : "Capture &Mouse", kMouse, 12, top + 44, 260);
-        if (!defaults) AddControl("STATIC", "Relative to", SS_LEFT, At(30, top + 68, 70, 16), -1);
-        screen_ = Radio(defaults ? "&Screen" : "Sc&reen", kScreen, 104, top + 66, 80, true);
-        window_ = Radio("&Window", kWindow, 188, top + 66, 80, false);
-        position_ = Radio("Positio&n", kPosition, 272, top + 66, 90, false);
-        windowSize_ = Box("Capture Window Si&ze", kWindowSize, 30, top + 88, 240);
-        clicksOnly_ = Box("Onl&y Capture Mouse Clicks", kClicksOnly, 30, top + 110, 240);
-        timing_ = Box("Captur&e At", kTiming, 12, top + 132, 120);
-        actual_ = Radio("&Actual Speed", kActual, 30, top + 154, 90, true);
-        half_ = Radio("&Half Speed", kHalf, 122, top + 154, 80, false);
-        double_ = Radio("Do&uble Speed", kDouble, 206, top + 154, 90, false);
-        quadruple_ = Radio("&Quadruple Speed", kQuadruple, 298, top + 154, 100, false);
-
-        Check(doubleAlt_, options_.doubleAlt);
-        Check(keys_, options_.keys);
-        Check(mouse_, options_.mouse);
-        Check(screen_, options_.relativeTo == 1);
-        Check(window_, options_.relativeTo == 2);
-        Check(position_, options_.relativeTo == 3);
-        Check(windowSize_, options_.windowSize);
-        Check(clicksOnly_, options_.clicksOnly);
-        Check(timing_, options_.timing);
-        Check(actual_, options_.speed == 1);
-        Check(half_, options_.speed == 2);
-        Check(double_, options_.speed == 3);
-        Check(quadruple_, options_.speed == 4);
+        for (const OptionControl& c : kOptionControls) {
+            const char* text = defaults && c.defaultsText ? c.defaultsText : c.text;
+            if (*text == '\0') continue;
+            const int y = top + c.top;
+            if (c.kind == OptionControl::Label) {
+                AddControl("STATIC", text, SS_LEFT, At(c.left, y, c.width, 16), c.id);
+                continue;
+            }
+            const bool first = c.kind == OptionControl::FirstRadio;
+            optionControls_[c.id - kDoubleAlt] = c.kind == OptionControl::CheckBox
+                                                     ? Box(text, c.id, c.left, y, c.width)
+                                                     : Radio(text, c.id, c.left, y, c.width, first);
+        }
+        for (int id = kDoubleAlt; id <= kQuadruple; ++id) Check(Option(id), Wanted(id));
         Enable();
     }
 
-    void ReadOptions() {
-        options_.doubleAlt = Checked(doubleAlt_);
-        options_.keys = Checked(keys_);
-        options_.mouse = Checked(mouse_);
-        options_.relativeTo = Checked(window_) ? 2 : Checked(position_) ? 3 : 1;
-        options_.windowSize = Checked(windowSize_);
-        options_.clicksOnly = Checked(clicksOnly_);
-        options_.timing = Checked(timing_);
-        options_.speed = Checked(quadruple_) ? 4 : Checked(double_) ? 3 : Checked(half_) ? 2 : 1;
+    // "Scope": "&Program" or "&Global".
+    void BuildScope(int top, bool programScope) {
+        AddControl("STATIC", "Scope", SS_LEFT, At(12, top + 2, 50, 16), -1);
+        program_ = Radio("&Program", kProgram, 70, top, 90, true);
+        global_ = Radio("&Global", kGlobal, 164, top, 90, false);
+        Check(program_, programScope);
+        Check(global_, !programScope);
     }
 
-    void Enable() {
-        EnableWindow(doubleAlt_, options_.DoubleAltEnabled());
-        for (HWND reference : {screen_, window_, position_}) EnableWindow(reference, options_.ReferenceEnabled());
-        EnableWindow(clicksOnly_, options_.ClicksOnlyEnabled());
-        EnableWindow(windowSize_, options_.WindowSizeEnabled());
-        for (HWND speed : {actual_, half_, double_, quadruple_}) EnableWindow(speed, options_.SpeedEnabled());
-    }
-
-    // A click on one of the option controls; true when it was one.
-    bool OnOption(int id) {
-        if (id < kDoubleAlt || id > kQuadruple) return false;
-        ReadOptions();
-        Enable();
-        return true;
-    }
-
-    void Help(const char* keyword) {
-        OpenHelp(hwnd_, keyword);
+    void BuildButtons(int top, const char* ok, int okLeft, int okWidth) {
+        AddControl("BUTTON", ok, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, At(okLeft, top, okWidth, 23), kIdOk);
+        AddControl("BUTTON", "&Cancel", BS_PUSHBUTTON | WS_TABSTOP, At(246, top, 68, 23), IDCANCEL);
+        AddControl("BUTTON", "&Help", BS_PUSHBUTTON | WS_TABSTOP, At(320, top, 68, 23), kHelp);
     }
 
     CaptureOptionsModel& options_;
-    HWND doubleAlt_ = nullptr, keys_ = nullptr, mouse_ = nullptr, screen_ = nullptr, window_ = nullptr,
-         position_ = nullptr, windowSize_ = nullptr, clicksOnly_ = nullptr, timing_ = nullptr, actual_ = nullptr,
-         half_ = nullptr, double_ = nullptr, quadruple_ = nullptr;
+    HWND program_ = nullptr, global_ = nullptr;
+
+private:
+    // The model's state of an option control.
+    bool Wanted(int id) const {
+        switch (id) {
+            case kDoubleAlt: return options_.doubleAlt;
+            case kKeys: return options_.keys;
+            case kMouse: return options_.mouse;
+            case kScreen: return options_.relativeTo == 1;
+            case kWindow: return options_.relativeTo == 2;
+            case kPosition: return options_.relativeTo == 3;
+            case kWindowSize: return options_.windowSize;
+            case kClicksOnly: return options_.clicksOnly;
+            case kTiming: return options_.timing;
+            case kActual: return options_.speed == 1;
+            case kHalf: return options_.speed == 2;
+            case kDouble: return options_.speed == 3;
+            case kQuadruple: return options_.speed == 4;
+            default: return false;
+        }
+    }
+
+    void ReadOptions() {
+        options_.doubleAlt = Checked(Option(kDoubleAlt));
+        options_.keys = Checked(Option(kKeys));
+        options_.mouse = Checked(Option(kMouse));
+        options_.relativeTo = Checked(Option(kWindow)) ? 2 : Checked(Option(kPosition)) ? 3 : 1;
+        options_.windowSize = Checked(Option(kWindowSize));
+        options_.clicksOnly = Checked(Option(kClicksOnly));
+        options_.timing = Checked(Option(kTiming));
+        options_.speed = Checked(Option(kQuadruple)) ? 4
+                         : Checked(Option(kDouble)) ? 3
+                         : Checked(Option(kHalf))   ? 2
+                                                    : 1;
+    }
+
+    void EnableRange(int first, int last, bool on) {
+        for (int id = first; id <= last; ++id) EnableWindow(Option(id), on);
+    }
+
+    void Enable() {
+        EnableWindow(Option(kDoubleAlt), options_.DoubleAltEnabled());
+        EnableRange(kScreen, kPosition, options_.ReferenceEnabled());
+        EnableWindow(Option(kClicksOnly), options_.ClicksOnlyEnabled());
+        EnableWindow(Option(kWindowSize), options_.WindowSizeEnabled());
+        EnableRange(kActual, kQuadruple, options_.SpeedEnabled());
+    }
+
+    void OnCommand(int id, int notification) override {
+        if (id >= kDoubleAlt && id <= kQuadruple) {
+            ReadOptions();
+            Enable();
+            return;
+        }
+        if (id == kHelp) return OpenHelp(hwnd_, helpKeyword_);
+        if (id == IDCANCEL) return EndModal();
+        if (id != kIdOk || notification > 1) return;
+        ReadOptions();
+        Accept();
+        EndModal();
+    }
+
+    const char* helpKeyword_;
+    HWND optionControls_[kOptionCount] = {};
 };
 
 class CaptureMacroWindow : public CaptureOptionsWindow {
 public:
-    explicit CaptureMacroWindow(CaptureMacroModel& model) : CaptureOptionsWindow(model.options), model_(model) {}
+    explicit CaptureMacroWindow(CaptureMacroModel& model)
+        : CaptureOptionsWindow(model.options, "Capture Macro"), model_(model) {}
 
     std::optional<DialogCaptureRequest> Run(HWND owner, WindowSystem& windows) {
         if (!CreateFrame(owner, "Capture Macro", {kClientWidth, 404})) return std::nullopt;
@@ -138,11 +205,7 @@ public:
         AddControl("STATIC", model_.hotLabel2, SS_LEFT, At(12, 58, 376, 16), -1);
         AddControl("STATIC", model_.hotLabel3, SS_LEFT, At(12, 76, 376, 16), -1);
         BuildOptions(100, false);
-        AddControl("STATIC", "Scope", SS_LEFT, At(12, 288, 50, 16), -1);
-        program_ = Radio("&Program", kProgram, 70, 286, 90, true);
-        global_ = Radio("&Global", kGlobal, 164, 286, 90, false);
-        Check(program_, model_.programScope);
-        Check(global_, !model_.programScope);
+        BuildScope(286, model_.programScope);
         EnableWindow(global_, model_.globalEnabled);
         AddControl("STATIC", "Choose the program to start capturing in", SS_LEFT, At(12, 314, 376, 16), -1);
         programs_ = AddControl("COMBOBOX", "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_GROUP,
@@ -150,9 +213,7 @@ public:
         for (const std::string& title : model_.programs)
             SendMessageA(programs_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(title.c_str()));
         SendMessageA(programs_, CB_SETCURSEL, 0, 0);
-        AddControl("BUTTON", "&Start Capture", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, At(150, 372, 90, 23), kIdOk);
-        AddControl("BUTTON", "&Cancel", BS_PUSHBUTTON | WS_TABSTOP, At(246, 372, 68, 23), IDCANCEL);
-        AddControl("BUTTON", "&Help", BS_PUSHBUTTON | WS_TABSTOP, At(320, 372, 68, 23), kHelp);
+        BuildButtons(372, "&Start Capture", 150, 90);
         CentreOnScreen();
         RunModal(windows, false);
         return request_;
@@ -167,62 +228,44 @@ private:
         return CaptureOptionsWindow::HandleMessage(message, wParam, lParam);
     }
 
-    void OnCommand(int id, int notification) override {
-        if (OnOption(id)) return;
-        if (id == kHelp) return Help("Capture Macro");
-        if (id == IDCANCEL) return EndModal();
-        if (id != kIdOk || notification > 1) return;
-        ReadOptions();
+    void Accept() override {
         model_.nickname = TextOf(nickname_);
         model_.programScope = Checked(program_);
         const LRESULT index = SendMessageA(programs_, CB_GETCURSEL, 0, 0);
         model_.programIndex = index == CB_ERR ? 0 : static_cast<int>(index);
         request_ = model_.Request();
-        EndModal();
     }
 
     CaptureMacroModel& model_;
     std::optional<DialogCaptureRequest> request_;
-    HWND nickname_ = nullptr, program_ = nullptr, global_ = nullptr, programs_ = nullptr;
+    HWND nickname_ = nullptr, programs_ = nullptr;
 };
 
 class CaptureDefaultsWindow : public CaptureOptionsWindow {
 public:
-    explicit CaptureDefaultsWindow(CaptureOptionsModel& options) : CaptureOptionsWindow(options) {}
+    explicit CaptureDefaultsWindow(CaptureOptionsModel& options) : CaptureOptionsWindow(options, "Capture Defaults") {}
 
     bool Run(HWND owner, WindowSystem& windows) {
         if (!CreateFrame(owner, "Capture Defaults", {kClientWidth, 290})) return false;
         BuildOptions(10, true);
         prompt_ = Box("P&rompt on Capture", kPrompt, 12, 194, 200);
         Check(prompt_, options_.prompt);
-        AddControl("STATIC", "Scope", SS_LEFT, At(12, 222, 50, 16), -1);
-        program_ = Radio("&Program", kProgram, 70, 220, 90, true);
-        global_ = Radio("&Global", kGlobal, 164, 220, 90, false);
-        Check(program_, !options_.global);
-        Check(global_, options_.global);
-        AddControl("BUTTON", "&Ok", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, At(172, 256, 68, 23), kIdOk);
-        AddControl("BUTTON", "&Cancel", BS_PUSHBUTTON | WS_TABSTOP, At(246, 256, 68, 23), IDCANCEL);
-        AddControl("BUTTON", "&Help", BS_PUSHBUTTON | WS_TABSTOP, At(320, 256, 68, 23), kHelp);
+        BuildScope(220, !options_.global);
+        BuildButtons(256, "&Ok", 172, 68);
         CentreOnScreen();
         RunModal(windows, false);
         return stored_;
     }
 
 private:
-    void OnCommand(int id, int notification) override {
-        if (OnOption(id)) return;
-        if (id == kHelp) return Help("Capture Defaults");
-        if (id == IDCANCEL) return EndModal();
-        if (id != kIdOk || notification > 1) return;
-        ReadOptions();
+    void Accept() override {
         options_.prompt = Checked(prompt_);
         options_.global = Checked(global_);
         stored_ = true;
-        EndModal();
     }
 
     bool stored_ = false;
-    HWND prompt_ = nullptr, program_ = nullptr, global_ = nullptr;
+    HWND prompt_ = nullptr;
 };
 
 BOOL CALLBACK AddTitle(HWND window, LPARAM parameter) {

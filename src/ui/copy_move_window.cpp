@@ -1,17 +1,13 @@
 #include "ui/copy_move_window.h"
 
-#include <cmath>
 #include <memory>
 
 #include "activation/scheduler.h"
-#include "core/display_scale_win32.h"
-#include "core/messages.h"
-#include "core/unique_handle_win32.h"
+#include "core/display_scale.h"
 #include "dialogs/copy_move_model.h"
-#include "dialogs/hot_key_list_win32.h"
 #include "storage/hot_key_codes.h"
 #include "storage/macro_record_fields.h"
-#include "ui/entry_field_click.h"
+#include "ui/hot_key_picker.h"
 #include "ui/message_boxes_win32.h"
 #include "ui/playback_window_base.h"
 #include "ui/set_schedule_window.h"
@@ -29,18 +25,24 @@ public:
     CopyMoveWindow(const CopyMoveRequest& request, MacroRecord& record, WindowSystem& windows)
         : request_(request), record_(record), windows_(windows),
           model_(*request.table, request.k, request.move),
-          publisher_(*request.table, *request.hooks) {}
+          keys_(*request.table, *request.hooks) {
+        // A key pressed while the schedule was chosen brings the hot-key choice back.
+        keys_.onKeyNamed = [this] {
+            if (choice_ != Choice::Timed) return;
+            SendMessageA(radios_[2], BM_SETCHECK, BST_UNCHECKED, 0);
+            SendMessageA(radios_[0], BM_SETCHECK, BST_CHECKED, 0);
+            Arrange(Choice::HotKey);
+        };
+    }
 
     bool Run(HWND owner) {
-        const DisplayScale scale = ScreenDisplayScale();
-        rowHeight_ = static_cast<int>(std::lround(18 * scale.Factor()));
         if (!CreateFrame(owner, model_.Caption(), {360, 420})) return false;
         // Refusals and the reserved-key question stand over this form, not behind it.
         boxes_ = std::make_unique<MessageBoxesWin32>(hwnd_);
         Build(DisplayScale{});  // the layout is in 96-DPI units, which the window base scales
         CentreOnScreen();
         RunModal(windows_, false);
-        publisher_.Unpublish();
+        keys_.Unpublish();
         return done_;
     }
 
@@ -71,8 +73,7 @@ private:
                    kIdOk);
         AddControl("BUTTON", "&Cancel", BS_PUSHBUTTON | WS_TABSTOP, RECT{s.Px(265), top, s.Px(340), top + s.Px(26)},
                    IDCANCEL);
-        view_ = std::make_unique<HotKeyListView>(list_, entry_, rowHeight_);
-        view_->Fill(model_.Usage());
+        keys_.Attach(hwnd_, list_, entry_, model_.Usage());
         SendMessageA(radios_[0], BM_SETCHECK, BST_CHECKED, 0);
         Arrange(Choice::HotKey);
         SetFocus(entry_);
@@ -92,34 +93,7 @@ private:
     }
 
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
-        // The hand-over focuses the frame: the keys belong to the hot-key field.
-        if (message == WM_SETFOCUS && entry_) {
-            SetFocus(IsWindowVisible(entry_) ? entry_ : GetNextDlgTabItem(hwnd_, nullptr, FALSE));
-            return 0;
-        }
-        switch (message) {
-            case WM_MEASUREITEM: {
-                auto& item = *reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
-                item.itemHeight = static_cast<UINT>(rowHeight_);
-                return TRUE;
-            }
-            case WM_DRAWITEM:
-                if (view_) view_->OnDrawItem(*reinterpret_cast<DRAWITEMSTRUCT*>(lParam));
-                return TRUE;
-            default: break;
-        }
-        if (message == UM_HOTKEYENTRY) {
-            if (!view_) return 0;
-            if (ForwardEntryFieldClick(hwnd_, entry_, wParam, [this](HWND) { view_->OnSelectionChanged(); }))
-                return 0;
-            view_->OnHotKeyEntry(wParam);
-            if (choice_ == Choice::Timed) {
-                SendMessageA(radios_[2], BM_SETCHECK, BST_UNCHECKED, 0);
-                SendMessageA(radios_[0], BM_SETCHECK, BST_CHECKED, 0);
-                Arrange(Choice::HotKey);
-            }
-            return 0;
-        }
+        if (LRESULT result = 0; keys_.HandleMessage(message, wParam, lParam, result)) return result;
         return PlaybackWindowBase::HandleMessage(message, wParam, lParam);
     }
 
@@ -128,9 +102,7 @@ private:
             Arrange(kChoices[id - kRadioFirst]);
             return;
         }
-        if (id == kEntry && notification == EN_SETFOCUS) publisher_.Publish(FromHwnd(hwnd_));
-        if (id == kEntry && notification == EN_KILLFOCUS) publisher_.Unpublish();
-        if (id == kList && notification == LBN_SELCHANGE && view_) view_->OnSelectionChanged();
+        keys_.OnCommand(id, notification);
         if (id == IDCANCEL) EndModal();
         if (id == kIdOk) Ok();
     }
@@ -142,7 +114,7 @@ private:
             MacroRecord scheduled = record_;
             if (HotKeyCodeOf(scheduled) != HK_TIMED) DefaultTimer(scheduled, request_.today);
             SetHotKeyCode(scheduled, HK_TIMED);
-            publisher_.Unpublish();
+            keys_.Unpublish();
             if (!ShowSetSchedule(hwnd_, windows_, scheduled, request_.today)) return;
             record_ = scheduled;
             done_ = true;
@@ -152,7 +124,7 @@ private:
         char text[64] = {};
         GetWindowTextA(text_, text, sizeof text);
         MacroRecord changed = record_;
-        const auto outcome = model_.Apply(choice_, view_->SelectedCode(), text, changed, *boxes_);
+        const auto outcome = model_.Apply(choice_, keys_.SelectedCode(), text, changed, *boxes_);
         if (!outcome.message.empty()) {
             boxes_->Show("Error", outcome.message);
             SetFocus(outcome.field == 1 ? text_ : entry_);
@@ -168,12 +140,10 @@ private:
     MacroRecord& record_;
     WindowSystem& windows_;
     CopyMoveModel model_;
-    SecondWindowPublisher publisher_;
-    std::unique_ptr<HotKeyListView> view_;
+    HotKeyPicker keys_;
     std::unique_ptr<MessageBoxesWin32> boxes_;
     HWND radios_[5] = {};
     HWND hotKeyLabel_ = nullptr, entry_ = nullptr, list_ = nullptr, textLabel_ = nullptr, text_ = nullptr;
-    int rowHeight_ = 18;
     Choice choice_ = Choice::HotKey;
     bool done_ = false;
 };

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/display_scale_win32.h"
+#include "core/file_exists_win32.h"
 #include "core/hook_library.h"
 #include "core/settings_file.h"
 #include "core/short_string.h"
@@ -258,8 +259,7 @@ void MainWindow::ProcessArguments() {
 }
 
 void MainWindow::OpenMacroFile(const std::string& path) {
-    const DWORD attributes = GetFileAttributesA(path.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) return;
+    if (!FileExists(path)) return;
     WriteShortString(app_.settings->CurrentFile, path);
     LoadCurrentMacroFile();
     FollowOpenFile();

@@ -350,11 +350,6 @@ void MainWindow::DoAdd() {
     request.capture = NewMacroHandOver(HandOverTo::Capture);
     const DialogOpenMark open(dialogOpen_);
     const AddMacroResult result = ShowAddMacro(hwnd_, services_->Windows(), request, record);
-    if (result.claimPassed) claim.Pass();
-    if (result.stored) {
-        AfterChange(t.Count, false, true);
-        return;
-    }
     if (!result.saved) return;
     SetLastModified(record, ToDateTime(NowLocal()));
     if (!services_->File().AppendRecord(record)) return;  // the user was told; Count is as it was

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "activation/scheduler.h"
+#include "core/file_exists_win32.h"
 #include "core/settings_file.h"
 #include "core/short_string.h"
 #include "dialogs/macro_command_texts.h"
@@ -29,11 +30,6 @@ LastFiles ReadLastFiles(const Settings& s) {
 
 void WriteLastFiles(Settings& s, const LastFiles& files) {
     for (std::size_t i = 0; i < files.size(); ++i) WriteShortString(s.LastFiles[i], files[i]);
-}
-
-bool FileExists(const std::string& path) {
-    const DWORD attributes = GetFileAttributesA(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
 // Where the editors and the capture take a macro on from the main window: "Add Macro"'s
 // "&Scripting Editor", "&Enter Directly" and "&Capture Macro", and the Scripting Editor and
 // Modify Directly commands on the selected macro. Recapture has its own command
-// (main_window_capture.cpp): the capture takes the claim over when it starts.
+// (main_window_capture.cpp). A capture holds a claim of its own until it ends.
 #include "core/clock.h"
 #include "core/display_scale_win32.h"
 #include "core/short_string.h"
+#include "dialogs/hot_key_list.h"
 #include "editor/dialog_view_win32.h"
 #include "editor/editors.h"
 #include "storage/hot_key_codes.h"
@@ -30,13 +31,7 @@ ActivationType ActivationTypeOf(std::uint16_t code) {
 
 // Another macro's Global, popup-menu or system use of the same key keeps this one off Global.
 bool GlobalTakenByAnother(const ActivationTable& t, int k, std::uint16_t code) {
-    if (code > kLastHotKeyCode) return false;
-    for (int i = 1; i <= t.Count && i <= kMaxMacros; ++i) {
-        if (i == k || t.HotKeys[i - 1] != code) continue;
-        const auto kind = static_cast<MacroKind>(t.Kinds[i - 1]);
-        if (kind == MacroKind::Global || kind == MacroKind::PopupMenu || kind == MacroKind::System) return true;
-    }
-    return false;
+    return code <= kLastHotKeyCode && CountHotKeyUsage(t, {.except = k}).globalInUse[code];
 }
 
 EditRequest EditRequestFor(const MacroRecord& record, bool existing) {
@@ -85,8 +80,9 @@ AddMacroRequest::HandOver MainWindow::NewMacroHandOver(HandOverTo to) {
     if (to == HandOverTo::Capture) {
         return [this](AddMacroModel::Choice, MacroRecord& record, const std::string&, bool forceSpecific) {
             AddMacroResult result;
-            // The capture releases the claim itself, when the form is cancelled or the capture ends.
-            result.claimPassed = true;
+            // Inside "Add Macro"'s claim: the macro stored here counts as that claim's change.
+            ClaimGuard claim(services_->Claim());
+            if (!claim.Held()) return result;
             ActivationTable& t = *app_.table;
             const int k = t.Count + 1;
             t.HotKeys[k - 1] = HotKeyCodeOf(record);
@@ -97,7 +93,8 @@ AddMacroRequest::HandOver MainWindow::NewMacroHandOver(HandOverTo to) {
             SetLastModified(record, ToDateTime(services_->SystemTime().Now()));
             // The capture counted the macro already: the record goes to that place.
             if (services_->File().WriteRecord(t.Count, record)) {
-                result.stored = true;
+                claim.Changed();
+                AfterChange(t.Count, false, true);
                 return result;
             }
             // Not stored: the capture's end finds no record to fill and says so; no phantom entry.

@@ -41,7 +41,7 @@ void MainWindow::ReloadShared() {
 
 void MainWindow::ReleaseNetworkAndRemap() {
     // A claim left behind would keep every other user out for a minute.
-    services_->Claim().ReleaseSyncFile(false);
+    services_->Claim().ReleaseAll();
     services_->EnableSyncTimer(false);
     if (remapping_) remapping_->Release();
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/file_exists_win32.h"
 #include "ui/playback_window_base.h"
 
 namespace {
@@ -202,10 +203,7 @@ private:
         model_.useWaveFile = Checked(wave_);
         model_.path = TextOf(path_);
         model_.waitForFinish = Checked(wait_);
-        return model_.Apply(settings_, [](const std::string& path) {
-            const DWORD attributes = GetFileAttributesA(path.c_str());
-            return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-        });
+        return model_.Apply(settings_, FileExists);
     }
     HWND FieldOf(const FieldError&) override { return path_; }
 

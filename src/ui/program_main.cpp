@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/command_line.h"
+#include "core/file_exists_win32.h"
 #include "core/file_locations_win32.h"
 #include "core/profile_store_win32.h"
 #include "core/settings_file.h"
@@ -28,11 +29,6 @@ std::string ProgramFolder() {
     std::string folder(path);
     const auto slash = folder.find_last_of("\\/");
     return slash == std::string::npos ? std::string(".") : folder.substr(0, slash);
-}
-
-bool FileExists(const std::string& path) {
-    const DWORD attributes = GetFileAttributesA(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 // The marker is created once and its "already exists" answer decides: two starts in quick

@@ -55,13 +55,21 @@ struct Windows : CaptureWindows {
     void Report(const std::string&, const std::string&) override {}
 };
 
+// Nests as the program's claim does: `holders` claims are open; `changed` any of them wrote.
 struct Claim : SharedFileClaim {
     std::vector<std::string> log;
+    int holders = 0;
+    bool changed = false;
     bool FileInUse() override {
         log.push_back("claim");
+        ++holders;
         return false;
     }
-    void ReleaseSyncFile(bool changed) override { log.push_back(changed ? "changed" : "unchanged"); }
+    void ReleaseSyncFile(bool wrote) override {
+        log.push_back(wrote ? "changed" : "unchanged");
+        --holders;
+        changed = changed || wrote;
+    }
 };
 
 struct Form : CaptureMacroForm {
@@ -139,6 +147,7 @@ TEST_F(CaptureCommandsTest, FormShowsTheStopKeysAndTheSettings) {
     EXPECT_TRUE(seen.globalEnabled);
     EXPECT_EQ(seen.programs, (std::vector<std::string>{"***Last Active Window***", "Notepad"}));
     EXPECT_EQ(claim_.log, (std::vector<std::string>{"claim", "unchanged"})) << "cancel releases the claim unchanged";
+    EXPECT_EQ(claim_.holders, 0);
     EXPECT_TRUE(macros_.written.empty());
 }
 
@@ -218,9 +227,11 @@ TEST_F(CaptureCommandsTest, StartingWritesTheRecordBackAndTheEndStoresTheText) {
     EXPECT_EQ(LoadLe16(table_->Stop2VirtualKey), 0x72);
     EXPECT_EQ(windows_.log.back(), "target Notepad");
     EXPECT_TRUE(run_.Capturing());
-    EXPECT_EQ(claim_.log, std::vector<std::string>{"claim"}) << "the claim lasts until the capture ends";
+    EXPECT_EQ(claim_.holders, 1) << "the claim lasts until the capture ends";
+    EXPECT_TRUE(claim_.changed) << "the record written back counts as a change";
     run_.OnCaptureEnd();
     EXPECT_EQ(claim_.log.back(), "changed");
+    EXPECT_EQ(claim_.holders, 0);
 }
 
 TEST_F(CaptureCommandsTest, NewMacroCaptureCountsTheMacro) {
@@ -229,16 +240,24 @@ TEST_F(CaptureCommandsTest, NewMacroCaptureCountsTheMacro) {
     form_.answer = [](CaptureMacroModel& model) -> std::optional<DialogCaptureRequest> { return model.Request(); };
     auto parts = Parts();
     table_->HotKeys[1] = HK_TYPEKEY;
+    ASSERT_FALSE(claim_.FileInUse());  // "Add Macro"'s own claim
     const NewCaptureResult result = CaptureNewMacro(2, false, record, parts);
     EXPECT_TRUE(result.captureStarted);
     EXPECT_TRUE(result.macroAdded);
     EXPECT_EQ(table_->Count, 2);
     EXPECT_EQ(record.Active, 1);
+    EXPECT_EQ(claim_.holders, 2) << "the capture holds a claim of its own";
+    claim_.ReleaseSyncFile(true);  // the caller stored the record
+    run_.OnCaptureEnd();
+    EXPECT_EQ(claim_.holders, 0);
 
+    ASSERT_FALSE(claim_.FileInUse());
     form_.answer = [](CaptureMacroModel&) -> std::optional<DialogCaptureRequest> { return std::nullopt; };
     const NewCaptureResult cancelled = CaptureNewMacro(3, false, record, parts);
     EXPECT_FALSE(cancelled.captureStarted);
     EXPECT_FALSE(cancelled.macroAdded);
+    EXPECT_EQ(claim_.holders, 1) << "a cancelled form leaves the caller's claim as it was";
+    claim_.ReleaseSyncFile(false);
     EXPECT_EQ(claim_.log.back(), "unchanged");
 }
 

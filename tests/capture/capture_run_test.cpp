@@ -327,7 +327,21 @@ TEST_F(CaptureRunTest, DialogCaptureOfAHotKeyMacroWithProgramScope) {
     EXPECT_EQ(ReadShortString(stored.Nickname), "Mine");
     EXPECT_NE(std::find(windows_.log.begin(), windows_.log.end(), "report Capture: Tapwright 99 capture is complete for F3."),
               windows_.log.end());
-    EXPECT_EQ(claim_.log.back(), "release changed");
+    EXPECT_EQ(claim_.log, (std::vector<std::string>{"claim", "release changed"})) << "its own claim, to the end";
+}
+
+TEST_F(CaptureRunTest, DialogCaptureRefusedTheClaimStartsNothing) {
+    MacroRecord record{};
+    SetHotKeyCode(record, 290);
+    DialogCaptureRequest request;
+    request.macro = 2;
+    request.newMacro = true;
+    request.hotKeyCode = 290;
+    claim_.inUse = true;
+    EXPECT_FALSE(run_.BeginDialogCapture(request, record));
+    EXPECT_FALSE(run_.Capturing());
+    EXPECT_EQ(table_->Count, 1) << "the new macro is not counted";
+    EXPECT_EQ(claim_.log, std::vector<std::string>{"claim"}) << "nothing to release";
 }
 
 TEST_F(CaptureRunTest, DialogCaptureOfATypeKeyMacroHasOneStopKey) {

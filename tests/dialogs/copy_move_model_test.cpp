@@ -20,6 +20,7 @@ TEST(CopyMoveModelTest, EachChoiceChecksItsFieldAndWritesTheRecord) {
     const int global = index.Add(ListIndex::Key("F1"), "global", 1);
     index.Add(ListIndex::Key("F2"), "menu", 4);
     index.Add(ListIndex::Key("F3"), "window", 2, "Notepad");
+    index.Add(ListIndex::Key("F4"), "system", 5);
     FakeMessageBoxes boxes;
     const CopyMoveModel copy(*index.table, global, false);
     EXPECT_EQ(copy.Caption(), "Copy Hot Key");
@@ -41,6 +42,7 @@ TEST(CopyMoveModelTest, EachChoiceChecksItsFieldAndWritesTheRecord) {
         {"a popup menu's key", C::HotKey, ListIndex::Key("F2"), "", false,
          "A \"GLOBAL\" or \"POPUP MENU\" hot key already exists for this selection. The \"COPY\" did not take place."},
         {"a window macro's key is free for a global copy", C::HotKey, ListIndex::Key("F3"), "", true, ""},
+        {"a system macro's key does not block a global copy", C::HotKey, ListIndex::Key("F4"), "", true, ""},
         {"empty TypeKey", C::TypeKey, std::nullopt, "   ", false, "No TypeKey name was entered."},
         {"TypeKey with a blank inside", C::TypeKey, std::nullopt, " a b ", false, invalid},
         {"TypeKey", C::TypeKey, std::nullopt, " sig! ", true, ""},

@@ -46,6 +46,33 @@ TEST(HotKeyList, GlobalMarksComeFromGlobalPopupAndSystemMacrosOnly) {
     for (int code : {13, 14, 15}) EXPECT_FALSE(usage.globalInUse[static_cast<std::size_t>(code)]) << code;
 }
 
+TEST(HotKeyList, RuleLeavesOutSystemMacrosOrOneMacroFromTheGlobalMarksButNotFromTheCounts) {
+    ActivationTable t{};
+    AddMacro(t, 10, MacroKind::Global);
+    AddMacro(t, 11, MacroKind::PopupMenu);
+    AddMacro(t, 12, MacroKind::System);
+    AddMacro(t, 10, MacroKind::Program);
+    struct Case {
+        const char* name;
+        GlobalUseRule rule;
+        bool marked[3];  // codes 10, 11, 12
+    } cases[] = {
+        {"default", {}, {true, true, true}},
+        {"no system macros", {.systemMacros = false}, {true, true, false}},
+        {"except the Global one", {.except = 1}, {false, true, true}},
+        {"except the popup menu", {.except = 2}, {true, false, true}},
+        {"except a Program one", {.except = 4}, {true, true, true}},
+        {"except outside the table", {.except = 9}, {true, true, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const HotKeyUsage usage = CountHotKeyUsage(t, c.rule);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(usage.globalInUse[static_cast<std::size_t>(10 + i)], c.marked[i]) << i;
+        EXPECT_EQ(usage.macros[10], 2);
+        EXPECT_EQ(usage.macros[12], 1);
+    }
+}
+
 TEST(HotKeyList, CountOutsideTheTableIsClamped) {
     ActivationTable t{};
     t.Count = 100000;

@@ -231,15 +231,100 @@ TEST(NetworkClaim, ClaimWithAStampThatIsNotANumberIsStillTakenOver) {
     EXPECT_FALSE(b.claim.FileInUse());
 }
 
-TEST(NetworkClaim, AClaimHeldByThisProcessRefusesASecondWriter) {
+TEST(NetworkClaim, NestedClaimsOfThisProcessShareOneClaimAndCountOneChange) {
+    // Each case: the `changed` flag of each release, innermost first; the last is the outermost.
+    struct Case {
+        const char* name;
+        std::vector<bool> releases;
+        std::int32_t counterAfter;
+    } cases[] = {
+        {"two, nothing written", {false, false}, 1},
+        {"two, the inner one wrote", {true, false}, 2},
+        {"two, the outer one wrote", {false, true}, 2},
+        {"three, every one wrote", {true, true, true}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeFiles files;
+        FakeClock clock;
+        User a(files, clock), b(files, clock);
+        const int writesBefore = files.replaces;
+        for (std::size_t i = 0; i < c.releases.size(); ++i) EXPECT_FALSE(a.claim.FileInUse()) << "claim " << i;
+        EXPECT_TRUE(a.boxes.shown.empty());
+        EXPECT_EQ(files.replaces, writesBefore + 1) << "the sync file is claimed once";
+        for (std::size_t i = 0; i + 1 < c.releases.size(); ++i) {
+            a.claim.ReleaseSyncFile(c.releases[i]);
+            // An inner release keeps the claim: the file stays ours and other users stay out.
+            EXPECT_TRUE(a.claim.Holding());
+            EXPECT_TRUE(a.host.netTimer);
+            EXPECT_EQ(OnDisk(files).ClaimState, 1);
+            EXPECT_EQ(OnDisk(files).ChangeCounter, 1);
+            EXPECT_TRUE(b.claim.FileInUse());
+            EXPECT_EQ(b.boxes.shown.back(), kInUse);
+        }
+        a.claim.ReleaseSyncFile(c.releases.back());
+        EXPECT_FALSE(a.claim.Holding());
+        EXPECT_FALSE(a.host.netTimer);
+        EXPECT_EQ(OnDisk(files).ClaimState, 2);
+        EXPECT_EQ(OnDisk(files).ChangeCounter, c.counterAfter);
+        EXPECT_EQ(a.claim.LastCounterSeen(), c.counterAfter);
+        // A release too many changes nothing.
+        const int writesAfter = files.replaces;
+        a.claim.ReleaseSyncFile(true);
+        EXPECT_EQ(files.replaces, writesAfter);
+        EXPECT_EQ(OnDisk(files).ChangeCounter, c.counterAfter);
+        // The next claim starts afresh: nothing written under it, nothing counted.
+        EXPECT_FALSE(a.claim.FileInUse());
+        a.claim.ReleaseSyncFile(false);
+        EXPECT_EQ(OnDisk(files).ChangeCounter, c.counterAfter);
+        EXPECT_EQ(a.host.reloads, 0);
+    }
+}
+
+TEST(NetworkClaim, AnotherUsersClaimIsRefusedEveryTimeAndStillTakenOverWhenStale) {
+    FakeFiles files;
+    FakeClock clock;
+    User a(files, clock), b(files, clock);
+    ASSERT_FALSE(a.claim.FileInUse());
+    ASSERT_FALSE(a.claim.FileInUse());
+    // B holds nothing: its repeated attempts do not nest into A's claim.
+    EXPECT_TRUE(b.claim.FileInUse());
+    EXPECT_TRUE(b.claim.FileInUse());
+    EXPECT_FALSE(b.claim.Holding());
+    EXPECT_EQ(b.boxes.shown, (std::vector<std::string>{kInUse, kInUse}));
+    // A dies holding two claims: after a minute B takes over as from any abandoned claim.
+    clock.Advance(60000);
+    EXPECT_TRUE(b.claim.FileInUse());
+    EXPECT_EQ(b.boxes.shown.back(), kChanged);
+    EXPECT_EQ(OnDisk(files).ClaimState, 2);
+    EXPECT_EQ(OnDisk(files).ChangeCounter, 2);
+    EXPECT_FALSE(b.claim.FileInUse());
+    EXPECT_FALSE(b.claim.FileInUse());
+    b.claim.ReleaseSyncFile(false);
+    EXPECT_TRUE(b.claim.Holding());
+    b.claim.ReleaseSyncFile(false);
+    EXPECT_FALSE(b.claim.Holding());
+    EXPECT_EQ(OnDisk(files).ChangeCounter, 2);
+}
+
+TEST(NetworkClaim, ReleaseAllEndsNestedClaimsAndCountsWhatWasWritten) {
     FakeFiles files;
     FakeClock clock;
     User a(files, clock);
     ASSERT_FALSE(a.claim.FileInUse());
-    EXPECT_TRUE(a.claim.FileInUse());
-    EXPECT_EQ(a.boxes.shown.back(), kInUse);
-    EXPECT_TRUE(a.claim.Holding());
+    ASSERT_FALSE(a.claim.FileInUse());
+    ASSERT_FALSE(a.claim.FileInUse());
+    a.claim.ReleaseSyncFile(true);  // the innermost wrote
+    a.claim.ReleaseAll();
+    EXPECT_FALSE(a.claim.Holding());
+    EXPECT_FALSE(a.host.netTimer);
+    EXPECT_EQ(OnDisk(files).ClaimState, 2);
+    EXPECT_EQ(OnDisk(files).ChangeCounter, 2);
+    // The outer holders' releases, still to come, change nothing.
     a.claim.ReleaseSyncFile(true);
+    a.claim.ReleaseSyncFile(true);
+    EXPECT_EQ(OnDisk(files).ChangeCounter, 2);
+    a.claim.ReleaseAll();
     EXPECT_EQ(OnDisk(files).ChangeCounter, 2);
 }
 
@@ -287,6 +372,7 @@ TEST(NetworkClaim, OpeningAnotherFileReleasesAClaimStillHeld) {
     FakeClock clock;
     User a(files, clock);
     ASSERT_FALSE(a.claim.FileInUse());
+    ASSERT_FALSE(a.claim.FileInUse());  // nested: both end with the file
     a.claim.AttachSyncFile("S:\\TEAM\\OTHER.TPW");
     EXPECT_EQ(OnDisk(files).ClaimState, 2);
     EXPECT_FALSE(a.host.netTimer);

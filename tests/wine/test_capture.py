@@ -15,6 +15,12 @@ RECORD_SIZE = 5165
 DELAY = re.compile(r"<MSD:\d{4}>")
 
 
+def read_sync(path):
+    """(ChangeCounter, ClaimState) of a macro file's sync file; ClaimState 1 claimed, 2 free."""
+    with open(path, "rb") as f:
+        return struct.unpack("<iH", f.read()[:6])
+
+
 def read_records(path):
     """(nickname, type-key text, hot-key code, kind, script) of every record."""
     with open(path, "rb") as f:
@@ -173,10 +179,9 @@ class Capture(ProductTestCase):
         self.assertTrue(app.close(), "the program did not end")
 
 
-    def test_add_macro_hands_a_new_hot_key_macro_to_a_capture(self):
-        make_macro_file(self.program_file("TAPWR.TPW"), ["Mine|Global|Ctrl+Alt+Shift+R||1|old text"])
-        app = self.start()
-        notepad = self.open_notepad(app)
+    def add_macro_by_capture(self, app, while_capturing=None):
+        """Add Macro on Ctrl+Alt+Shift+K, "&Capture Macro", nickname "Added", "fresh" typed
+        into notepad and the key again to end; `while_capturing` runs before the typing."""
         main = app.caption()
         self.assertTrue(app.probe.front(main))
         app.probe.post(main, 0x0111, 1030, 0)  # WM_COMMAND: Add Macro
@@ -194,6 +199,8 @@ class Capture(ProductTestCase):
         self.desktop.key("Return")  # Start Capture, in the last active window
         self.assertTrue(wait_until(lambda: not app.probe.visible("Capture Macro"), 10.0))
         self.settle(1.0)
+        if while_capturing:
+            while_capturing()
         self.desktop.focus(NOTEPAD)
         self.desktop.type("fresh")
         self.desktop.key("ctrl+alt+shift+k")  # the new macro's own key ends its capture
@@ -202,6 +209,12 @@ class Capture(ProductTestCase):
         self.desktop.focus("Capture")
         self.desktop.key("Return")
         self.assertTrue(wait_until(lambda: not app.probe.visible("Capture"), 10.0))
+
+    def test_add_macro_hands_a_new_hot_key_macro_to_a_capture(self):
+        make_macro_file(self.program_file("TAPWR.TPW"), ["Mine|Global|Ctrl+Alt+Shift+R||1|old text"])
+        app = self.start()
+        notepad = self.open_notepad(app)
+        self.add_macro_by_capture(app)
 
         records = read_records(self.program_file("TAPWR.TPW"))
         self.assertEqual(len(records), 6, "one new record after the first one and the system macros")
@@ -216,6 +229,24 @@ class Capture(ProductTestCase):
         self.assertTrue(wait_until(lambda: self.notepad_text(app) == "freshfresh", 10.0), self.notepad_text(app))
         notepad.kill()
         self.assertTrue(app.close(), "the program did not end")
+
+    def test_add_macro_capture_on_a_shared_file_holds_the_claim_to_the_end(self):
+        # Add Macro, the capture it starts and the macro stored in between all claim the
+        # shared file: it stays claimed while the capture runs and is freed at its end
+        # with one change counted.
+        make_macro_file(self.program_file("TAPWR.TPW"), ["Mine|Global|Ctrl+Alt+Shift+R||1|old text"])
+        sync_file = self.program_file("TAPWR.MAS")
+        app = self.start("/N")
+        self.assertTrue(wait_until(lambda: os.path.exists(sync_file), 10.0), "no sync file")
+        self.assertEqual(read_sync(sync_file), (1, 2))
+        notepad = self.open_notepad(app)
+        self.add_macro_by_capture(app, lambda: self.assertEqual(read_sync(sync_file), (1, 1), "not claimed"))
+        self.assertTrue(wait_until(lambda: read_sync(sync_file) == (2, 2), 10.0), read_sync(sync_file))
+        nickname, _, code, kind, script = read_records(self.program_file("TAPWR.TPW"))[-1]
+        self.assertEqual((nickname, DELAY.sub("", script)), ("Added", "<SPEED:00001>fresh"))
+        notepad.kill()
+        self.assertTrue(app.close(), "the program did not end")
+        self.assertEqual(read_sync(sync_file), (2, 2), "the end changed the count")
 
 if __name__ == "__main__":
     unittest.main()
