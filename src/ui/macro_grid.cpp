@@ -110,6 +110,10 @@ LRESULT MacroGrid::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
         case WM_KEYDOWN:
             if (OnKeyDown(wParam)) return 0;
             break;
+        case WM_SYSKEYDOWN:
+            // Alt arrives as a system key; the owner hears of it as of any other key.
+            owner_.GridKeyDown(static_cast<unsigned>(wParam));
+            break;
         case WM_CHAR: owner_.GridChar(static_cast<unsigned char>(wParam)); return 0;
         case WM_SETFOCUS:
         case WM_KILLFOCUS:
