@@ -97,6 +97,7 @@ bool MainWindow::Create() {
 int MainWindow::RunMessageLoop() {
     MSG msg;
     while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+        if (OnPageKey(msg)) continue;
         TranslateMessage(&msg);
         DispatchMessageA(&msg);
     }

@@ -17,8 +17,10 @@
 #include "storage/shared_file_claim.h"
 #include "ui/add_macro_window.h"
 #include "ui/app_state.h"
+#include "ui/macro_grid.h"
 #include "ui/os_flags_win32.h"
 #include "ui/tray_icon.h"
+#include "ui/wizard_page.h"
 
 struct HookLibrary;
 class KeyRemapping;
@@ -112,10 +114,7 @@ private:
     void OnMacroCommand(WORD id);
 
     //--- main_window_list.cpp: the macro list
-    static LRESULT CALLBACK ListProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                                     DWORD_PTR self) noexcept;
-    static LRESULT CALLBACK HeaderProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                                       DWORD_PTR self) noexcept;
+    class ListOwner;
     void CreateMacroList();
     void ApplyListFonts();
     void ApplyColumnWidths();
@@ -124,20 +123,28 @@ private:
     void SelectRecord(int k);
     int SelectedRecord() const;
     void LayoutChildren();
-    LRESULT OnListNotify(NMHDR* header);
-    LRESULT OnListCustomDraw(NMLVCUSTOMDRAW* draw);
     std::string CellText(int row, int column) const;
+    bool ValidRow(int row) const { return row >= 1 && row <= static_cast<int>(rowRecord_.size()); }
+    int RecordAt(int row) const { return rowRecord_[static_cast<std::size_t>(row - 1)]; }
     void MyGridClick();
     void UpdateCommands();
     void OnHeaderRightClick(int column);
-    void OnColumnWidthsDragged();
+    void OnColumnDragged(int column, int width);
     void OnListChar(unsigned char c);
-    int RowAt(LPARAM at) const;
     void DoInfo(int row);
+
+    //--- main_window_pages.cpp: the page control and the Quick Wizards page
+    void CreatePages();
+    RECT LayoutPages();
+    void MyPageChange();
+    void ShowPage(bool wizards);
+    bool OnPageKey(const MSG& msg);
+    LRESULT OnNotify(NMHDR* header);
 
     //--- main_window_panels.cpp: the command buttons beside or above the list
     void CreatePanels();
     void LayoutPanels(const RECT& page);
+    void ShowPanels(bool show);
 
     //--- main_window_handover.cpp: where the editors and the capture take a macro on
     enum class HandOverTo { ScriptEditor, KeystrokeEditor, Capture };
@@ -175,8 +182,12 @@ private:
     AppState& app_;
     ProfileStore& profile_;
     HWND hwnd_ = nullptr;
-    HWND list_ = nullptr;
-    HWND header_ = nullptr;
+    HWND list_ = nullptr;  // the grid's window
+    std::unique_ptr<MacroGridOwner> listOwner_;
+    std::unique_ptr<MacroGrid> grid_;
+    HWND page_ = nullptr;  // MyPage
+    WizardPage wizardPage_;
+    bool wizardPageShown_ = false;
     std::vector<HWND> letterButtons_;
     std::vector<HWND> speedButtons_;
     HWND tooltip_ = nullptr;
@@ -185,8 +196,6 @@ private:
     UniqueHfont gridTitleFont_;
     std::vector<int> rowRecord_;  // record number shown in each row, row 1 first
     TypeAhead typeAhead_;
-    int headerPressColumn_ = -1;
-    int rightPressRow_ = -1;
     CommandState commands_;
     HMENU fileMenu_ = nullptr;
     bool printing_ = false;  // the macro list is being printed

@@ -133,6 +133,8 @@ void MainWindow::UpdateCommands() {
                                                  : BrowseLevel::None;
     const int k = SelectedRecord();
     commands_ = CommandsFor(*app_.table, k > 0 ? std::optional<int>(k) : std::nullopt, browse);
+    if (wizardPageShown_) commands_ = OnWizardPage(commands_);
+    const bool macrosPage = !wizardPageShown_;
     HMENU menu = GetMenu(hwnd_);
     const std::pair<WORD, bool> states[] = {
         {IDM_ADD, commands_.addMacro},   {IDM_COPY, commands_.copy},
@@ -141,12 +143,12 @@ void MainWindow::UpdateCommands() {
         {IDM_SCRIPT_EDITOR, commands_.scriptEditor},
         {IDM_MODIFY, commands_.modify},
         {IDM_RECAPTURE, commands_.recapture},    {IDM_QUICK_INFO, commands_.quickInfo},
-        {IDM_NEW_FILE, browse == BrowseLevel::None}, {IDM_APPEARANCE, browse == BrowseLevel::None},
+        {IDM_NEW_FILE, browse == BrowseLevel::None}, {IDM_APPEARANCE, macrosPage && browse == BrowseLevel::None},
         {IDM_OPEN_FILE, browse != BrowseLevel::Strict}, {IDM_OUTPUT, browse != BrowseLevel::Strict},
         {IDM_PRINT, browse != BrowseLevel::Strict}, {IDM_PRINTER_FONT, browse != BrowseLevel::Strict},
         {IDM_PRINTER_SETUP, browse != BrowseLevel::Strict},
-        {IDM_SORT, browse != BrowseLevel::Strict}, {IDM_SETTINGS, browse != BrowseLevel::Strict},
-        {IDM_IMPORT, browse == BrowseLevel::None}, {IDM_EXPORT, browse == BrowseLevel::None},
+        {IDM_SORT, macrosPage && browse != BrowseLevel::Strict}, {IDM_SETTINGS, browse != BrowseLevel::Strict},
+        {IDM_IMPORT, commands_.importExport}, {IDM_EXPORT, commands_.importExport},
     };
     for (const auto& [id, on] : states) {
         if (menu) EnableMenuItem(menu, id, MF_BYCOMMAND | (on ? MF_ENABLED : MF_GRAYED));

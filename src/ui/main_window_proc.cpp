@@ -71,7 +71,10 @@ LRESULT MainWindow::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
         case WM_SIZE: LayoutChildren(); return 0;
         case WM_SETFOCUS:
             // Typing goes to the list: its type-ahead finds macros by their activation.
-            if (list_) SetFocus(list_);
+            if (wizardPageShown_)
+                wizardPage_.FocusFirst();
+            else if (list_)
+                SetFocus(list_);
             return 0;
         case WM_ACTIVATEAPP:
             if (!wParam) AppDeactivate();
@@ -113,7 +116,7 @@ LRESULT MainWindow::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
             break;
         case WM_TIMER: services_->OnTimer(static_cast<UINT_PTR>(wParam)); return 0;
         case WM_COMMAND: OnCommand(LOWORD(wParam)); return 0;
-        case WM_NOTIFY: return OnListNotify(reinterpret_cast<NMHDR*>(lParam));
+        case WM_NOTIFY: return OnNotify(reinterpret_cast<NMHDR*>(lParam));
         case kTrayCallbackMessage:
             if (wParam != kIdleTrayIconId) {
                 services_->OnMenuTrayNotify(static_cast<UINT>(wParam), lParam);

@@ -62,8 +62,7 @@ void MainWindow::ActivateMe() {
     ShowWindow(hwnd_, IsIconic(hwnd_) ? SW_RESTORE : SW_SHOW);
     services_->BringToFront(hwnd_, os_.needsAttachInput);
     if (list_) ApplyColumnWidths();
-    if (list_ && selectedRow_ > 0) ListView_SetItemState(list_, selectedRow_ - 1, LVIS_SELECTED | LVIS_FOCUSED,
-                                                         LVIS_SELECTED | LVIS_FOCUSED);
+    if (list_ && selectedRow_ > 0) SelectRow(selectedRow_);
 }
 
 void MainWindow::ShowRunningIcon(bool running) {

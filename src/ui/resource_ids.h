@@ -16,6 +16,7 @@
 #define IDM_TRAY_TERMINATE 1102
 
 #define IDC_MACRO_LIST 1201
+#define IDC_MAIN_PAGES 1202
 
 #define kIdleTrayIconId 1
 #define kTrayCallbackMessage (WM_APP + 1)

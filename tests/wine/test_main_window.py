@@ -10,7 +10,7 @@ import subprocess
 import unittest
 
 from harness import TargetProgram, wait_until
-from product import ProductTestCase, list_macro_file, make_macro_file, read_settings
+from product import ProductTestCase, ensure_setting, list_macro_file, make_macro_file, read_settings
 
 MACROS = [
     "Menu|Popup|Ctrl+Alt+Shift+M||1||menu=2,3,5|typekey=N30",
@@ -22,6 +22,21 @@ MACROS = [
     "Old Signature|Global|typekey||0|Regards|typekey=sig",
     "Save All|Program|Ctrl+Alt+Shift+S|NOTEPAD.EXE|1|save",
 ]
+
+
+# Window coordinates in the grid, below the caption, the menu bar, the page tabs and the tool
+# buttons: the middle of the first macro row, and the row numbers' and Activation's columns.
+FIRST_ROW_Y = 128
+ROWS_TOP, ROWS_HEIGHT = 121, 150
+ROW_NUMBERS_X, ROW_NUMBERS_WIDTH = 16, 22
+ACTIVATION_X, ACTIVATION_WIDTH = 64, 120
+NICKNAME_BORDER_X, HEADER_Y = 454, 110
+
+
+def crop_signature(shot, x, y, width, height):
+    """A digest of the pixels of one part of a screenshot."""
+    return subprocess.run(["convert", shot, "-crop", "%dx%d+%d+%d" % (width, height, x, y), "+repage",
+                           "-format", "%#", "info:"], check=True, capture_output=True, text=True).stdout
 
 
 class MainWindow(ProductTestCase):
@@ -87,8 +102,9 @@ class MainWindow(ProductTestCase):
         self.settle(1.0)
         left, top = [int(v) for v in self.app.probe.run("rect", self.caption)[1].split()[:2]]
         # The header's place depends on the theme's caption and menu bar: step down from below
-        # the tool buttons (whose tooltips would cover it) until the click lands on it.
-        for y in range(top + 76, top + 106, 4):
+        # the page tabs and the tool buttons (whose tooltips would cover it) until the click
+        # lands on it.
+        for y in range(top + 90, top + 122, 4):
             self.desktop.click(left + 258, y, button=3)
             if wait_until(lambda: read_settings().get(("Misc", "Primary Sort")) == "213", 0.6):
                 break
@@ -103,7 +119,7 @@ class MainWindow(ProductTestCase):
     def test_right_click_on_a_row_shows_quick_info_and_keeps_the_selection(self):
         self.in_list(text="zeb")
         left, top = [int(v) for v in self.app.probe.run("rect", self.caption)[1].split()[:2]]
-        self.desktop.click(left + 300, top + 110, button=3)  # the first row
+        self.desktop.click(left + 300, top + FIRST_ROW_Y, button=3)  # the first row
         self.assertIsNotNone(self.app.probe.wait_window("Quick Info"), "no Quick Info")
         self.focus("Quick Info")
         self.desktop.key("Return")
@@ -318,6 +334,103 @@ class MainWindow(ProductTestCase):
     def records_of(self, path):
         return list_macro_file(path)
 
+    def test_the_grid_scrolls_sideways_under_the_fixed_row_numbers(self):
+        left, top = self.app.probe.rect(self.caption)[:2]
+        # Narrower than the columns: the grid gets a horizontal scroll bar.
+        self.assertTrue(self.app.probe.move(self.caption, left, top, 330, 460))
+        self.in_list(text="zeb")
+        self.settle(1.0)
+
+        def parts(name):
+            shot = self.screenshot(name)
+            return (crop_signature(shot, left + ROW_NUMBERS_X, top + ROWS_TOP, ROW_NUMBERS_WIDTH, ROWS_HEIGHT),
+                    crop_signature(shot, left + ACTIVATION_X, top + ROWS_TOP, ACTIVATION_WIDTH, ROWS_HEIGHT))
+
+        numbers, activations = parts("grid-before")
+        self.in_list(*["Right"] * 6)
+        self.settle(1.0)
+        scrolled_numbers, scrolled_activations = parts("grid-scrolled")
+        self.assertEqual(scrolled_numbers, numbers, "the row numbers moved")
+        self.assertNotEqual(scrolled_activations, activations, "the columns did not scroll")
+        self.in_list(*["Left"] * 6)
+        self.settle(1.0)
+        self.assertEqual(parts("grid-back"), (numbers, activations))
+
+    def test_a_double_click_on_a_row_opens_the_scripting_editor_for_it(self):
+        left, top = self.app.probe.rect(self.caption)[:2]
+        self.focus(self.caption)
+        self.settle(1.0)
+        self.desktop.move_pointer(left + 300, top + FIRST_ROW_Y + 17)  # the second row: Echo, Window-scoped
+        self.desktop._xdotool("click", "--repeat", "2", "--delay", "100", "1")
+        editor = "Macro Scripting Editor  (Window Title: TPW Target)"
+        self.assertIsNotNone(self.app.probe.wait_window(editor), "no scripting editor for the clicked row")
+        self.app.probe.close(editor)
+        self.assertTrue(wait_until(lambda: not self.app.probe.visible(editor), 10.0))
+
+    def test_dragging_a_column_border_stores_its_width(self):
+        left, top = self.app.probe.rect(self.caption)[:2]
+        self.focus(self.caption)
+        self.settle(1.0)
+        y = top + HEADER_Y
+        self.desktop.move_pointer(left + NICKNAME_BORDER_X, y)
+        self.desktop._xdotool("mousedown", "1")
+        for x in range(NICKNAME_BORDER_X - 10, NICKNAME_BORDER_X - 51, -10):
+            self.desktop.move_pointer(left + x, y)
+            self.settle(0.2)
+        self.desktop._xdotool("mouseup", "1")
+        self.assertTrue(wait_until(lambda: read_settings().get(("Main Window", "Col 2 Width")) not in (None, "239"),
+                                   10.0), "no width stored")
+        self.assertLessEqual(abs(int(read_settings()[("Main Window", "Col 2 Width")]) - 189), 3)
+
+    def test_quick_wizards_page_turns_editing_off_and_opens_a_wizard(self):
+        before = self.records()
+        self.in_list("ctrl+Tab")  # the list hands Ctrl+Tab to the page control
+        self.settle()
+        # "Cop&y Macro" and "&Remove Macro" are off on this page: their letters do nothing.
+        self.in_list("alt+m", "y")
+        self.settle(1.0)
+        self.assertFalse(self.app.probe.visible("Copy Hot Key"), "Copy ran on the wizards page")
+        self.desktop.key("Escape", "Escape")
+        self.in_list("alt+m", "r")
+        self.settle(1.0)
+        self.assertFalse(self.app.probe.visible("Delete"), "Remove ran on the wizards page")
+        self.desktop.key("Escape", "Escape")
+        self.assertEqual(self.records(), before)
+
+        # Back and forth by the tabs' letters; the first picture button has the focus.
+        self.in_list("alt+a")
+        self.settle()
+        self.in_list("alt+q")
+        self.settle(1.0)
+        path = self.screenshot("quick-wizards")
+        shots = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "shots")
+        os.makedirs(shots, exist_ok=True)
+        subprocess.run(["cp", path, os.path.join(shots, "quick-wizards.png")], check=True)
+        self.in_list("Return")
+        wizard = "Quick Wizard: Type Text and Keystrokes"
+        self.assertIsNotNone(self.app.probe.wait_window(wizard), "the button opened no wizard")
+        self.settle()
+        self.focus(wizard)
+        self.desktop.key("Escape")
+        self.assertTrue(wait_until(lambda: not self.app.probe.visible(wizard), 10.0), "the wizard stayed open")
+        self.assertEqual(self.records(), before)
+        # Tab goes on to the next button, and Space presses it.
+        self.in_list("Tab", "space")
+        paste = "Quick Wizard: Paste Text or Graphic"
+        self.assertIsNotNone(self.app.probe.wait_window(paste), "Tab and Space opened no wizard")
+        self.settle()
+        self.focus(paste)
+        self.desktop.key("Escape")
+        self.assertTrue(wait_until(lambda: not self.app.probe.visible(paste), 10.0), "the wizard stayed open")
+
+        # On the Macros page the items work again.
+        self.in_list("alt+a")
+        self.settle()
+        self.in_list("alt+m", "y", text="ctrl+alt+shift+a")
+        self.assertIsNotNone(self.app.probe.wait_window("Copy Hot Key"), "Copy stayed off")
+        self.app.probe.close("Copy Hot Key")  # its hot-key field would take Escape as a key
+        self.assertTrue(wait_until(lambda: not self.app.probe.visible("Copy Hot Key"), 10.0))
+
     def test_screenshot_of_the_list(self):
         self.in_list(text="zeb")
         self.settle()
@@ -325,6 +438,32 @@ class MainWindow(ProductTestCase):
         shots = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "shots")
         os.makedirs(shots, exist_ok=True)
         subprocess.run(["cp", path, os.path.join(shots, "main-window.png")], check=True)
+
+
+class LetterPanel(ProductTestCase):
+    def test_every_letter_button_has_its_place_beside_the_list(self):
+        path = self.program_file("TAPWR.TPW")
+        make_macro_file(path, MACROS)
+        ensure_setting("Main Window", "Use Speed", "No")
+        app = self.start()
+        caption = app.caption()
+        left, top = app.probe.rect(caption)[:2]
+        for _ in range(20):
+            try:
+                self.desktop.focus(caption)
+                break
+            except subprocess.CalledProcessError:
+                self.settle()
+        self.settle(1.0)
+        self.desktop.click(left + 527, top + 304)  # "Deacti&vate Macro", fifth of "Change Macro"
+        self.assertTrue(wait_until(lambda: list_macro_file(path)[1][5] != "active", 10.0), "Alpha is still active")
+        self.desktop.click(left + 527, top + 364)  # "R&emove Macro", last, in "Delete Macro"
+        self.assertIsNotNone(app.probe.wait_window("Delete"), "no question from Remove")
+        self.screenshot("letter-panel")
+        self.desktop.focus("Delete")
+        self.desktop.key("n")
+        self.assertTrue(wait_until(lambda: not app.probe.visible("Delete"), 10.0))
+        self.assertEqual(len(list_macro_file(path)), len(MACROS) + 4)
 
 
 class BrowseMode(ProductTestCase):
@@ -341,6 +480,15 @@ class BrowseMode(ProductTestCase):
                 break
             except subprocess.CalledProcessError:
                 self.settle()
+        # The wizards add macros: their buttons are off. Back on the Macros page the editing
+        # items stay off.
+        self.desktop.key("alt+q")
+        self.settle()
+        self.desktop.key("Return", "space")
+        self.settle(1.5)
+        self.assertFalse(app.probe.visible("Quick Wizard: Type Text and Keystrokes"), "a wizard opened")
+        self.desktop.key("alt+a")
+        self.settle()
         self.desktop.type("zeb")
         self.desktop.key("alt+m", "r")  # "&Remove Macro" is disabled
         for _ in range(2):  # what would answer both of Remove's questions
