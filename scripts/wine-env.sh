@@ -167,16 +167,16 @@ wine_env_start() {
 }
 
 # The template is made under a second name and renamed when complete, so that a run cut short
-# never leaves a half-made prefix for the test files to copy. Returns non-zero when it could
-# not be made; the test files then make their own prefixes.
+# never leaves a half-made prefix for the test files to copy. One left by an earlier run is made
+# again (Wine may have changed since). Returns non-zero when it could not be made; the test
+# files then make their own prefixes.
 wine_env_make_template() {
   local template=$1 partial=$1.partial status=0
   _tpw_template_name_ok "$template" || return 1
-  if _tpw_template_ready "$template"; then return 0; fi
   for tool in wine wineserver Xvfb xdpyinfo; do
     command -v "$tool" >/dev/null || { _tpw_wine_log "$tool is missing (scripts/install-deps.sh installs it)"; return 1; }
   done
-  rm -rf "$template" "$partial"
+  wine_env_remove_template "$template"
   mkdir -p "$partial" || return 1
   _tpw_note_for_cleanup "template $template"
   (
