@@ -102,7 +102,11 @@ _tpw_init_prefix() {
 # so that nothing one test file writes reaches the template or another copy.
 _tpw_copy_template() {
   local template=$1 prefix=$2
-  cp -a --link "$template/." "$prefix/" || return 1
+  if ! cp -a --link "$template/." "$prefix/" 2>/dev/null; then
+    # Another file system (a /tmp of its own): a whole copy, slower but the same.
+    find "$prefix" -mindepth 1 -delete && cp -a "$template/." "$prefix/"
+    return
+  fi
   find "$prefix" -type f ! \( -iname '*.dll' -o -iname '*.exe' -o -iname '*.drv' -o -iname '*.sys' \
       -o -iname '*.nls' -o -iname '*.ocx' -o -iname '*.cpl' -o -iname '*.acm' -o -iname '*.tlb' \
       -o -iname '*.ax' -o -iname '*.ds' -o -iname '*.vxd' -o -iname '*.msstyles' \) \
