@@ -8,6 +8,8 @@ jobs=$(nproc)
 
 gen=()
 command -v ninja >/dev/null && gen=(-G Ninja)
+# A compiler cache, when the machine has one, makes a rebuild of the same sources nearly free.
+command -v ccache >/dev/null && gen+=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
 build_native() {
   cmake -S "$root" -B "$root/build/native" "${gen[@]}" -DCMAKE_BUILD_TYPE=Debug \

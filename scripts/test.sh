@@ -10,7 +10,8 @@ scripts/build.sh fuzz
 scripts/build.sh tsan
 scripts/build.sh native
 
-# Each Windows-side test file makes its own Wine prefix and Xvfb display and removes them
+# Each Windows-side test file gets its own Wine prefix (a copy of one made at the start of the
+# run, tests/wine/prefix_template.sh) and Xvfb display and removes them
 # (tests/wine/run_wine_tests.sh); they run one at a time, the unit tests in parallel.
 export TPW_CLEANUP_LIST=$(mktemp /tmp/tpw-cleanup.XXXXXX)
 source scripts/wine-env.sh

@@ -10,7 +10,7 @@ import subprocess
 import tempfile
 import time
 
-from harness import Probe, WineProgram, wait_until, windows_path
+from harness import REPO, Probe, WineProgram, wait_until, windows_path
 from product import ProductTestCase, Tapwright, list_macro_file, make_macro_file
 
 NOTEPAD = "Untitled - Notepad"
@@ -255,8 +255,12 @@ class Network(ProductTestCase):
     def second_prefix(self):
         """A copy of this run's prefix, served by a wineserver of its own."""
         path = tempfile.mkdtemp(prefix="tpw-wine.")
-        shutil.rmtree(path)
-        shutil.copytree(os.environ["WINEPREFIX"], path, symlinks=True)
+        # Made as the run's prefixes are made from their template: Wine's own files linked, the rest copied.
+        copied = subprocess.run(["bash", "-c", 'source "$0/scripts/wine-env.sh" && _tpw_copy_template "$1" "$2"',
+                                 REPO, os.environ["WINEPREFIX"], path], capture_output=True, timeout=120)
+        if copied.returncode != 0:
+            shutil.rmtree(path, True)
+            self.fail("could not copy the prefix: " + copied.stderr.decode("latin-1"))
 
         def stop():
             with prefix(path):
