@@ -213,7 +213,8 @@ class DisplayScaling(ProductTestCase):
         self.desktop.focus(target.title)
         self.settle()
         self.desktop.key("ctrl+alt+shift+x")  # Start / Stop Capture
-        self.settle(1.0)
+        # Nothing on screen tells that the capture has begun; a loaded machine needs longer.
+        self.settle(2.0)
         self.desktop.click(411, 297)
         self.settle()
         self.desktop.key("ctrl+alt+shift+x")
@@ -227,7 +228,10 @@ class DisplayScaling(ProductTestCase):
         self.settle()
         self.desktop.type("capture")
         clicks = wait_until(lambda: target.clicks() if len(target.clicks()) >= 2 else None, 10.0)
-        self.assertEqual(clicks, [(411, 297), (411, 297)], "recorded and played clicks differ")
+        if clicks != [(411, 297), (411, 297)]:
+            # Tell a click the capture missed from one the playback lost.
+            scripts = [row[-1] for row in list_macro_file(self.program_file("TAPWR.TPW"))]
+            self.fail("recorded and played clicks differ: target saw %r; scripts %r" % (target.clicks(), scripts))
         self.assertTrue(app.close())
 
 
