@@ -6,6 +6,7 @@
 
 #include "core/unique_handle_win32.h"
 #include "dialogs/macro_list_model.h"
+#include "ui/child_window_proc.h"
 #include "ui/gdi_scope.h"
 
 namespace {
@@ -37,7 +38,7 @@ bool MacroGrid::Create(HWND parent, int id) {
         wc = WNDCLASSEXA{};
         wc.cbSize = sizeof wc;
         wc.style = CS_DBLCLKS;
-        wc.lpfnWndProc = WindowProc;
+        wc.lpfnWndProc = ChildWindowProc<MacroGrid>;
         wc.hInstance = instance;
         wc.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
         wc.lpszClassName = kGridClassName;
@@ -77,26 +78,6 @@ void MacroGrid::Select(int row) {
     UpdateScrollBars();
     if (hwnd_) InvalidateRect(hwnd_, nullptr, FALSE);
     owner_.GridSelected(layout_.Selected());
-}
-
-LRESULT CALLBACK MacroGrid::WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) noexcept {
-    if (msg == WM_NCCREATE) {
-        auto* self = static_cast<MacroGrid*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
-        self->hwnd_ = hwnd;
-        SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-    }
-    auto* self = reinterpret_cast<MacroGrid*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
-    if (!self) return DefWindowProcA(hwnd, msg, wParam, lParam);
-    if (msg == WM_NCDESTROY) {
-        SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
-        self->hwnd_ = nullptr;
-        return DefWindowProcA(hwnd, msg, wParam, lParam);
-    }
-    try {
-        return self->HandleMessage(msg, wParam, lParam);
-    } catch (...) {
-        return DefWindowProcA(hwnd, msg, wParam, lParam);
-    }
 }
 
 LRESULT MacroGrid::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {

@@ -55,7 +55,8 @@ public:
     const MacroGridLayout& Layout() const { return layout_; }
 
 private:
-    static LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) noexcept;
+    template <class T>
+    friend LRESULT CALLBACK ChildWindowProc(HWND, UINT, WPARAM, LPARAM) noexcept;
     LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam);
 
     void OnPaint();

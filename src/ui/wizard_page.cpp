@@ -6,6 +6,7 @@
 #include <string>
 
 #include "dialogs/wizard_button_faces.h"
+#include "ui/child_window_proc.h"
 #include "ui/gdi_scope.h"
 #include "ui/quick_wizard_window.h"
 #include "ui/resource_ids.h"
@@ -72,7 +73,7 @@ bool WizardPage::Create(HWND owner, const DisplayScale& scale) {
     if (!GetClassInfoExA(instance, kPageClassName, &wc)) {
         wc = WNDCLASSEXA{};
         wc.cbSize = sizeof wc;
-        wc.lpfnWndProc = WindowProc;
+        wc.lpfnWndProc = ChildWindowProc<WizardPage>;
         wc.hInstance = instance;
         wc.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
         wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
@@ -219,26 +220,6 @@ void WizardPage::ScrollIntoView(HWND button) {
         ScrollTo(scrollTop_ + r.top - scale_.Px(kButtonGap));
     else if (r.bottom > client.bottom)
         ScrollTo(scrollTop_ + r.bottom - client.bottom + scale_.Px(kButtonGap));
-}
-
-LRESULT CALLBACK WizardPage::WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) noexcept {
-    if (msg == WM_NCCREATE) {
-        auto* self = static_cast<WizardPage*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
-        self->hwnd_ = hwnd;
-        SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-    }
-    auto* self = reinterpret_cast<WizardPage*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
-    if (!self) return DefWindowProcA(hwnd, msg, wParam, lParam);
-    if (msg == WM_NCDESTROY) {
-        SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
-        self->hwnd_ = nullptr;
-        return DefWindowProcA(hwnd, msg, wParam, lParam);
-    }
-    try {
-        return self->HandleMessage(msg, wParam, lParam);
-    } catch (...) {
-        return DefWindowProcA(hwnd, msg, wParam, lParam);
-    }
 }
 
 LRESULT WizardPage::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
