@@ -27,8 +27,10 @@ std::string Upper(std::string text) {
 
 }  // namespace
 
-IconPick PickIcon(const std::string& picked, const std::string& iconsFolder, IconFiles& files) {
+IconPick PickIcon(const std::string& picked, const std::string& iconsFolderGiven, IconFiles& files) {
     IconPick pick;
+    std::string iconsFolder = iconsFolderGiven;
+    while (!iconsFolder.empty() && (iconsFolder.back() == '\\' || iconsFolder.back() == '/')) iconsFolder.pop_back();
     const std::string name = FileNameOf(picked);
     if (name.size() < 4 || Upper(name.substr(name.size() - 4)) != ".ICO") {
         pick.message = "Invalid file type selected.";
@@ -49,7 +51,10 @@ IconPick PickIcon(const std::string& picked, const std::string& iconsFolder, Ico
         pick.isError = true;
         return pick;
     }
-    pick.iconName = Upper(files.ShortName(inFolder));
+    // The record keeps 12 characters: an 8.3 name always fits.
+    std::string shortName = files.ShortName(inFolder);
+    if (shortName.empty()) shortName = name;
+    pick.iconName = Upper(shortName).substr(0, 12);
     return pick;
 }
 

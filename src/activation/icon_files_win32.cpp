@@ -18,7 +18,7 @@ std::string IconFilesWin32::ShortName(const std::string& path) {
     return name.substr(name.find_last_of("\\/") + 1);
 }
 
-std::optional<std::string> ChooseIconFile(HWND owner, const std::string& iconsFolder) {
+std::optional<std::string> ChooseIconFile(HWND owner, const std::string& iconsFolder, const IconMessage& show) {
     char file[MAX_PATH] = {};
     OPENFILENAMEA dialog{};
     dialog.lStructSize = sizeof dialog;
@@ -28,13 +28,15 @@ std::optional<std::string> ChooseIconFile(HWND owner, const std::string& iconsFo
     dialog.nMaxFile = sizeof file;
     dialog.lpstrInitialDir = iconsFolder.c_str();
     dialog.lpstrTitle = "Load in Icon";
-    dialog.Flags = OFN_HIDEREADONLY;
+    dialog.Flags = OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
     if (!GetOpenFileNameA(&dialog)) return std::nullopt;
     IconFilesWin32 files;
     const IconPick pick = PickIcon(file, iconsFolder, files);
-    if (!pick.message.empty())
-        MessageBoxA(owner, pick.message.c_str(), pick.isError ? "Error" : "Warning",
-                    MB_OK | (pick.isError ? MB_ICONERROR : MB_ICONWARNING));
+    const char* title = pick.isError ? "Error" : "Warning";
+    if (!pick.message.empty() && show)
+        show(title, pick.message);
+    else if (!pick.message.empty())
+        MessageBoxA(owner, pick.message.c_str(), title, MB_OK | (pick.isError ? MB_ICONERROR : MB_ICONWARNING));
     if (pick.isError) return std::nullopt;
     return pick.iconName;
 }

@@ -3,6 +3,7 @@
 // behind PickIcon, the "Load in Icon" choice, and the picture a chosen name shows.
 #include <windows.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -16,9 +17,11 @@ public:
     std::string ShortName(const std::string& path) override;
 };
 
-// "Load in Icon" opened in the Icons folder, then PickIcon with its message box; the new icon
-// name, or none when the user cancelled or the file was refused.
-std::optional<std::string> ChooseIconFile(HWND owner, const std::string& iconsFolder);
+// "Load in Icon" opened in the Icons folder, then PickIcon with its message (through `show` when
+// given, else a message box); the new icon name, or none when the user cancelled or the file was
+// refused.
+using IconMessage = std::function<void(const char* title, const std::string& text)>;
+std::optional<std::string> ChooseIconFile(HWND owner, const std::string& iconsFolder, const IconMessage& show = {});
 
 // The picture of an icon name at `size` pixels: the file of that name in the Icons folder, or for
 // "MAIN", "MENU" and a file that cannot be loaded the executable's built-in icon of that name

@@ -73,39 +73,3 @@ void EditorProperties::Apply(MacroRecord& record, double now) const {
     if (type == ActivationType::WindowTitle) WriteShortString(record.ScopeText, name);
 }
 
-namespace {
-
-std::string Upper(std::string text) {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return text;
-}
-
-}  // namespace
-
-IconPick PickIcon(const std::string& chosen, const std::string& iconsFolder, const IconFiles& files) {
-    IconPick out;
-    const std::string upper = Upper(chosen);
-    if (upper.size() < 4 || upper.compare(upper.size() - 4, 4, ".ICO") != 0) {
-        out.messages.emplace_back("Invalid file type selected.");
-        return out;
-    }
-    const std::size_t slash = chosen.find_last_of("\\/");
-    const std::string folder = slash == std::string::npos ? std::string() : chosen.substr(0, slash);
-    const std::string name = slash == std::string::npos ? chosen : chosen.substr(slash + 1);
-    std::string folderOnly = iconsFolder;
-    while (!folderOnly.empty() && (folderOnly.back() == '\\' || folderOnly.back() == '/')) folderOnly.pop_back();
-    const std::string target = folderOnly + "\\" + name;
-    if (Upper(folder) != Upper(folderOnly) && !files.copyNoOverwrite(chosen, target))
-        out.messages.emplace_back(
-            "The selected icon could not be opened.  An icon of this name already exists in the default icon folder.  "
-            "It will be opened instead.");
-    if (!files.exists(target)) {
-        out.messages.emplace_back("Icon could not be opened.");
-        return out;
-    }
-    std::string shortName = files.shortName(target);
-    if (shortName.empty()) shortName = name;
-    out.iconName = shortName.substr(0, 12);
-    return out;
-}

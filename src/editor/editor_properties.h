@@ -49,15 +49,3 @@ inline constexpr std::string_view kTypeKeyInvalid =
     "The TypeKey name has invalid characters in it.  Valid characters are A - Z, a - z, 0 - 9 and ' ! @ # $ % ^ & "
     "_ = < > ? . ; , * - / +";
 
-// The icon button's file choice: the file is brought into the icons folder (never over one of
-// the same name) and its short name becomes the macro's icon.
-struct IconFiles {
-    std::function<bool(const std::string& from, const std::string& to)> copyNoOverwrite;
-    std::function<bool(const std::string& path)> exists;
-    std::function<std::string(const std::string& path)> shortName;  // the 8.3 file name, no folder
-};
-struct IconPick {
-    std::optional<std::string> iconName;  // the new icon name when the icon could be opened
-    std::vector<std::string> messages;    // shown in order, title "Error"
-};
-IconPick PickIcon(const std::string& chosen, const std::string& iconsFolder, const IconFiles& files);

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "activation/icon_files_win32.h"
 #include "core/file_exists_win32.h"
 #include "core/short_string.h"
 #include "editor/command_dialog_views_win32.h"
@@ -182,32 +183,10 @@ void PropertiesArea::ShowIcon(HWND parent) {
 }
 
 void PropertiesArea::ChooseIcon(HWND parent) {
-    const std::string folder = IconsFolder();
-    char file[MAX_PATH] = {};
-    OPENFILENAMEA ofn{};
-    ofn.lStructSize = sizeof ofn;
-    ofn.hwndOwner = parent;
-    ofn.lpstrFilter = "Icons (*.ico)\0*.ICO\0";
-    ofn.lpstrFile = file;
-    ofn.nMaxFile = MAX_PATH;
-    ofn.lpstrInitialDir = folder.c_str();
-    ofn.lpstrTitle = "Load in Icon";
-    ofn.Flags = OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
-    if (!GetOpenFileNameA(&ofn)) return;
-    IconFiles files;
-    files.copyNoOverwrite = [](const std::string& from, const std::string& to) {
-        return CopyFileA(from.c_str(), to.c_str(), TRUE) != 0;
-    };
-    files.exists = FileExists;
-    files.shortName = [](const std::string& path) {
-        char buffer[MAX_PATH] = {};
-        const DWORD got = GetShortPathNameA(path.c_str(), buffer, MAX_PATH);
-        std::string shortPath = got > 0 && got < MAX_PATH ? std::string(buffer, got) : path;
-        return shortPath.substr(shortPath.find_last_of('\\') + 1);
-    };
-    const IconPick pick = PickIcon(file, folder, files);
-    for (const std::string& message : pick.messages) EditorMessage(parent, services_, "Error", message);
-    if (!pick.iconName) return;
-    properties_.iconName = *pick.iconName;
+    const auto name = ChooseIconFile(parent, IconsFolder(), [&](const char* title, const std::string& text) {
+        EditorMessage(parent, services_, title, text);
+    });
+    if (!name) return;
+    properties_.iconName = *name;
     ShowIcon(parent);
 }

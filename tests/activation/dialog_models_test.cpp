@@ -397,4 +397,22 @@ TEST(BuildMacroMenuIcon, PickedFiles) {
     EXPECT_EQ("Icon could not be opened.", pick.message);
 }
 
+// The editors hand the folder with a trailing backslash; a name the system cannot shorten is
+// still kept within the record's 12 characters.
+TEST(BuildMacroMenuIcon, FolderWithATrailingSeparatorAndALongName) {
+    FakeIconFiles files;
+    files.files = {"C:\\TW\\Icons\\smile.ico", "D:\\art\\Telephone.ico"};
+    IconPick pick = PickIcon("c:\\tw\\icons\\smile.ico", "C:\\TW\\Icons\\", files);
+    EXPECT_EQ("SMILE.ICO", pick.iconName);
+    EXPECT_TRUE(files.copies.empty());
+
+    struct LongNames : FakeIconFiles {
+        std::string ShortName(const std::string& path) override { return path.substr(path.find_last_of('\\') + 1); }
+    } longNames;
+    longNames.files = files.files;
+    pick = PickIcon("D:\\art\\Telephone.ico", "C:\\TW\\Icons\\", longNames);
+    EXPECT_EQ(std::vector<std::string>{"D:\\art\\Telephone.ico > C:\\TW\\Icons\\Telephone.ico"}, longNames.copies);
+    EXPECT_EQ("TELEPHONE.IC", pick.iconName);
+}
+
 }  // namespace

@@ -351,38 +351,3 @@ TEST(TextFileMode, SaveWritesTheFileWithoutCheckingTheActivation) {
 
 }  // namespace
 
-namespace {
-
-TEST(PickIcon, CopiesIntoTheIconsFolderAndTakesTheShortName) {
-    struct Case {
-        std::string chosen;
-        bool copyWorks, targetExists;
-        std::optional<std::string> icon;
-        std::vector<std::string> messages;
-    };
-    const std::string exists =
-        "The selected icon could not be opened.  An icon of this name already exists in the default icon folder.  "
-        "It will be opened instead.";
-    const Case cases[] = {
-        {"C:\\pics\\smile.bmp", true, true, std::nullopt, {"Invalid file type selected."}},
-        {"C:\\pics\\smile.ico", true, true, "SMILE.ICO", {}},
-        {"C:\\TPW\\ICONS\\smile.ico", false, true, "SMILE.ICO", {}},
-        {"C:\\pics\\smile.ico", false, true, "SMILE.ICO", {exists}},
-        {"C:\\pics\\smile.ico", false, false, std::nullopt, {exists, "Icon could not be opened."}},
-    };
-    for (const Case& c : cases) {
-        std::vector<std::string> copies;
-        IconFiles files;
-        files.copyNoOverwrite = [&](const std::string& from, const std::string& to) {
-            copies.push_back(from + "->" + to);
-            return c.copyWorks;
-        };
-        files.exists = [&](const std::string& path) { return c.targetExists && path == "C:\\TPW\\Icons\\smile.ico"; };
-        files.shortName = [](const std::string&) { return std::string("SMILE.ICO"); };
-        const IconPick pick = PickIcon(c.chosen, "C:\\TPW\\Icons\\", files);
-        EXPECT_EQ(pick.iconName, c.icon) << c.chosen;
-        EXPECT_EQ(pick.messages, c.messages) << c.chosen;
-    }
-}
-
-}  // namespace
