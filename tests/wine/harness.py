@@ -19,6 +19,8 @@ WIN_BUILD = os.environ.get("TPW_WIN_BUILD_DIR") or os.path.join(REPO, "build", "
 TEST_PROGRAMS = os.path.join(WIN_BUILD, "tests", "wine")
 HOOK_DLL = os.path.join(WIN_BUILD, "src", "hook", "TPWHOOK.DLL")
 PRODUCT_DIR = os.path.join(WIN_BUILD, "src", "ui")
+# Screenshots kept for a look after the run: beside the builds, never in the source tree.
+SHOTS_DIR = os.environ.get("TPW_SHOTS") or os.path.join(REPO, "build", "shots")
 
 DESKTOP_TITLE = "Default - Wine desktop"
 DESKTOP_SIZE = (1024, 768)

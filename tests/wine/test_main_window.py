@@ -9,7 +9,7 @@ import os
 import subprocess
 import unittest
 
-from harness import TargetProgram, wait_until
+from harness import SHOTS_DIR, TargetProgram, wait_until
 from product import ProductTestCase, ensure_setting, list_macro_file, make_macro_file, read_settings
 
 MACROS = [
@@ -403,7 +403,7 @@ class MainWindow(ProductTestCase):
         self.in_list("alt+q")
         self.settle(1.0)
         path = self.screenshot("quick-wizards")
-        shots = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "shots")
+        shots = SHOTS_DIR
         os.makedirs(shots, exist_ok=True)
         subprocess.run(["cp", path, os.path.join(shots, "quick-wizards.png")], check=True)
         self.in_list("Return")
@@ -435,7 +435,7 @@ class MainWindow(ProductTestCase):
         self.in_list(text="zeb")
         self.settle()
         path = self.screenshot("main-window")
-        shots = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "shots")
+        shots = SHOTS_DIR
         os.makedirs(shots, exist_ok=True)
         subprocess.run(["cp", path, os.path.join(shots, "main-window.png")], check=True)
 

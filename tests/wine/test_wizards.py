@@ -14,11 +14,11 @@ TEXT_WIZARD = "Quick Wizard: Type Text and Keystrokes"
 FILE_WIZARD = "Quick Wizard: File Management"
 SETUP = "Quick Wizard: Set Up The Program For The First Time"
 DATE_WIZARD = "Quick Wizard: Type Date or Time"
-SHOTS = os.path.join(harness.REPO, "shots")
+SHOTS = harness.SHOTS_DIR
 
 
 def keep_shot(name):
-    """A screenshot kept under shots/ for a look, whose path the pixel checks read."""
+    """A screenshot kept under SHOTS_DIR for a look, whose path the pixel checks read."""
     os.makedirs(SHOTS, exist_ok=True)
     path = os.path.join(SHOTS, "wizard-%s.png" % name)
     Desktop.screenshot(path)
