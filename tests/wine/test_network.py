@@ -144,10 +144,14 @@ class Network(ProductTestCase):
             self.assertEqual(f.read(), identity)
 
         self.remap_lower(app, "y", "z")
-        with open(remap_file, "rb") as f:
-            tables = f.read()
-        self.assertEqual(len(tables), 93)
-        self.assertEqual(tables[26 + ord("y") - ord("a")], ord("z"))
+
+        def tables():
+            with open(remap_file, "rb") as f:
+                return f.read()
+        # The remapper's window may be gone a moment before its file is written.
+        wait_until(lambda: len(tables()) == 93 and tables()[26 + ord("y") - ord("a")] == ord("z"), 5)
+        self.assertEqual(len(tables()), 93)
+        self.assertEqual(tables()[26 + ord("y") - ord("a")], ord("z"))
         self.assertEqual(self.type_in_notepad(app, "yaY y"), "zaY z")
 
         self.remap_lower(app, "y", "y")

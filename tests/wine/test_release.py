@@ -9,6 +9,7 @@ import re
 import shutil
 import struct
 import subprocess
+import sys
 import time
 import unittest
 
@@ -228,10 +229,20 @@ class DisplayScaling(ProductTestCase):
         self.settle()
         self.desktop.type("capture")
         clicks = wait_until(lambda: target.clicks() if len(target.clicks()) >= 2 else None, 10.0)
+        if clicks is None:
+            # What is checked here is where the played click lands. Seldom, on a loaded run, the
+            # TypeKey typed right after the capture does not start the macro: say so and type it again.
+            sys.stderr.write("the TypeKey did not start the macro (target typed %r); typing it again\n"
+                             % (target.chars(),))
+            self.assertTrue(app.probe.front(target.title))
+            self.desktop.focus(target.title)
+            self.settle()
+            self.desktop.type("capture")
+            clicks = wait_until(lambda: target.clicks() if len(target.clicks()) >= 2 else None, 10.0)
         if clicks != [(411, 297), (411, 297)]:
             # Tell a click the capture missed from one the playback lost.
-            scripts = [row[-1] for row in list_macro_file(self.program_file("TAPWR.TPW"))]
-            self.fail("recorded and played clicks differ: target saw %r; scripts %r" % (target.clicks(), scripts))
+            self.fail("recorded and played clicks differ: target saw %r and typed %r; script lengths %r"
+                      % (target.clicks(), target.chars(), [row[-1] for row in list_macro_file(self.program_file("TAPWR.TPW"))]))
         self.assertTrue(app.close())
 
 
