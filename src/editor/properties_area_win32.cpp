@@ -166,16 +166,7 @@ bool PropertiesArea::OnContextMenu(HWND parent, HWND control) {
 }
 
 void PropertiesArea::ShowIcon(HWND parent) {
-    UniqueHicon loaded;
-    if (properties_.iconName != "MAIN") {
-        const std::string path = IconsFolder() + "\\" + properties_.iconName;
-        loaded.reset(static_cast<HICON>(LoadImageA(nullptr, path.c_str(), IMAGE_ICON, 16, 16, LR_LOADFROMFILE)));
-    }
-    if (!loaded) {
-        // The program's own icon; 1 is the executable's first icon resource.
-        loaded.reset(static_cast<HICON>(
-            LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(1), IMAGE_ICON, 16, 16, 0)));
-    }
+    UniqueHicon loaded = LoadMacroIcon(IconsFolder(), properties_.iconName, 16);
     // A program without an icon resource (a test host) shows the system's, which is shared.
     HICON shown = loaded ? loaded.get() : LoadIconA(nullptr, MAKEINTRESOURCEA(32512));
     SendDlgItemMessageA(parent, kIcon, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(shown));
