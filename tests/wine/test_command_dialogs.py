@@ -135,6 +135,8 @@ class CommandDialogs(WineTestCase):
         self.desktop.key("Down")
         self.desktop.key("Return")
         self.assertEqual(dialog.outcome(), "result code 129")
+        # The first host may still be closing: the second must not find its window.
+        self.assertTrue(wait_until(lambda: self.probe.visible("Insert Symbol") is None, 10.0), "the first grid stayed")
 
         dialog = self.open("symbol", "Insert Symbol")
         self.desktop.key("Tab", "space")
