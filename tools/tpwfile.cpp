@@ -1,11 +1,10 @@
 // tpwfile: looks into macro files and writes them from a text description.
 #include <algorithm>
+#include <new>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <iostream>
-#include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +13,11 @@
 #include "storage/macro_record.h"
 #include "storage/macro_text_format.h"
 #include "storage/std_file_access.h"
+
+#if defined(_WIN32)
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 namespace {
 
@@ -33,23 +37,67 @@ void PrintUsage(std::ostream& out) {
            "  tpwfile export FILE        writes every macro of FILE as readable text: its fields\n"
            "                             and its script as the editor's lines (to standard output)\n"
            "  tpwfile import TEXT FILE   writes FILE from such a text (TEXT \"-\" for standard\n"
-           "                             input); nothing is written unless the whole text is valid\n\n"
+           "                             input); nothing is written unless the whole text is valid\n"
+           "Both texts end with the line \"end of macros: N\" (N the number of macros, at most\n"
+           "500): a text without it, or with another count, is refused as cut short. make and\n"
+           "import keep the file they replace beside it with the ending .BAK.\n\n"
         << kMacroDescriptionFormat;
 }
 
-bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
+// Far more than 500 macros take as a file or as text: anything larger is no macro file.
+constexpr std::size_t kMaxInputBytes = 64u << 20;
+
+enum class Input { Ok, Unreadable, TooLarge };
+
+// The whole stream in binary (a byte 0x1A on standard input ends nothing early), or
+// TooLarge before anything beyond kMaxInputBytes is held in memory.
+Input ReadStream(std::istream& in, std::string& text) {
+    text.clear();
+    char buffer[64 * 1024];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        if (text.size() + static_cast<std::size_t>(in.gcount()) > kMaxInputBytes) return Input::TooLarge;
+        text.append(buffer, static_cast<std::size_t>(in.gcount()));
+    }
+    return in.bad() ? Input::Unreadable : Input::Ok;
+}
+
+Input ReadInput(const std::string& path, std::string& text) {
+    if (path == "-") {
+#if defined(_WIN32)
+        if (_setmode(_fileno(stdin), _O_BINARY) == -1) return Input::Unreadable;
+#endif
+        return ReadStream(std::cin, text);
+    }
     std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    if (!in) return Input::Unreadable;
+    return ReadStream(in, text);
+}
+
+// Says what went wrong on standard error; true when the input is in `text`.
+bool ReadOrSay(const std::string& path, std::string& text) {
+    const Input input = ReadInput(path, text);
+    if (input == Input::TooLarge) {
+        std::cerr << "tpwfile: " << path << " is larger than " << (kMaxInputBytes >> 20)
+                  << " MB: it is not a macro file or a text of at most 500 macros\n";
+        return false;
+    }
+    if (input == Input::Unreadable) {
+        std::cerr << "tpwfile: cannot read " << path << "\n";
+        return false;
+    }
+    return true;
+}
+
+bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
+    std::string text;
+    if (!ReadOrSay(path, text)) return false;
+    bytes.assign(text.begin(), text.end());
+    return true;
 }
 
 int List(const std::string& path) {
     std::vector<std::uint8_t> bytes;
-    if (!ReadWholeFile(path, bytes)) {
-        std::cerr << "tpwfile: cannot read " << path << "\n";
-        return kExitUsage;
-    }
+    if (!ReadWholeFile(path, bytes)) return kExitUsage;
     const std::size_t whole = bytes.size() / kMacroRecordSize;
     for (std::size_t i = 0; i < whole; ++i) {
         MacroRecord record;
@@ -63,10 +111,7 @@ int List(const std::string& path) {
 
 int Check(const std::string& path) {
     std::vector<std::uint8_t> bytes;
-    if (!ReadWholeFile(path, bytes)) {
-        std::cerr << "tpwfile: cannot read " << path << "\n";
-        return kExitUsage;
-    }
+    if (!ReadWholeFile(path, bytes)) return kExitUsage;
     const auto problems = CheckMacroFile(bytes);
     for (const FormatProblem& problem : problems) std::cerr << path << ": " << DescribeProblem(problem) << "\n";
     if (!problems.empty()) return kExitMalformed;
@@ -76,18 +121,7 @@ int Check(const std::string& path) {
 
 int Make(const std::string& path, const std::string& descriptionPath) {
     std::string text;
-    if (descriptionPath == "-") {
-        std::ostringstream all;
-        all << std::cin.rdbuf();
-        text = all.str();
-    } else {
-        std::ifstream in(descriptionPath, std::ios::binary);
-        if (!in) {
-            std::cerr << "tpwfile: cannot read " << descriptionPath << "\n";
-            return kExitUsage;
-        }
-        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+    if (!ReadOrSay(descriptionPath, text)) return kExitUsage;
     std::vector<MacroRecord> records;
     std::string error;
     if (!ParseMacroDescription(text, records, error)) {
@@ -96,6 +130,7 @@ int Make(const std::string& path, const std::string& descriptionPath) {
     }
     StdFileAccess files;
     auto replacement = files.BeginReplace(path);
+    if (replacement != nullptr) replacement->KeepBackup(BackupPathFor(path));
     bool written = replacement != nullptr;
     for (const MacroRecord& record : records) {
         if (!written) break;
@@ -111,23 +146,11 @@ int Make(const std::string& path, const std::string& descriptionPath) {
     return kExitOk;
 }
 
-bool ReadText(const std::string& path, std::string& text) {
-    if (path == "-") {
-        std::ostringstream all;
-        all << std::cin.rdbuf();
-        text = all.str();
-        return true;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
-}
-
 bool WriteWholeFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
     StdFileAccess files;
     auto replacement = files.BeginReplace(path);
     if (replacement == nullptr) return false;
+    replacement->KeepBackup(BackupPathFor(path));
     for (std::size_t at = 0; at < bytes.size(); at += kMacroRecordSize) {
         const std::size_t n = std::min(kMacroRecordSize, bytes.size() - at);
         if (!replacement->Write({bytes.data() + at, n})) return false;
@@ -137,20 +160,14 @@ bool WriteWholeFile(const std::string& path, const std::vector<std::uint8_t>& by
 
 int Export(const std::string& path) {
     std::vector<std::uint8_t> bytes;
-    if (!ReadWholeFile(path, bytes)) {
-        std::cerr << "tpwfile: cannot read " << path << "\n";
-        return kExitUsage;
-    }
+    if (!ReadWholeFile(path, bytes)) return kExitUsage;
     std::cout << ExportMacroText(bytes);
     return std::cout.good() ? kExitOk : kExitUsage;
 }
 
 int Import(const std::string& textPath, const std::string& path) {
     std::string text;
-    if (!ReadText(textPath, text)) {
-        std::cerr << "tpwfile: cannot read " << textPath << "\n";
-        return kExitUsage;
-    }
+    if (!ReadOrSay(textPath, text)) return kExitUsage;
     std::vector<std::uint8_t> bytes;
     std::string error;
     if (!ImportMacroText(text, bytes, error)) {
@@ -165,10 +182,7 @@ int Import(const std::string& textPath, const std::string& path) {
     return kExitOk;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    const std::vector<std::string> args(argv + 1, argv + argc);
+int Run(const std::vector<std::string>& args) {
     if (args.size() == 2 && args[0] == "list") return List(args[1]);
     if (args.size() == 2 && args[0] == "check") return Check(args[1]);
     if ((args.size() == 2 || args.size() == 3) && args[0] == "make") return Make(args[1], args.size() == 3 ? args[2] : "-");
@@ -180,4 +194,15 @@ int main(int argc, char** argv) {
     }
     PrintUsage(std::cerr);
     return kExitUsage;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::bad_alloc&) {
+        std::cerr << "tpwfile: not enough memory for this file\n";
+        return kExitUsage;
+    }
 }

@@ -1,6 +1,7 @@
 #include "capture/capture_files_win32.h"
 
 #include "core/file_exists_win32.h"
+#include "storage/std_file_access.h"
 
 bool CaptureFilesWin32::Create(const std::string& path) {
     file_.reset(CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
@@ -30,13 +31,7 @@ std::optional<std::string> CaptureFilesWin32::ReadAll(const std::string& path) {
     }
 }
 
-bool CaptureFilesWin32::Replace(const std::string& path, const std::string& text) {
-    UniqueFile file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file) return false;
-    DWORD written = 0;
-    const auto size = static_cast<DWORD>(text.size());
-    return text.empty() || (WriteFile(file.get(), text.data(), size, &written, nullptr) && written == size);
-}
+bool CaptureFilesWin32::Replace(const std::string& path, const std::string& text) { return ReplaceWholeFile(path, text); }
 
 // Any name that is taken: a spill file never goes over a folder either.
 bool CaptureFilesWin32::Exists(const std::string& path) { return PathExists(path); }

@@ -247,7 +247,9 @@ void LoadSettings(ProfileStore& store, const SettingsLoadContext& context, Setti
         WriteShortString(settings.CurrentFile, DefaultMacroFile(context.dataDir));
 }
 
-void SaveSettings(ProfileStore& store, const Settings& settings, const SettingsFonts& fonts) {
+bool SaveSettings(ProfileStore& store, const Settings& settings, const SettingsFonts& fonts) {
+    std::vector<ProfileValue> values;
+    values.reserve(Entries().size());
     for (const Entry& e : Entries()) {
         std::string value;
         switch (e.kind) {
@@ -258,6 +260,7 @@ void SaveSettings(ProfileStore& store, const Settings& settings, const SettingsF
             case EntryKind::FontName: value = FontOf(fonts, e.font).name; break;
             case EntryKind::FontSize: value = std::to_string(FontOf(fonts, e.font).size); break;
         }
-        store.WriteString(e.section, e.key, value);
+        values.push_back({e.section, e.key, std::move(value)});
     }
+    return store.WriteAll(values);
 }

@@ -20,4 +20,5 @@ struct SettingsLoadContext {
 };
 
 void LoadSettings(ProfileStore& store, const SettingsLoadContext& context, Settings& settings, SettingsFonts& fonts);
-void SaveSettings(ProfileStore& store, const Settings& settings, const SettingsFonts& fonts);
+// Every key in one write: the file is replaced whole. False when it could not be written.
+bool SaveSettings(ProfileStore& store, const Settings& settings, const SettingsFonts& fonts);

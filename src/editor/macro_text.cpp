@@ -8,8 +8,10 @@
 #include <limits>
 #include <optional>
 
+#include "core/settings.h"
 #include "core/short_string.h"
 #include "editor/command_kind.h"
+#include "storage/macro_text_format.h"
 #include "editor/line_conversion.h"
 #include "storage/hot_key_codes.h"
 #include "storage/macro_record_fields.h"
@@ -290,6 +292,7 @@ std::string ExportMacroText(std::span<const std::uint8_t> file) {
         ExportRecord(out, static_cast<int>(i + 1), record);
     }
     if (file.size() % kMacroRecordSize != 0) out += "tail " + Hex(file.subspan(whole * kMacroRecordSize)) + "\n";
+    out += ClosingLine(whole) + "\n";
     return out;
 }
 
@@ -303,11 +306,25 @@ public:
     bool Run(std::vector<std::uint8_t>& file, std::string& error) {
         while (NextLine()) {
             if (line_.empty() || line_[0] == '#') continue;
+            if (closing_) {
+                Fail("text after the closing line");
+                break;
+            }
+            if ((closing_ = ReadClosingLine(line_))) {
+                const std::size_t macros = file.size() / kMacroRecordSize;
+                if (*closing_ != macros) Fail(ClosingLineProblem(true, *closing_, macros));
+                if (!error_.empty()) break;
+                continue;
+            }
             if (tailSeen_) {
                 Fail("the tail must be the last line");
                 break;
             }
             if (line_.starts_with("macro ")) {
+                if (file.size() / kMacroRecordSize >= static_cast<std::size_t>(kMaxMacros)) {
+                    Fail("more than 500 macros");
+                    break;
+                }
                 if (!Macro(file)) break;
             } else if (line_.starts_with("tail ")) {
                 std::vector<std::uint8_t> bytes;
@@ -321,6 +338,10 @@ public:
                 Fail("expected \"macro N\"");
                 break;
             }
+        }
+        if (error_.empty() && !closing_) {
+            ++number_;
+            Fail(ClosingLineProblem(false, 0, file.size() / kMacroRecordSize));
         }
         if (!error_.empty()) {
             error = error_;
@@ -562,6 +583,7 @@ private:
     std::string_view line_;
     std::string error_;
     bool tailSeen_ = false;
+    std::optional<std::size_t> closing_;
 };
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "editor/properties_area_win32.h"
 #include "editor/script_editor_model.h"
 #include "storage/macro_record_fields.h"
+#include "storage/std_file_access.h"
 
 namespace {
 
@@ -68,13 +69,7 @@ std::optional<std::string> ReadWhole(const std::string& path) {
     return text.str();
 }
 
-bool WriteWhole(const std::string& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.close();
-    return !out.fail();
-}
+bool WriteWhole(const std::string& path, const std::string& text) { return ReplaceWholeFile(path, text); }
 
 class ScriptEditorView : public DialogView {
 public:

@@ -2,7 +2,10 @@
 // The few file operations plain C++ does not cover, one implementation per system.
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
+
+#include "storage/file_access.h"
 
 // Open with fopen semantics; the name is in the system's ANSI code page on Windows.
 std::FILE* OpenFile(const std::string& path, const char* mode);
@@ -13,10 +16,19 @@ bool FileLength(std::FILE* f, std::uint64_t& length);
 bool FileIsMissing(const std::string& path);
 // Creates an empty file, failing when the name exists.
 bool CreateExclusive(const std::string& path);
-// Creates or empties `path` for writing, with the access rights of `like` where it exists.
-std::FILE* OpenReplacementFile(const std::string& path, const std::string& like);
+// Creates `path` for writing, failing when the name exists, with the access rights of
+// `like` where it exists. Null with `taken` set when the name was in use.
+std::FILE* CreateReplacementFile(const std::string& path, const std::string& like, bool& taken);
+// A number that tells this process from every other one running now.
+std::uint32_t ProcessNumber();
 // Forces written data of an open file to the disk.
 bool FlushToDisk(std::FILE* f);
 // Puts `source` in the place of `target` in one step, replacing it.
 bool ReplaceWith(const std::string& target, const std::string& source);
 void RemoveFile(const std::string& path);
+// FileAccess::LockForUpdate: the lock is one byte far past any content, so readers
+// that take no lock (older copies of the program) still read the file meanwhile.
+std::unique_ptr<LockedFile> OpenLocked(const std::string& path, LockStatus& status);
+inline constexpr std::uint64_t kLockedByteOffset = 0x10000000;
+inline constexpr int kLockAttempts = 200;  // with kLockPauseMs between them: at most about 2 seconds
+inline constexpr int kLockPauseMs = 10;

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "storage/file_platform.h"
@@ -44,8 +45,9 @@ bool CreateExclusive(const std::string& path) {
     return close(fd) == 0;
 }
 
-std::FILE* OpenReplacementFile(const std::string& path, const std::string& like) {
-    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+std::FILE* CreateReplacementFile(const std::string& path, const std::string& like, bool& taken) {
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+    taken = fd < 0 && errno == EEXIST;
     if (fd < 0) return nullptr;
     // Keep the rights the user gave the file it replaces.
     struct stat st {};
@@ -54,6 +56,8 @@ std::FILE* OpenReplacementFile(const std::string& path, const std::string& like)
     if (f == nullptr) close(fd);
     return f;
 }
+
+std::uint32_t ProcessNumber() { return static_cast<std::uint32_t>(getpid()); }
 
 bool FlushToDisk(std::FILE* f) { return std::fflush(f) == 0 && fsync(fileno(f)) == 0; }
 
@@ -69,5 +73,74 @@ bool ReplaceWith(const std::string& target, const std::string& source) {
 }
 
 void RemoveFile(const std::string& path) { std::remove(path.c_str()); }
+
+namespace {
+
+// Open-file-description locks: held per open, so two claims in one process exclude
+// each other as two processes do, and released when the descriptor closes.
+class PosixLockedFile : public LockedFile {
+public:
+    explicit PosixLockedFile(int fd) : fd_(fd) {}
+    ~PosixLockedFile() override { close(fd_); }
+
+    FileStatus Read(std::size_t maxBytes, std::vector<std::uint8_t>& bytes, std::uint64_t& fileSize) override {
+        bytes.clear();
+        struct stat st {};
+        if (fstat(fd_, &st) != 0 || st.st_size < 0) return FileStatus::IoError;
+        fileSize = static_cast<std::uint64_t>(st.st_size);
+        bytes.resize(std::min<std::uint64_t>(maxBytes, fileSize));
+        std::size_t got = 0;
+        while (got < bytes.size()) {
+            const ssize_t n = pread(fd_, bytes.data() + got, bytes.size() - got, static_cast<off_t>(got));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) return FileStatus::IoError;
+            got += static_cast<std::size_t>(n);
+        }
+        return FileStatus::Ok;
+    }
+
+    bool Write(std::span<const std::uint8_t> bytes) override {
+        const ssize_t n = pwrite(fd_, bytes.data(), bytes.size(), 0);
+        if (n < 0 || static_cast<std::size_t>(n) != bytes.size()) return false;
+        return ftruncate(fd_, static_cast<off_t>(bytes.size())) == 0 && fsync(fd_) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+bool TryLock(int fd) {
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = static_cast<off_t>(kLockedByteOffset);
+    lock.l_len = 1;
+#if defined(F_OFD_SETLK)
+    return fcntl(fd, F_OFD_SETLK, &lock) == 0;
+#else
+    return fcntl(fd, F_SETLK, &lock) == 0;
+#endif
+}
+
+}  // namespace
+
+std::unique_ptr<LockedFile> OpenLocked(const std::string& path, LockStatus& status) {
+    const int fd = open(path.c_str(), O_RDWR | O_CREAT, 0666);
+    if (fd < 0) {
+        status = LockStatus::Unavailable;
+        return nullptr;
+    }
+    for (int attempt = 1;; ++attempt) {
+        if (TryLock(fd)) break;
+        if (attempt == kLockAttempts) {
+            close(fd);
+            status = LockStatus::Busy;
+            return nullptr;
+        }
+        usleep(kLockPauseMs * 1000);
+    }
+    status = LockStatus::Ok;
+    return std::make_unique<PosixLockedFile>(fd);
+}
 
 #endif

@@ -1,9 +1,13 @@
 #include <fcntl.h>
 #include <io.h>
+#include <share.h>
 #include <sys/stat.h>
 #include <windows.h>
 
+#include <cerrno>
+#include <algorithm>
 #include <climits>
+#include <vector>
 
 #include "storage/file_platform.h"
 
@@ -77,9 +81,17 @@ bool CreateExclusive(const std::string& path) {
     return _close(fd) == 0;
 }
 
-std::FILE* OpenReplacementFile(const std::string& path, const std::string&) {
-    return std::fopen(path.c_str(), "wb");
+// Nobody else may open it while it is written: it is this writer's alone until it is swapped in.
+std::FILE* CreateReplacementFile(const std::string& path, const std::string&, bool& taken) {
+    const int fd = _sopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _SH_DENYRW, _S_IREAD | _S_IWRITE);
+    taken = fd < 0 && errno == EEXIST;
+    if (fd < 0) return nullptr;
+    std::FILE* f = _fdopen(fd, "wb");
+    if (f == nullptr) _close(fd);
+    return f;
 }
+
+std::uint32_t ProcessNumber() { return GetCurrentProcessId(); }
 
 bool FlushToDisk(std::FILE* f) { return std::fflush(f) == 0 && _commit(_fileno(f)) == 0; }
 
@@ -98,3 +110,74 @@ bool ReplaceWith(const std::string& target, const std::string& source) {
 }
 
 void RemoveFile(const std::string& path) { DeleteFileA(path.c_str()); }
+
+namespace {
+
+class WinLockedFile : public LockedFile {
+public:
+    explicit WinLockedFile(HANDLE file) : file_(file) {}
+    ~WinLockedFile() override {
+        OVERLAPPED at = LockPlace();
+        UnlockFileEx(file_, 0, 1, 0, &at);
+        CloseHandle(file_);
+    }
+
+    static OVERLAPPED LockPlace() {
+        OVERLAPPED at{};
+        at.Offset = static_cast<DWORD>(kLockedByteOffset & 0xFFFFFFFFu);
+        at.OffsetHigh = static_cast<DWORD>(kLockedByteOffset >> 32);
+        return at;
+    }
+
+    FileStatus Read(std::size_t maxBytes, std::vector<std::uint8_t>& bytes, std::uint64_t& fileSize) override {
+        bytes.clear();
+        DWORD high = 0;
+        const DWORD low = GetFileSize(file_, &high);
+        if (low == INVALID_FILE_SIZE && GetLastError() != NO_ERROR) return FileStatus::IoError;
+        fileSize = (static_cast<std::uint64_t>(high) << 32) | low;
+        bytes.resize(static_cast<std::size_t>(std::min<std::uint64_t>(maxBytes, fileSize)));
+        if (bytes.empty()) return FileStatus::Ok;
+        if (SetFilePointer(file_, 0, nullptr, FILE_BEGIN) == INVALID_SET_FILE_POINTER) return FileStatus::IoError;
+        DWORD got = 0;
+        if (!::ReadFile(file_, bytes.data(), static_cast<DWORD>(bytes.size()), &got, nullptr)) return FileStatus::IoError;
+        if (got != bytes.size()) return FileStatus::IoError;
+        return FileStatus::Ok;
+    }
+
+    bool Write(std::span<const std::uint8_t> bytes) override {
+        if (SetFilePointer(file_, 0, nullptr, FILE_BEGIN) == INVALID_SET_FILE_POINTER) return false;
+        DWORD written = 0;
+        if (!WriteFile(file_, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr)) return false;
+        if (written != bytes.size()) return false;
+        return SetEndOfFile(file_) != 0 && FlushFileBuffers(file_) != 0;
+    }
+
+private:
+    HANDLE file_;
+};
+
+}  // namespace
+
+// Every other opener may read, write and replace meanwhile: only the lock decides
+// who changes the record.
+std::unique_ptr<LockedFile> OpenLocked(const std::string& path, LockStatus& status) {
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        status = GetLastError() == ERROR_SHARING_VIOLATION ? LockStatus::Busy : LockStatus::Unavailable;
+        return nullptr;
+    }
+    for (int attempt = 1;; ++attempt) {
+        OVERLAPPED at = WinLockedFile::LockPlace();
+        if (LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at)) break;
+        if (attempt == kLockAttempts) {
+            CloseHandle(file);
+            status = LockStatus::Busy;
+            return nullptr;
+        }
+        Sleep(kLockPauseMs);
+    }
+    status = LockStatus::Ok;
+    return std::make_unique<WinLockedFile>(file);
+}

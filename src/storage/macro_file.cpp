@@ -243,6 +243,7 @@ FileStatus MacroFile::Splice(const std::string& path, std::uint64_t from, std::u
     if (from > to || to > fileSize) return FileStatus::IoError;
     auto replacement = files_.BeginReplace(path);
     if (!replacement) return FileStatus::IoError;
+    replacement->KeepBackup(BackupPathFor(path));
 
     auto copy = [&](std::uint64_t begin, std::uint64_t end) {
         for (std::uint64_t at = begin; at < end;) {

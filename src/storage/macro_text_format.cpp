@@ -11,7 +11,8 @@
 #include "storage/macro_record_fields.h"
 
 const char* const kMacroDescriptionFormat =
-    "One macro per line; empty lines and lines starting with # are skipped:\n"
+    "One macro per line; empty lines and lines starting with # are skipped; the last\n"
+    "line is \"end of macros: N\", N the number of macros (at most 500):\n"
     "  nickname|kind|hotkey|scope|active|script[|option=value]...\n"
     "kind     1..5 or Global, Window, Program, Popup, System\n"
     "hotkey   a code 0..720, 10000, 20000, 25000, 30000; a display name such as\n"
@@ -293,10 +294,39 @@ bool ParseLine(const std::string& line, MacroRecord& r, std::string& error) {
 
 }  // namespace
 
+namespace {
+
+constexpr std::string_view kClosingPrefix = "end of macros: ";
+
+}  // namespace
+
+std::string ClosingLine(std::size_t macros) { return std::string(kClosingPrefix) + std::to_string(macros); }
+
+std::optional<std::size_t> ReadClosingLine(std::string_view line) {
+    if (!line.starts_with(kClosingPrefix)) return std::nullopt;
+    const std::string_view digits = line.substr(kClosingPrefix.size());
+    if (digits.empty() || digits.size() > 6) return std::nullopt;
+    std::size_t n = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9') return std::nullopt;
+        n = n * 10 + static_cast<std::size_t>(c - '0');
+    }
+    return n;
+}
+
+std::string ClosingLineProblem(bool seen, std::size_t named, std::size_t counted) {
+    if (!seen)
+        return "the text ends without its closing line \"" + ClosingLine(counted) +
+               "\": it may have been cut short";
+    return "the closing line names " + std::to_string(named) + " macros but the text holds " +
+           std::to_string(counted);
+}
+
 bool ParseMacroDescription(std::string_view text, std::vector<MacroRecord>& records, std::string& error) {
     records.clear();
     int lineNumber = 0;
     std::size_t start = 0;
+    std::optional<std::size_t> closing;
     while (start < text.size()) {
         std::size_t end = text.find('\n', start);
         if (end == std::string_view::npos) end = text.size();
@@ -305,6 +335,17 @@ bool ParseMacroDescription(std::string_view text, std::vector<MacroRecord>& reco
         ++lineNumber;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty() || line[0] == '#') continue;
+        if (closing) {
+            error = "line " + std::to_string(lineNumber) + ": text after the closing line";
+            return false;
+        }
+        if ((closing = ReadClosingLine(line))) {
+            if (*closing != records.size()) {
+                error = "line " + std::to_string(lineNumber) + ": " + ClosingLineProblem(true, *closing, records.size());
+                return false;
+            }
+            continue;
+        }
         if (records.size() >= static_cast<std::size_t>(kMaxMacros)) {
             error = "line " + std::to_string(lineNumber) + ": more than 500 macros";
             return false;
@@ -316,6 +357,10 @@ bool ParseMacroDescription(std::string_view text, std::vector<MacroRecord>& reco
             return false;
         }
         records.push_back(record);
+    }
+    if (!closing) {
+        error = "line " + std::to_string(lineNumber + 1) + ": " + ClosingLineProblem(false, 0, records.size());
+        return false;
     }
     return true;
 }

@@ -1,6 +1,7 @@
 #include "storage/network_claim.h"
 
 #include <bit>
+#include <memory>
 #include <vector>
 
 #include "core/short_string.h"
@@ -32,7 +33,33 @@ bool NetworkClaim::FileInUse() {
         ++holders_;
         return false;
     }
-    ReadSync();
+    // The lock is gone before any message is shown: nobody waits on a user reading one.
+    switch (DecideUnderLock()) {
+        case ClaimOutcome::Claimed:
+            stampSeen_ = false;
+            holding_ = true;
+            holders_ = 1;
+            changedWhileHeld_ = false;
+            host_.EnableNetTimer(true);
+            return false;
+        case ClaimOutcome::InUse: return RefuseAsInUse();
+        case ClaimOutcome::WriteFailed: ReportWriteFailure(); return true;
+        case ClaimOutcome::Changed:
+            boxes_.Show("Notice", kFileChangedText);
+            host_.ReloadShared();
+            return true;
+    }
+    return true;
+}
+
+// Read, decide and write under one lock: two users can never both see "free".
+NetworkClaim::ClaimOutcome NetworkClaim::DecideUnderLock() {
+    LockStatus status = LockStatus::Ok;
+    std::unique_ptr<LockedFile> sync = files_.LockForUpdate(syncFileName_, status);
+    if (!sync) return status == LockStatus::Busy ? ClaimOutcome::InUse : ClaimOutcome::WriteFailed;
+    // A record that cannot be read is not "free": going on with the last one read
+    // could take a claim another user holds.
+    if (!ReadLocked(*sync)) return ClaimOutcome::InUse;
     if (syncRecord_.Claimed()) {
         // By its bits: a stamp that is not a number must still be seen to stand still.
         if (!stampSeen_ || std::bit_cast<std::uint64_t>(syncRecord_.ClaimStamp) !=
@@ -40,51 +67,31 @@ bool NetworkClaim::FileInUse() {
             stampSeen_ = true;
             lastStampSeen_ = syncRecord_.ClaimStamp;
             stampFirstSeen_ = clock_.TickCount();
-            return RefuseAsInUse();
+            return ClaimOutcome::InUse;
         }
-        if (clock_.TickCount() - stampFirstSeen_ < kStaleClaimMs) return RefuseAsInUse();
-        return TakeOverAbandoned();
+        if (clock_.TickCount() - stampFirstSeen_ < kStaleClaimMs) return ClaimOutcome::InUse;
+        return TakeOverAbandoned(*sync);
     }
     if (syncRecord_.ChangeCounter != lastCounterSeen_) {
-        boxes_.Show("Notice", kFileChangedText);
         lastCounterSeen_ = syncRecord_.ChangeCounter;
-        host_.ReloadShared();
-        return true;
+        return ClaimOutcome::Changed;
     }
-    return !TakeClaim();
+    syncRecord_.ClaimState = static_cast<std::uint16_t>(ClaimState::Claimed);
+    syncRecord_.ClaimStamp = ToDateTime(clock_.Now());
+    return WriteLocked(*sync) ? ClaimOutcome::Claimed : ClaimOutcome::WriteFailed;
 }
 
 // The holder ended without releasing, possibly after writing the macro file: our index
 // may be stale, so the claim is cleared with the counter raised (every other user
 // reloads too), this process reloads, and the user repeats the command on the fresh
 // list, as after any change by another user.
-bool NetworkClaim::TakeOverAbandoned() {
+NetworkClaim::ClaimOutcome NetworkClaim::TakeOverAbandoned(LockedFile& sync) {
     stampSeen_ = false;
     syncRecord_.ChangeCounter += 1;
     syncRecord_.ClaimState = static_cast<std::uint16_t>(ClaimState::Free);
-    if (!WriteSync()) {
-        ReportWriteFailure();
-        return true;
-    }
+    if (!WriteLocked(sync)) return ClaimOutcome::WriteFailed;
     lastCounterSeen_ = syncRecord_.ChangeCounter;
-    boxes_.Show("Notice", kFileChangedText);
-    host_.ReloadShared();
-    return true;
-}
-
-bool NetworkClaim::TakeClaim() {
-    syncRecord_.ClaimState = static_cast<std::uint16_t>(ClaimState::Claimed);
-    syncRecord_.ClaimStamp = ToDateTime(clock_.Now());
-    if (!WriteSync()) {
-        ReportWriteFailure();
-        return false;
-    }
-    stampSeen_ = false;
-    holding_ = true;
-    holders_ = 1;
-    changedWhileHeld_ = false;
-    host_.EnableNetTimer(true);
-    return true;
+    return ClaimOutcome::Changed;
 }
 
 bool NetworkClaim::RefuseAsInUse() {
@@ -99,12 +106,21 @@ void NetworkClaim::ReleaseSyncFile(bool changed) {
     host_.EnableNetTimer(false);
     holding_ = false;
     holders_ = 0;
-    syncRecord_.ChangeCounter += changedWhileHeld_ ? 1 : 0;
+    const bool counted = changedWhileHeld_;
     changedWhileHeld_ = false;
+    // Unwritten, the claim goes stale and the next user to take it over makes everyone reload.
+    if (!ReleaseUnderLock(counted)) ReportWriteFailure();
+}
+
+bool NetworkClaim::ReleaseUnderLock(bool counted) {
+    LockStatus status = LockStatus::Ok;
+    std::unique_ptr<LockedFile> sync = files_.LockForUpdate(syncFileName_, status);
+    // Counted from the file: a user who took our claim over as abandoned has counted too.
+    if (sync) (void)ReadLocked(*sync);
+    syncRecord_.ChangeCounter += counted ? 1 : 0;
     syncRecord_.ClaimState = static_cast<std::uint16_t>(ClaimState::Free);
     lastCounterSeen_ = syncRecord_.ChangeCounter;
-    // Unwritten, the claim goes stale and the next user to take it over makes everyone reload.
-    if (!WriteSync()) ReportWriteFailure();
+    return sync && WriteLocked(*sync);
 }
 
 void NetworkClaim::ReleaseAll() {
@@ -113,10 +129,15 @@ void NetworkClaim::ReleaseAll() {
     ReleaseSyncFile(false);
 }
 
+// A refresh that fails is tried again at the next tick.
 void NetworkClaim::KeepAlive() {
     if (!holding_) return;
+    LockStatus status = LockStatus::Ok;
+    std::unique_ptr<LockedFile> sync = files_.LockForUpdate(syncFileName_, status);
+    if (!sync || !ReadLocked(*sync)) return;
+    syncRecord_.ClaimState = static_cast<std::uint16_t>(ClaimState::Claimed);
     syncRecord_.ClaimStamp = ToDateTime(clock_.Now());
-    WriteSync();  // a failed refresh is tried again at the next tick
+    (void)WriteLocked(*sync);
 }
 
 bool NetworkClaim::ChangeCounterMoved() {
@@ -133,15 +154,16 @@ bool NetworkClaim::SyncTick(int syncMinutes) {
     return true;
 }
 
-// A sync file that cannot be read (another user replacing it, say) leaves the last
-// record read in force; a missing one is created free with counter 1.
+// Without the lock, for a look at the counter: a sync file that cannot be read leaves
+// the last record read in force; a missing one is created free with counter 1.
 bool NetworkClaim::ReadSync() {
     std::vector<std::uint8_t> bytes;
     std::uint64_t size = 0;
     const FileStatus status = files_.ReadFile(syncFileName_, 0, kSyncRecordSize + 1, bytes, size);
     if (status == FileStatus::Missing) {
-        syncRecord_ = SyncRecord{};
-        return WriteSync();
+        LockStatus lockStatus = LockStatus::Ok;
+        std::unique_ptr<LockedFile> sync = files_.LockForUpdate(syncFileName_, lockStatus);
+        return sync && ReadLocked(*sync);
     }
     if (status != FileStatus::Ok) return false;
     const std::optional<SyncRecord> record = DecodeSyncRecord(bytes);
@@ -150,11 +172,27 @@ bool NetworkClaim::ReadSync() {
     return true;
 }
 
-// Written beside and put in place in one step: a reader never sees half a record.
-bool NetworkClaim::WriteSync() {
+// An empty file is one just created (by us or a user who then failed): it starts
+// free with counter 1, written at once so everyone reads the same record.
+bool NetworkClaim::ReadLocked(LockedFile& sync) {
+    std::vector<std::uint8_t> bytes;
+    std::uint64_t size = 0;
+    if (sync.Read(kSyncRecordSize + 1, bytes, size) != FileStatus::Ok) return false;
+    if (size == 0) {
+        syncRecord_ = SyncRecord{};
+        return WriteLocked(sync);
+    }
+    const std::optional<SyncRecord> record = DecodeSyncRecord(bytes);
+    if (!record) return false;
+    syncRecord_ = *record;
+    return true;
+}
+
+// The 14 bytes in one write in place, under the lock: a reader never sees half a
+// record, and the record stays where older copies of the program read it.
+bool NetworkClaim::WriteLocked(LockedFile& sync) {
     const auto bytes = EncodeSyncRecord(syncRecord_);
-    std::unique_ptr<FileReplacement> replacement = files_.BeginReplace(syncFileName_);
-    return replacement && replacement->Write(bytes) && replacement->Commit();
+    return sync.Write(bytes);
 }
 
 void NetworkClaim::ReportWriteFailure() { boxes_.Show("Error", kSyncWriteFailedText + syncFileName_); }

@@ -62,9 +62,12 @@ public:
 
 private:
     bool ReadSync();
-    bool WriteSync();
-    bool TakeClaim();
-    bool TakeOverAbandoned();
+    bool ReadLocked(LockedFile& sync);
+    bool WriteLocked(LockedFile& sync);
+    enum class ClaimOutcome : std::uint8_t { Claimed, InUse, Changed, WriteFailed };
+    ClaimOutcome DecideUnderLock();
+    bool ReleaseUnderLock(bool counted);
+    ClaimOutcome TakeOverAbandoned(LockedFile& sync);
     bool RefuseAsInUse();
     void ReportWriteFailure();
 

@@ -1,5 +1,7 @@
 #pragma once
 // The program's file access: C stdio plus the platform's durable replace.
+#include <string_view>
+
 #include "storage/file_access.h"
 
 class StdFileAccess : public FileAccess {
@@ -9,7 +11,12 @@ public:
     FileStatus CreateNew(const std::string& path) override;
     FileStatus CheckWritable(const std::string& path) override;
     std::unique_ptr<FileReplacement> BeginReplace(const std::string& path) override;
+    std::unique_ptr<LockedFile> LockForUpdate(const std::string& path, LockStatus& status) override;
 };
 
-// Where a replacement is written before it takes the file's place.
-std::string ReplacementPathFor(const std::string& path);
+// The name the replacement number `sequence` of this process is written under
+// before it takes the file's place: beside it, so the swap stays on one volume.
+std::string ReplacementPathFor(const std::string& path, std::uint32_t process, std::uint32_t sequence);
+
+// Replaces the file at `path` with `content` through its own new file and one swap.
+bool ReplaceWholeFile(const std::string& path, std::string_view content);

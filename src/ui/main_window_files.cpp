@@ -9,6 +9,7 @@
 #include "core/settings_file.h"
 #include "core/short_string.h"
 #include "dialogs/macro_command_texts.h"
+#include "storage/std_file_access.h"
 #include "ui/main_window.h"
 #include "ui/option_dialogs.h"
 #include "ui/program_services.h"
@@ -123,9 +124,7 @@ void MainWindow::OutputMacroInformation() {
         records.push_back(r);
     }
     const std::string text = OutputMacroText(records, boxes, [](const MacroRecord& r) { return GetSched(r); });
-    std::ofstream out(name, std::ios::binary | std::ios::trunc);
-    if (out) out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    if (!out) services_->Boxes().Show("Error", "Unable to create text file.");
+    if (!ReplaceWholeFile(name, text)) services_->Boxes().Show("Error", "Unable to create text file.");
 }
 
 void MainWindow::OnOptionDialog(WORD id) {

@@ -11,6 +11,7 @@
 #include "core/settings_file.h"
 #include "core/short_string.h"
 #include "core/unique_handle_win32.h"
+#include "storage/std_file_access.h"
 #include "ui/app_state.h"
 #include "ui/forwarding_win32.h"
 #include "ui/main_window.h"
@@ -72,7 +73,8 @@ int RunProgram(int showCmd) {
         MessageBoxA(nullptr, ("The folder \"" + ChooseFileLocations(folders).dataDir +
                               "\" could not be created.  Settings and macros are kept beside the program.").c_str(),
                     "Warning", MB_OK | MB_ICONWARNING);
-    PrivateProfileStore profile(app.places.settingsFile);
+    StdFileAccess settingsFiles;
+    PrivateProfileStore profile(app.places.settingsFile, settingsFiles);
     LoadSettings(profile, SettingsLoadContext{app.places.dataDir, FileExists}, *app.settings, app.fonts);
     const std::string currentFile = ReadShortString(app.settings->CurrentFile);
     WriteShortString(app.settings->CurrentFile, MigrateMacroFile(app.places, folders, currentFile));

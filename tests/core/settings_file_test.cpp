@@ -145,6 +145,7 @@ TEST(SaveSettings, RoundTripsEveryKeyInFileOrder) {
     EXPECT_EQ(saved.Get("Scheduler", "Timer Seconds"), "10");
     EXPECT_EQ(saved.writeOrder.front(), "Misc/System Menu");
     EXPECT_EQ(saved.writeOrder.back(), "Scheduler/Timer Seconds");
+    EXPECT_EQ(saved.writeAllCalls, 1) << "the file is written in one replacement, not once per key";
 
     Loaded again = Load(saved, {"D:\\a.tpw"});
     EXPECT_EQ(std::memcmp(again.settings.get(), l.settings.get(), sizeof(Settings)), 0);

@@ -144,7 +144,50 @@ TEST(MacroText, ShowsTheFieldsAndTheEditorsLines) {
               "      <DELAY:01.50>\n"
               "    - Text: xyz\n"
               "      xyz\n"
-              "end\n");
+              "end\n"
+              "end of macros: 1\n");
+}
+
+TEST(MacroText, ATextCutShortOrJoinedIsRefused) {
+    std::vector<std::uint8_t> two;
+    Append(two, Record("A", MacroKind::Global, 262, "a"));
+    Append(two, Record("B", MacroKind::Global, 263, "b"));
+    const std::string whole = ExportMacroText(two);
+    const std::string firstMacroOnly = whole.substr(0, whole.find("macro 2\n"));
+    const struct {
+        const char* name;
+        std::string text;
+        const char* error;
+    } cases[] = {
+        {"empty", "", "line 1: the text ends without its closing line \"end of macros: 0\": it may have been cut short"},
+        {"header only", "# Tapwright 99 macros as text\n",
+         "line 2: the text ends without its closing line \"end of macros: 0\": it may have been cut short"},
+        {"cut after the first macro", firstMacroOnly, nullptr},
+        {"another count", firstMacroOnly + "end of macros: 2\n", nullptr},
+        {"text after the closing line", whole + "macro 3\n", nullptr},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::uint8_t> file{1};
+        std::string error;
+        EXPECT_FALSE(ImportMacroText(c.text, file, error)) << c.name;
+        EXPECT_TRUE(file.empty()) << c.name;
+        EXPECT_TRUE(error.starts_with("line ")) << c.name << ": " << error;
+        if (c.error != nullptr) {
+            EXPECT_EQ(error, c.error) << c.name;
+        }
+    }
+    std::vector<std::uint8_t> back;
+    std::string error;
+    EXPECT_TRUE(ImportMacroText(whole + "\n# a note\n", back, error)) << error;
+}
+
+TEST(MacroText, MoreThanFiveHundredMacrosAreRefused) {
+    std::vector<std::uint8_t> file;
+    for (int k = 0; k < 501; ++k) Append(file, Record("M", MacroKind::Global, 262, "x"));
+    std::vector<std::uint8_t> back;
+    std::string error;
+    EXPECT_FALSE(ImportMacroText(ExportMacroText(file), back, error));
+    EXPECT_NE(error.find("more than 500 macros"), std::string::npos) << error;
 }
 
 std::string OneMacro(std::string_view scriptLines, std::string_view extra = "") {

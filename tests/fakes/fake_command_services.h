@@ -159,4 +159,8 @@ public:
     FileStatus CreateNew(const std::string&) override { return FileStatus::Unavailable; }
     FileStatus CheckWritable(const std::string&) override { return FileStatus::Unavailable; }
     std::unique_ptr<FileReplacement> BeginReplace(const std::string&) override { return nullptr; }
+    std::unique_ptr<LockedFile> LockForUpdate(const std::string&, LockStatus& status) override {
+        status = LockStatus::Unavailable;
+        return nullptr;
+    }
 };

@@ -15,7 +15,9 @@ public:
     std::map<std::string, std::vector<std::uint8_t>> files;
     std::set<std::string> unreadable;
     std::set<std::string> unwritable;
+    std::set<std::string> lockBusy;  // another holder keeps the lock past the wait
     int replaces = 0;
+    int lockedWrites = 0;
 
     FileStatus ReadFile(const std::string& path, std::uint64_t offset, std::size_t maxBytes,
                         std::vector<std::uint8_t>& bytes, std::uint64_t& fileSize) override {
@@ -46,7 +48,35 @@ public:
         return std::make_unique<Replacement>(*this, path);
     }
 
+    std::unique_ptr<LockedFile> LockForUpdate(const std::string& path, LockStatus& status) override {
+        if (lockBusy.count(path)) {
+            status = LockStatus::Busy;
+            return nullptr;
+        }
+        status = LockStatus::Ok;
+        files[path];  // created empty when missing, as the real one is
+        return std::make_unique<Locked>(*this, path);
+    }
+
 private:
+    class Locked : public LockedFile {
+    public:
+        Locked(FakeFiles& owner, std::string path) : owner_(owner), path_(std::move(path)) {}
+        FileStatus Read(std::size_t maxBytes, std::vector<std::uint8_t>& bytes, std::uint64_t& fileSize) override {
+            return owner_.ReadFile(path_, 0, maxBytes, bytes, fileSize);
+        }
+        bool Write(std::span<const std::uint8_t> bytes) override {
+            if (owner_.unwritable.count(path_)) return false;
+            ++owner_.lockedWrites;
+            owner_.files[path_].assign(bytes.begin(), bytes.end());
+            return true;
+        }
+
+    private:
+        FakeFiles& owner_;
+        std::string path_;
+    };
+
     class Replacement : public FileReplacement {
     public:
         Replacement(FakeFiles& owner, std::string path) : owner_(owner), path_(std::move(path)) {}
@@ -54,7 +84,9 @@ private:
             content_.insert(content_.end(), bytes.begin(), bytes.end());
             return true;
         }
+        void KeepBackup(const std::string& backupPath) override { backup_ = backupPath; }
         bool Commit() override {
+            if (!backup_.empty() && owner_.files.count(path_)) owner_.files[backup_] = owner_.files[path_];
             owner_.files[path_] = content_;
             return true;
         }
@@ -62,6 +94,7 @@ private:
     private:
         FakeFiles& owner_;
         std::string path_;
+        std::string backup_;
         std::vector<std::uint8_t> content_;
     };
 };

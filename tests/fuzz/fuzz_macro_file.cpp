@@ -51,6 +51,10 @@ public:
     std::unique_ptr<FileReplacement> BeginReplace(const std::string&) override {
         return std::make_unique<Replacement>(*this);
     }
+    std::unique_ptr<LockedFile> LockForUpdate(const std::string&, LockStatus& status) override {
+        status = LockStatus::Unavailable;
+        return nullptr;
+    }
 
 private:
     class Replacement : public FileReplacement {

@@ -8,11 +8,15 @@
 #include <string_view>
 #include <vector>
 
+#include "core/settings.h"
 #include "editor/macro_text.h"
+#include "storage/macro_record.h"
 
 namespace {
 
 void ExpectRoundTrip(std::span<const std::uint8_t> file) {
+    // A text of more than 500 macros is refused on import, as such a file is by the program.
+    if (file.size() / kMacroRecordSize > static_cast<std::size_t>(kMaxMacros)) return;
     std::vector<std::uint8_t> back;
     std::string error;
     if (!ImportMacroText(ExportMacroText(file), back, error)) std::abort();

@@ -2,6 +2,8 @@
 // by the death of the process.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "macro_file_fixture.h"
@@ -206,10 +208,25 @@ TEST_F(MacroFileTest, KilledBeforeTheSwapLeavesTheOldFileAndAFreshLoadSeesIt) {
 
 TEST_F(MacroFileTest, ALeftoverReplacementFileDoesNotDisturbTheNextChange) {
     WriteMacroFile({MakeMacro("A", 1)});
-    WriteFileBytes(ReplacementPathFor(path), WithTail({}, 12345));
+    // Left by an earlier version or a writer that died: never read, never reused.
+    const std::string leftover = path + ".new";
+    const std::string ours = ReplacementPathFor(path, static_cast<std::uint32_t>(getpid()), 0);
+    WriteFileBytes(leftover, WithTail({}, 12345));
+    WriteFileBytes(ours, WithTail({}, 12345));
     ASSERT_EQ(macros.DeleteRecord(5), FileStatus::Ok);
     EXPECT_EQ(ReadFileBytes(path), BytesOfRecords(SystemMacros()));
-    EXPECT_FALSE(std::filesystem::exists(ReplacementPathFor(path)));
+    EXPECT_EQ(ReadFileBytes(leftover), WithTail({}, 12345));
+    EXPECT_EQ(ReadFileBytes(ours), WithTail({}, 12345));
+}
+
+TEST_F(MacroFileTest, EveryChangeKeepsThePreviousFileAsTheBackup) {
+    WriteMacroFile(Numbered(3));
+    const std::vector<std::uint8_t> before = ReadFileBytes(path);
+    ASSERT_EQ(macros.DeleteRecord(5), FileStatus::Ok);
+    EXPECT_EQ(ReadFileBytes(BackupPathFor(path)), before);
+    const std::vector<std::uint8_t> middle = ReadFileBytes(path);
+    ASSERT_EQ(macros.SetActiveFlag(5, 0), FileStatus::Ok);
+    EXPECT_EQ(ReadFileBytes(BackupPathFor(path)), middle);
 }
 
 }  // namespace

@@ -8,10 +8,24 @@
 
 namespace {
 
+// The text as `tpwfile make` wants it: the descriptions, then the closing line.
+std::string Closed(const std::string& text) {
+    std::size_t macros = 0;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string line = text.substr(start, end - start);
+        if (!line.empty() && line != "\r" && line[0] != '#') ++macros;
+        start = end + 1;
+    }
+    return text + (text.empty() || text.back() == '\n' ? "" : "\n") + ClosingLine(macros) + "\n";
+}
+
 std::vector<MacroRecord> Parse(const std::string& text) {
     std::vector<MacroRecord> records;
     std::string error;
-    EXPECT_TRUE(ParseMacroDescription(text, records, error)) << error;
+    EXPECT_TRUE(ParseMacroDescription(Closed(text), records, error)) << error;
     return records;
 }
 
@@ -20,6 +34,33 @@ std::string ParseError(const std::string& text) {
     std::string error;
     EXPECT_FALSE(ParseMacroDescription(text, records, error)) << text;
     return error;
+}
+
+TEST(MacroDescription, ATextCutShortOrJoinedIsRefused) {
+    const std::string one = "A|Global|none||1|a\n";
+    const struct {
+        std::string text;
+        const char* error;
+    } cases[] = {
+        {"", "line 1: the text ends without its closing line \"end of macros: 0\": it may have been cut short"},
+        {"# header only\n", "line 2: the text ends without its closing line \"end of macros: 0\": it may have been cut short"},
+        {one + one, "line 3: the text ends without its closing line \"end of macros: 2\": it may have been cut short"},
+        {one + "end of macros: 2\n", "line 2: the closing line names 2 macros but the text holds 1"},
+        {one + "end of macros: 1\n" + one, "line 3: text after the closing line"},
+        {one + "end of macros: 1x\n", nullptr},
+    };
+    for (const auto& c : cases) {
+        const std::string error = ParseError(c.text);
+        if (c.error != nullptr) {
+            EXPECT_EQ(error, c.error) << c.text;
+        }
+    }
+    std::vector<MacroRecord> records;
+    std::string error;
+    EXPECT_TRUE(ParseMacroDescription(one + "end of macros: 1\r\n\n# done\n", records, error)) << error;
+    EXPECT_EQ(records.size(), 1u);
+    EXPECT_TRUE(ParseMacroDescription("end of macros: 0\n", records, error)) << error;
+    EXPECT_TRUE(records.empty());
 }
 
 TEST(MacroDescription, BuildsRecordsWithEscapesAndOptions) {

@@ -1,13 +1,18 @@
 #include "storage/network_claim.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstring>
+#include <functional>
 #include <limits>
 
 #include "fakes/fake_clock.h"
 #include "fakes/fake_files.h"
 #include "fakes/fake_message_boxes.h"
+#include "storage/std_file_access.h"
+#include "storage_test_support.h"
 
 namespace {
 
@@ -248,10 +253,10 @@ TEST(NetworkClaim, NestedClaimsOfThisProcessShareOneClaimAndCountOneChange) {
         FakeFiles files;
         FakeClock clock;
         User a(files, clock), b(files, clock);
-        const int writesBefore = files.replaces;
+        const int writesBefore = files.lockedWrites;
         for (std::size_t i = 0; i < c.releases.size(); ++i) EXPECT_FALSE(a.claim.FileInUse()) << "claim " << i;
         EXPECT_TRUE(a.boxes.shown.empty());
-        EXPECT_EQ(files.replaces, writesBefore + 1) << "the sync file is claimed once";
+        EXPECT_EQ(files.lockedWrites, writesBefore + 1) << "the sync file is claimed once";
         for (std::size_t i = 0; i + 1 < c.releases.size(); ++i) {
             a.claim.ReleaseSyncFile(c.releases[i]);
             // An inner release keeps the claim: the file stays ours and other users stay out.
@@ -269,9 +274,9 @@ TEST(NetworkClaim, NestedClaimsOfThisProcessShareOneClaimAndCountOneChange) {
         EXPECT_EQ(OnDisk(files).ChangeCounter, c.counterAfter);
         EXPECT_EQ(a.claim.LastCounterSeen(), c.counterAfter);
         // A release too many changes nothing.
-        const int writesAfter = files.replaces;
+        const int writesAfter = files.lockedWrites;
         a.claim.ReleaseSyncFile(true);
-        EXPECT_EQ(files.replaces, writesAfter);
+        EXPECT_EQ(files.lockedWrites, writesAfter);
         EXPECT_EQ(OnDisk(files).ChangeCounter, c.counterAfter);
         // The next claim starts afresh: nothing written under it, nothing counted.
         EXPECT_FALSE(a.claim.FileInUse());
@@ -343,6 +348,47 @@ TEST(NetworkClaim, UnreadableSyncFileKeepsTheLastRecordRead) {
     EXPECT_EQ(b.boxes.shown.back(), kChanged);
 }
 
+TEST(NetworkClaim, ASyncFileThatCannotBeReadIsNeverTakenAsFree) {
+    FakeFiles files;
+    FakeClock clock;
+    User a(files, clock), b(files, clock);
+    ASSERT_FALSE(a.claim.FileInUse());
+    a.claim.ReleaseSyncFile(false);  // B's last record read says "free", counter 1
+    ASSERT_FALSE(b.claim.FileInUse());
+    b.claim.ReleaseSyncFile(false);
+    ASSERT_FALSE(a.claim.FileInUse());  // A holds it now; B has not looked since
+    const struct {
+        const char* name;
+        std::function<void()> spoil;
+    } cases[] = {
+        {"unreadable", [&] { files.unreadable.insert(kSyncFile); }},
+        {"a torn record", [&] { files.files[kSyncFile].resize(9); }},
+        {"a longer file", [&] { files.files[kSyncFile].resize(20); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto held = files.files[kSyncFile];
+        c.spoil();
+        EXPECT_TRUE(b.claim.FileInUse());
+        EXPECT_EQ(b.boxes.shown.back(), kInUse);
+        EXPECT_FALSE(b.claim.Holding());
+        files.unreadable.clear();
+        files.files[kSyncFile] = held;
+    }
+}
+
+TEST(NetworkClaim, ALockHeldPastTheWaitIsAnswerInUse) {
+    FakeFiles files;
+    FakeClock clock;
+    User a(files, clock);
+    files.lockBusy.insert(kSyncFile);
+    EXPECT_TRUE(a.claim.FileInUse());
+    EXPECT_EQ(a.boxes.shown.back(), kInUse);
+    EXPECT_FALSE(a.claim.Holding());
+    files.lockBusy.clear();
+    EXPECT_FALSE(a.claim.FileInUse());
+}
+
 TEST(NetworkClaim, SyncFileThatCannotBeWrittenRefusesTheChange) {
     FakeFiles files;
     FakeClock clock;
@@ -389,3 +435,103 @@ TEST(NetworkClaim, SyncTimerReloadsEveryNthMinute) {
 }
 
 }  // namespace
+
+// Two processes on one real sync file, each claiming and releasing as fast as it can.
+// A holder proves it is alone by creating a marker file exclusively while it holds.
+namespace two_processes {
+
+struct Counts {
+    int claims = 0;
+    int overlaps = 0;
+};
+
+// A share far away: each read of the record takes a while to come back, which
+// widens the moment between reading "free" and writing "claimed".
+class SlowShare : public StdFileAccess {
+public:
+    std::unique_ptr<LockedFile> LockForUpdate(const std::string& path, LockStatus& status) override {
+        auto inner = StdFileAccess::LockForUpdate(path, status);
+        if (!inner) return nullptr;
+        return std::make_unique<Slow>(std::move(inner));
+    }
+
+private:
+    class Slow : public LockedFile {
+    public:
+        explicit Slow(std::unique_ptr<LockedFile> inner) : inner_(std::move(inner)) {}
+        FileStatus Read(std::size_t maxBytes, std::vector<std::uint8_t>& bytes, std::uint64_t& size) override {
+            const FileStatus status = inner_->Read(maxBytes, bytes, size);
+            usleep(300);
+            return status;
+        }
+        bool Write(std::span<const std::uint8_t> bytes) override { return inner_->Write(bytes); }
+
+    private:
+        std::unique_ptr<LockedFile> inner_;
+    };
+};
+
+Counts ClaimRepeatedly(const std::string& macroFile, const std::string& marker, int attempts) {
+    SlowShare files;
+    FakeClock clock;
+    Settings settings;
+    std::memset(&settings, 0, sizeof settings);
+    settings.NetworkMode = 1;
+    FakeMessageBoxes boxes;
+    FakeHost host;
+    NetworkClaim claim(settings, files, clock, boxes, host);
+    claim.AttachSyncFile(macroFile);
+    Counts counts;
+    for (int i = 0; i < attempts; ++i) {
+        clock.Advance(1);
+        if (claim.FileInUse()) continue;
+        ++counts.claims;
+        if (files.CreateNew(marker) != FileStatus::Ok) ++counts.overlaps;
+        std::remove(marker.c_str());
+        claim.ReleaseSyncFile(true);
+    }
+    return counts;
+}
+
+}  // namespace two_processes
+
+TEST(NetworkClaim, TwoProcessesNeverHoldTheClaimAtOnceAndEveryChangeIsCounted) {
+    TempDir dir;
+    const std::string macroFile = dir.File("OFFICE.TPW");
+    const std::string marker = dir.File("holder");
+    constexpr int kAttempts = 1000;
+    pid_t children[2];
+    for (int c = 0; c < 2; ++c) {
+        children[c] = fork();
+        ASSERT_GE(children[c], 0);
+        if (children[c] == 0) {
+            const two_processes::Counts counts = two_processes::ClaimRepeatedly(macroFile, marker, kAttempts);
+            std::FILE* out = std::fopen(dir.File("counts" + std::to_string(c)).c_str(), "w");
+            if (out != nullptr) {
+                std::fprintf(out, "%d %d\n", counts.claims, counts.overlaps);
+                std::fclose(out);
+            }
+            _exit(0);
+        }
+    }
+    int claims = 0;
+    for (int c = 0; c < 2; ++c) {
+        int status = 0;
+        ASSERT_EQ(waitpid(children[c], &status, 0), children[c]);
+        ASSERT_TRUE(WIFEXITED(status));
+        int mine = 0;
+        int overlaps = -1;
+        std::FILE* in = std::fopen(dir.File("counts" + std::to_string(c)).c_str(), "r");
+        ASSERT_NE(in, nullptr);
+        ASSERT_EQ(std::fscanf(in, "%d %d", &mine, &overlaps), 2);
+        std::fclose(in);
+        EXPECT_EQ(overlaps, 0) << "process " << c << " held the claim while the other did";
+        claims += mine;
+    }
+    EXPECT_GT(claims, 0);
+    const std::vector<std::uint8_t> bytes = ReadFileBytes(dir.File("OFFICE.MAS"));
+    const std::optional<SyncRecord> record = DecodeSyncRecord(bytes);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->ChangeCounter, 1 + claims) << "every change raised the counter once";
+    EXPECT_FALSE(record->Claimed());
+}

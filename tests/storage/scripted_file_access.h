@@ -39,6 +39,9 @@ public:
         if (!inner) return nullptr;
         return std::make_unique<Replacement>(*this, std::move(inner));
     }
+    std::unique_ptr<LockedFile> LockForUpdate(const std::string& path, LockStatus& status) override {
+        return real_.LockForUpdate(path, status);
+    }
 
 private:
     class Replacement : public FileReplacement {
@@ -54,6 +57,7 @@ private:
             }
             return inner_->Write(bytes);
         }
+        void KeepBackup(const std::string& backupPath) override { inner_->KeepBackup(backupPath); }
         bool Commit() override {
             if (owner_.dead) return false;
             if (owner_.killAtCommit) {

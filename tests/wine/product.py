@@ -77,11 +77,17 @@ def ensure_setting(section, key, value):
         pass  # a folder the test made read-only: the program keeps its settings elsewhere
 
 
+def write_description(path, lines):
+    """Writes tpwfile's one-line descriptions as a text `tpwfile make` accepts: the
+    descriptions, then the closing line that names their number."""
+    with open(path, "w", encoding="latin-1") as f:
+        f.write("\n".join(list(lines) + ["end of macros: %d" % len(lines)]) + "\n")
+
+
 def make_macro_file(path, lines):
     """Writes a macro file from tpwfile's one-line descriptions."""
     description = path + ".txt"
-    with open(description, "w", encoding="latin-1") as f:
-        f.write("\n".join(lines) + "\n")
+    write_description(description, lines)
     subprocess.run([TPWFILE, "make", path, description], check=True, capture_output=True, timeout=30)
 
 

@@ -1,9 +1,13 @@
 """The macro file as TAPWRT.EXE meets it: the first start creates it, "/F" opens another."""
 
 import os
+import subprocess
 import unittest
 
-from product import ProductTestCase, list_macro_file, make_macro_file, read_settings
+from harness import WIN_BUILD, WineTestCase, windows_path
+from product import ProductTestCase, list_macro_file, make_macro_file, read_settings, write_description
+
+TPWFILE_EXE = os.path.join(WIN_BUILD, "tools", "tpwfile.exe")
 
 SYSTEM_MACROS = [
     ["1", "Activate Tapwright", "System", "Ctrl+Alt+Shift+W", "SYSTEM 1", "active", "0"],
@@ -43,6 +47,40 @@ class MacroFileAtStart(ProductTestCase):
         self.assertTrue(app.close())
         self.assertFalse(os.path.exists(missing))
         self.assertTrue(read_settings().get(("Misc", "Current File"), "").endswith("\\TAPWR.TPW"))
+
+
+class TwoWritersAtOnce(WineTestCase):
+    """Two `tpwfile make` replacing one macro file at the same moment."""
+
+    def setUp(self):
+        super().setUp()
+        if not os.path.exists(TPWFILE_EXE):
+            self.skipTest("tpwfile.exe is not built (scripts/build.sh win)")
+
+    def describe(self, name, prefix, count):
+        path = os.path.join(self.folder, name)
+        write_description(path, ["%s%03d|Global|none||1|text %s %d" % (prefix, i, prefix, i) for i in range(count)])
+        return windows_path(path)
+
+    def test_the_file_always_holds_one_writers_whole_content(self):
+        target = os.path.join(self.folder, "TAPWR.TPW")
+        first = self.describe("first.txt", "A", 400)
+        second = self.describe("second.txt", "B", 300)
+        wanted = {"A": ["A%03d" % i for i in range(400)], "B": ["B%03d" % i for i in range(300)]}
+        for round_number in range(20):
+            writers = [subprocess.Popen(["wine", TPWFILE_EXE, "make", windows_path(target), description],
+                                        stdout=subprocess.PIPE, stderr=subprocess.STDOUT, cwd=self.folder)
+                       for description in (first, second)]
+            outputs = [writer.communicate(timeout=120)[0].decode("latin-1", "replace") for writer in writers]
+            for writer, output in zip(writers, outputs):
+                self.assertEqual(writer.returncode, 0, "round %d: %s" % (round_number, output))
+            names = [row[1] for row in list_macro_file(target)]
+            self.assertIn(names, list(wanted.values()), "round %d: a mixed file of %d records" % (round_number, len(names)))
+            if round_number > 0:
+                backup = [row[1] for row in list_macro_file(os.path.join(self.folder, "TAPWR.BAK"))]
+                self.assertIn(backup, list(wanted.values()), "round %d: the backup is not whole" % round_number)
+        leftovers = sorted(set(os.listdir(self.folder)) - {"TAPWR.TPW", "TAPWR.BAK", "first.txt", "second.txt"})
+        self.assertEqual(leftovers, [])
 
 
 if __name__ == "__main__":
