@@ -4,26 +4,14 @@
 #include <sys/stat.h>
 #include <windows.h>
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <vector>
 
 #include "storage/file_platform.h"
 
 namespace {
-
-using ReplaceFileAFn = BOOL(WINAPI*)(LPCSTR, LPCSTR, LPCSTR, DWORD, LPVOID, LPVOID);
-
-// ReplaceFileA keeps the replaced file's attributes and rights but exists only
-// from Windows 2000 on, so it is looked up rather than imported.
-ReplaceFileAFn FindReplaceFileA() {
-    HMODULE kernel = GetModuleHandleA("kernel32.dll");
-    if (kernel == nullptr) return nullptr;
-    FARPROC proc = GetProcAddress(kernel, "ReplaceFileA");
-    if (proc == nullptr) return nullptr;
-    return reinterpret_cast<ReplaceFileAFn>(reinterpret_cast<void (*)()>(proc));
-}
 
 // Windows 95 and 98 have no MoveFileEx: move the old file aside, the new one in,
 // and only then drop the old one. Interrupted in between, the old content is
@@ -40,11 +28,16 @@ bool ReplaceBySteps(const std::string& target, const std::string& source) {
     return true;
 }
 
+// One rename: a reader opens either the old file or the new one, never neither. (ReplaceFile
+// is no single step: it moves the old file aside through a temporary name of its own, and
+// two at once leave those names behind.) The replaced file's attributes (hidden, system)
+// are given to the new one first.
 bool ReplaceOnce(const std::string& target, const std::string& source, DWORD& error) {
-    static const ReplaceFileAFn replaceFileA = FindReplaceFileA();
-    if (replaceFileA != nullptr &&
-        replaceFileA(target.c_str(), source.c_str(), nullptr, REPLACEFILE_WRITE_THROUGH, nullptr, nullptr))
-        return true;
+    const DWORD attributes = GetFileAttributesA(target.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES) {
+        const DWORD kept = attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE);
+        if (kept != 0) (void)SetFileAttributesA(source.c_str(), kept);
+    }
     if (MoveFileExA(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return true;
     error = GetLastError();
     if (error != ERROR_CALL_NOT_IMPLEMENTED) return false;
