@@ -159,7 +159,7 @@ bool HookService::StartThread() noexcept {
     // The thread only touches this object and the event, which both live as long as the
     // process: when it is late, it is kept and waited for before the next start.
     thread_ = std::move(thread);
-    return woke == WAIT_OBJECT_0 && control_;
+    return woke == WAIT_OBJECT_0 && control_.load() != nullptr;
 }
 
 void HookService::StopThread() noexcept {
@@ -185,7 +185,7 @@ DWORD WINAPI HookService::ThreadMain(void* parameter) noexcept {
     SetEvent(self.ready_.get());
     if (!self.control_) return 1;
     // Every key, whether or not the hooks are called, for the watchdog (nothing is read from it).
-    RAWINPUTDEVICE keyboard{0x01, 0x06, RIDEV_INPUTSINK, self.control_};
+    RAWINPUTDEVICE keyboard{0x01, 0x06, RIDEV_INPUTSINK, self.control_.load()};
     RegisterRawInputDevices(&keyboard, 1, sizeof keyboard);
 
     MSG message;

@@ -115,7 +115,8 @@ private:
     UniqueKernelHandle thread_;
     UniqueKernelHandle ready_;  // lives as long as the process: a late thread may still set it
     std::atomic<std::uint32_t> reinstalls_{0};
-    HWND control_ = nullptr;  // created and destroyed by the hook thread
+    // Created by the hook thread, read by the program's thread (and cleared by it at the stop).
+    std::atomic<HWND> control_{nullptr};
 
     // Hook thread only.
     std::array<Slot, 4> slots_;

@@ -83,5 +83,30 @@ class TwoWritersAtOnce(WineTestCase):
         self.assertEqual(leftovers, [])
 
 
+TPWWRITERS = os.path.join(WIN_BUILD, "tests", "wine", "tpwwriters.exe")
+
+
+class InterruptedWrites(WineTestCase):
+    """The product's writes of the macro file, the settings file and the sync file, each
+    ended by TerminateProcess at random moments until 200 writes were made: every file is
+    always one whole generation, and the macro file's backup one whole earlier one."""
+
+    def setUp(self):
+        super().setUp()
+        if not os.path.exists(TPWWRITERS):
+            self.skipTest("tpwwriters.exe is not built (scripts/build.sh win)")
+
+    def test_every_file_is_wholly_old_or_new_after_a_kill(self):
+        for seed, kind in enumerate(("macro", "settings", "sync"), start=1):
+            with self.subTest(kind=kind):
+                folder = os.path.join(self.folder, kind)
+                os.makedirs(folder)
+                result = subprocess.run(["wine", TPWWRITERS, "crash", kind, windows_path(folder), "200", str(seed)],
+                                        capture_output=True, timeout=900, cwd=folder)
+                output = result.stdout.decode("latin-1", "replace")
+                self.assertEqual(result.returncode, 0, output)
+                self.assertTrue(output.startswith("ok "), output)
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -10,7 +10,7 @@ import subprocess
 import tempfile
 import time
 
-from harness import REPO, Probe, WineProgram, wait_until, windows_path
+from harness import REPO, WIN_BUILD, Probe, WineProgram, WineTestCase, wait_until, windows_path
 from product import ProductTestCase, Tapwright, list_macro_file, make_macro_file
 
 NOTEPAD = "Untitled - Notepad"
@@ -371,6 +371,40 @@ class Network(ProductTestCase):
         self.assertEqual(read_sync(sync_file)[:2], (5, 2))
         with prefix(b_prefix):
             self.assertTrue(b.close("OFFICE"), "B did not end")
+
+
+TPWWRITERS = os.path.join(WIN_BUILD, "tests", "wine", "tpwwriters.exe")
+
+
+class ClaimUnderLoad(WineTestCase):
+    """Two processes claiming one shared file as fast as they can, through the product's claim."""
+
+    def setUp(self):
+        super().setUp()
+        if not os.path.exists(TPWWRITERS):
+            self.skipTest("tpwwriters.exe is not built (scripts/build.sh win)")
+
+    def test_two_processes_never_hold_the_claim_at_once_and_every_change_is_counted(self):
+        macro_file = os.path.join(self.folder, "OFFICE.TPW")
+        marker = os.path.join(self.folder, "holder")
+        outs = [os.path.join(self.folder, "counts%d" % i) for i in range(2)]
+        claimers = [subprocess.Popen(["wine", TPWWRITERS, "claim", windows_path(macro_file), windows_path(marker),
+                                      "1000", windows_path(out)],
+                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, cwd=self.folder)
+                    for out in outs]
+        for claimer in claimers:
+            self.assertEqual(claimer.wait(timeout=600), 0)
+        claims = 0
+        for i, out in enumerate(outs):
+            with open(out) as f:
+                mine, overlaps = (int(v) for v in f.read().split())
+            self.assertEqual(overlaps, 0, "process %d held the claim while the other did" % i)
+            claims += mine
+        self.assertGreater(claims, 0)
+        with open(os.path.join(self.folder, "OFFICE.MAS"), "rb") as f:
+            counter, state, _stamp = struct.unpack("<iHd", f.read())
+        self.assertEqual(counter, 1 + claims, "every change raised the counter once")
+        self.assertEqual(state, 2)
 
 
 if __name__ == "__main__":
