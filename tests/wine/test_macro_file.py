@@ -9,6 +9,11 @@ from product import ProductTestCase, list_macro_file, make_macro_file, read_sett
 
 TPWFILE_EXE = os.path.join(WIN_BUILD, "tools", "tpwfile.exe")
 
+
+def read_bytes(path):
+    with open(path, "rb") as f:
+        return f.read()
+
 SYSTEM_MACROS = [
     ["1", "Activate Tapwright", "System", "Ctrl+Alt+Shift+W", "SYSTEM 1", "active", "0"],
     ["2", "Start / Stop Capture", "System", "Ctrl+Alt+Shift+X", "SYSTEM 2", "active", "0"],
@@ -49,8 +54,8 @@ class MacroFileAtStart(ProductTestCase):
         self.assertTrue(read_settings().get(("Misc", "Current File"), "").endswith("\\TAPWR.TPW"))
 
 
-class TwoWritersAtOnce(WineTestCase):
-    """Two `tpwfile make` replacing one macro file at the same moment."""
+class TpwfileWrites(WineTestCase):
+    """tpwfile.exe replacing macro files: two at once, texts cut short, binary input, oversized files."""
 
     def setUp(self):
         super().setUp()
@@ -81,6 +86,58 @@ class TwoWritersAtOnce(WineTestCase):
                 self.assertIn(backup, list(wanted.values()), "round %d: the backup is not whole" % round_number)
         leftovers = sorted(set(os.listdir(self.folder)) - {"TAPWR.TPW", "TAPWR.BAK", "first.txt", "second.txt"})
         self.assertEqual(leftovers, [])
+
+    def tpwfile(self, *args, stdin=b""):
+        return subprocess.run(["wine", TPWFILE_EXE] + list(args), input=stdin, capture_output=True, timeout=120,
+                              cwd=self.folder)
+
+    def test_a_text_cut_short_is_refused_and_the_file_kept(self):
+        target = os.path.join(self.folder, "TAPWR.TPW")
+        make_macro_file(target, ["Keep|Global|none||1|mine"])
+        before = read_bytes(target)
+        exported = self.tpwfile("export", windows_path(target)).stdout
+        self.assertTrue(exported.rstrip().endswith(b"end of macros: 1"), exported[-80:])
+        one = b"A|Global|none||1|a\n"
+        cases = {
+            "make, empty": ("make", b""),
+            "make, header only": ("make", b"# macros\n"),
+            "make, cut after the first macro": ("make", one + one),
+            "make, another count": ("make", one + b"end of macros: 2\n"),
+            "import, empty": ("import", b""),
+            "import, cut after the header": ("import", exported[:exported.index(b"macro 1")]),
+            "import, the closing line lost": ("import", exported[:exported.rindex(b"end of macros")]),
+        }
+        for name, (command, text) in cases.items():
+            with self.subTest(name):
+                args = ("make", windows_path(target), "-") if command == "make" else ("import", "-", windows_path(target))
+                result = self.tpwfile(*args, stdin=text)
+                self.assertEqual(result.returncode, 1, result.stderr)
+                self.assertIn(b"closing line", result.stderr)
+                self.assertEqual(read_bytes(target), before)
+
+    def test_standard_input_is_read_whole_in_binary(self):
+        target = os.path.join(self.folder, "TAPWR.TPW")
+        make_macro_file(target, ["Old|Global|none||1|old"])
+        before = read_bytes(target)
+        # A byte 0x1A (end of file to a text-mode stream) inside a script, then more lines.
+        text = b"Sub|Global|none||1|a\x1ab\nTwo|Global|none||1|c\nend of macros: 2\n"
+        result = self.tpwfile("make", windows_path(target), "-", stdin=text)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual([row[1] for row in list_macro_file(target)], ["Sub", "Two"])
+        self.assertEqual(read_bytes(os.path.join(self.folder, "TAPWR.BAK")), before)
+
+    def test_a_file_too_large_to_be_a_macro_text_gives_a_clear_error(self):
+        huge = os.path.join(self.folder, "huge.txt")
+        with open(huge, "wb") as f:
+            f.truncate(65 * 1024 * 1024)
+        target = os.path.join(self.folder, "TAPWR.TPW")
+        for args in (("make", windows_path(target), windows_path(huge)), ("import", windows_path(huge), windows_path(target)),
+                     ("list", windows_path(huge))):
+            with self.subTest(args[0]):
+                result = self.tpwfile(*args)
+                self.assertEqual(result.returncode, 2, result.stderr)
+                self.assertIn(b"is larger than 64 MB", result.stderr)
+        self.assertFalse(os.path.exists(target))
 
 
 TPWWRITERS = os.path.join(WIN_BUILD, "tests", "wine", "tpwwriters.exe")
