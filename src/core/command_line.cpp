@@ -86,11 +86,30 @@ ParamAction ProcessParam(const std::string& argument, Settings& settings) {
     return {};
 }
 
+namespace {
+
+// Where the arguments begin: after the program's path, its first word.
+std::size_t ArgumentsStart(const std::string& line) {
+    std::size_t i = line.find_first_not_of(" \t");
+    if (i == std::string::npos) return line.size();
+    bool inQuotes = false;
+    for (; i < line.size(); ++i) {
+        if (line[i] == '"') inQuotes = !inQuotes;
+        else if ((line[i] == ' ' || line[i] == '\t') && !inQuotes) break;
+    }
+    return i;
+}
+
+}  // namespace
+
 std::optional<std::string> NicknameAfterRunSwitch(const std::string& text) {
-    const auto at = text.find("/A");
-    if (at == std::string::npos) return std::nullopt;
-    const std::string rest = text.substr(at + 2);
-    return Trim(rest.substr(0, rest.find('/')));
+    for (std::size_t at = text.find("/A", ArgumentsStart(text)); at != std::string::npos; at = text.find("/A", at + 1)) {
+        const char before = text[at - 1];  // the path's word ends before at, so at > 0
+        if (before != ' ' && before != '\t' && before != '"') continue;
+        const std::string rest = text.substr(at + 2);
+        return Trim(rest.substr(0, rest.find('/')));
+    }
+    return std::nullopt;
 }
 
 void ForwardBuffer::Append(char c) {

@@ -25,14 +25,23 @@ struct ParamAction {
 ParamAction ProcessParam(const std::string& argument, Settings& settings);
 
 // The text after the first "/A" up to, not including, the next "/", trimmed of
-// blanks; nullopt when there is no "/A". `text` is expected upper case.
+// blanks; nullopt when there is no "/A". `text` is a whole command line, expected
+// upper case: the program's own path (its first word, quoted or not) is skipped, and
+// "/A" counts only where an argument begins, so a folder "C:/APPS" runs nothing.
 std::optional<std::string> NicknameAfterRunSwitch(const std::string& text);
+
+// The longest macro file name the settings keep; a longer "/F" name is refused.
+inline constexpr std::size_t kMaxMacroFileName = 255;
+inline constexpr char kFileNameTooLongText[] =
+    "The macro file name is longer than 255 characters and cannot be opened: ";
 
 // Collects a command line forwarded one character per message.
 class ForwardBuffer {
 public:
     static constexpr std::size_t kMaxLength = 255;
 
+    // A new forward begins: anything left by one that was cut short is dropped.
+    void Begin() { text_.clear(); }
     void Append(char c);
     // The terminating message: upper-cases the collected text. Returns true when it
     // holds "/A", in which case the buffer now holds just the nickname.

@@ -74,7 +74,9 @@ std::vector<Entry> BuildEntries() {
     t.push_back(Bool(misc, "Use Close", AT(UseClose), "No"));
     t.push_back(Bool(misc, "Disable Screen Saver", AT(DisableScreenSaver), "Yes"));
     t.push_back(Bool(misc, "First Use", AT(FirstUse), "Yes"));
-    t.push_back(Str(misc, "Current File", AT(CurrentFile), sizeof(Settings::CurrentFile), "", kPathBuffer));
+    // The whole 255 characters the field holds: a name cut shorter is another file.
+    t.push_back(Str(misc, "Current File", AT(CurrentFile), sizeof(Settings::CurrentFile), "",
+                    sizeof(Settings::CurrentFile)));
     for (std::size_t i = 0; i < 5; ++i)
         t.push_back(Str(misc, "Last File " + std::to_string(i + 1), AT(LastFiles) + i * 256, 256, "", kLastFileBuffer));
 

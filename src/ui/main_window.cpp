@@ -11,6 +11,7 @@
 #include "core/settings_file.h"
 #include "core/short_string.h"
 #include "core/text_case.h"
+#include "core/work_area.h"
 #include "dialogs/key_remapping.h"
 #include "ui/named_objects_win32.h"
 #include "ui/program_services.h"
@@ -60,6 +61,32 @@ MainWindow::~MainWindow() {
     if (hwnd_) DestroyWindow(hwnd_);
 }
 
+namespace {
+
+// A place in workspace coordinates (as GetWindowPlacement gives it) moved onto the work
+// area of the monitor nearest to it: the screen it was saved on may be gone or smaller.
+RECT VisiblePlace(const RECT& workspacePlace) {
+    MONITORINFO primary{};
+    primary.cbSize = sizeof primary;
+    const HMONITOR primaryMonitor = MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY);
+    if (primaryMonitor == nullptr || !GetMonitorInfoA(primaryMonitor, &primary)) return workspacePlace;
+    // Workspace coordinates start at the primary work area's corner.
+    const LONG dx = primary.rcWork.left - primary.rcMonitor.left, dy = primary.rcWork.top - primary.rcMonitor.top;
+    RECT screen = workspacePlace;
+    OffsetRect(&screen, dx, dy);
+    MONITORINFO nearest{};
+    nearest.cbSize = sizeof nearest;
+    const HMONITOR monitor = MonitorFromRect(&screen, MONITOR_DEFAULTTONEAREST);
+    if (monitor == nullptr || !GetMonitorInfoA(monitor, &nearest)) return workspacePlace;
+    const Rect work{nearest.rcWork.left, nearest.rcWork.top, nearest.rcWork.right, nearest.rcWork.bottom};
+    const Rect placed = KeepOnWorkArea(Rect{screen.left, screen.top, screen.right, screen.bottom}, work);
+    RECT result{placed.left, placed.top, placed.right, placed.bottom};
+    OffsetRect(&result, -dx, -dy);
+    return result;
+}
+
+}  // namespace
+
 bool MainWindow::Create() {
     WNDCLASSEXA wc{};
     wc.cbSize = sizeof wc;
@@ -87,7 +114,7 @@ bool MainWindow::Create() {
     WINDOWPLACEMENT placement{};
     placement.length = sizeof placement;
     placement.showCmd = SW_HIDE;
-    placement.rcNormalPosition = RECT{s.MainLeft, s.MainTop, s.MainLeft + width, s.MainTop + height};
+    placement.rcNormalPosition = VisiblePlace(RECT{s.MainLeft, s.MainTop, s.MainLeft + width, s.MainTop + height});
     SetWindowPlacement(hwnd, &placement);
 
     if (!InTrayOrHiddenMode()) ShowWindow(hwnd_, initialShowCmd_);
@@ -259,6 +286,11 @@ void MainWindow::ProcessArguments() {
 }
 
 void MainWindow::OpenMacroFile(const std::string& path) {
+    // Cut to what the settings keep, it would name another file, made empty at the load.
+    if (path.size() > kMaxMacroFileName) {
+        services_->Boxes().Show("Error", kFileNameTooLongText + path);
+        return;
+    }
     if (!FileExists(path)) return;
     WriteShortString(app_.settings->CurrentFile, path);
     LoadCurrentMacroFile();

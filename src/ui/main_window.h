@@ -94,7 +94,7 @@ private:
     void OnTrayNotify(LPARAM event);
     void ShowTrayMenu();
     bool RefuseScreenSaver() const;
-    void OnForwardedChar(LPARAM value);
+    void OnForwardedChar(WPARAM kind, LPARAM value);
     void FinishForward();
 
     //--- main_window_network.cpp: shared macro files and key remapping

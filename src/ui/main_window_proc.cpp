@@ -29,7 +29,7 @@ LRESULT CALLBACK MainWindow::ForwardReceiverProc(HWND hwnd, UINT msg, WPARAM wPa
     auto* self = reinterpret_cast<MainWindow*>(selfData);
     if (msg == self->forwardMessage_ && self->forwardMessage_ != 0) {
         try {
-            self->OnForwardedChar(lParam);
+            self->OnForwardedChar(wParam, lParam);
         } catch (...) {
         }
         return 0;

@@ -114,7 +114,11 @@ bool MainWindow::RefuseScreenSaver() const {
     return false;
 }
 
-void MainWindow::OnForwardedChar(LPARAM value) {
+void MainWindow::OnForwardedChar(WPARAM kind, LPARAM value) {
+    if (kind == kForwardBegin) {
+        forwardBuffer_.Begin();
+        return;
+    }
     if (value > 0) {
         forwardBuffer_.Append(static_cast<char>(value & 0xFF));
         return;

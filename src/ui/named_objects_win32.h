@@ -9,6 +9,9 @@ constexpr char kHookWindowAreaName[] = "TWKR1KGR";
 constexpr unsigned kHookWindowAreaSize = 17;
 constexpr const char* kMutexNames[] = {"TW88aveR", "TWKZaveR", "TWQJaveR"};
 constexpr char kForwardMessageName[] = "TapWrt";
+// wParam of the forward message that opens a forwarded line (characters carry 0): a
+// line cut short before its end leaves nothing in front of the next one.
+constexpr unsigned kForwardBegin = 1;
 
 constexpr char kProgramTitle[] = "Tapwright 99";
 constexpr char kMapCreateFailed[] = "Memory Mapped File could not be created.  Tapwright will terminate.";

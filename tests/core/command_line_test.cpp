@@ -110,6 +110,40 @@ TEST(ForwardBuffer, AccentedNicknamesUpperCaseAsOnAFirstStart) {
     EXPECT_EQ(buffer.Text(), UpperCase("caf\xE9 cr\xE8me \xFF"));
 }
 
+TEST(NicknameAfterRunSwitch, TakesTheSwitchFromTheArgumentsNeverFromTheProgramsPath) {
+    const struct {
+        const char* line;
+        const char* nickname;  // nullptr: no run switch
+    } cases[] = {
+        {"C:/APPS/TAPWRT.EXE", nullptr},
+        {"C:/APPS/TAPWRT.EXE /S", nullptr},
+        {"\"C:/MY APPS/TAPWRT.EXE\" /S", nullptr},
+        {"C:/APPS/TAPWRT.EXE /A REPORT", "REPORT"},
+        {"\"C:/MY /APPS/TAPWRT.EXE\" /A REPORT", "REPORT"},
+        {"TAPWRT.EXE /FC:/ARCHIVE/X.TPW", nullptr},
+        {"TAPWRT.EXE /FC:/ARCHIVE/X.TPW /A NOTES", "NOTES"},
+        {"TAPWRT.EXE \"/A MY MACRO\"", "MY MACRO\""},
+    };
+    for (const auto& c : cases) {
+        const auto nickname = NicknameAfterRunSwitch(c.line);
+        if (c.nickname == nullptr) {
+            EXPECT_FALSE(nickname.has_value()) << c.line << " gave " << nickname.value_or("");
+        } else {
+            EXPECT_EQ(nickname.value_or("(none)"), c.nickname) << c.line;
+        }
+    }
+}
+
+TEST(ForwardBuffer, AForwardCutShortLeavesNothingBeforeTheNextOne) {
+    ForwardBuffer buffer;
+    buffer.Begin();
+    for (char c : std::string("c:\\tpw\\tapwrt.exe /A rep")) buffer.Append(c);  // the sender died here
+    buffer.Begin();
+    for (char c : std::string("c:\\tpw\\tapwrt.exe /A notes")) buffer.Append(c);
+    EXPECT_TRUE(buffer.Finish());
+    EXPECT_EQ(buffer.Text(), "NOTES");
+}
+
 TEST(ForwardBuffer, StopsCollectingAt255Characters) {
     ForwardBuffer buffer;
     for (int i = 0; i < 400; ++i) buffer.Append('x');

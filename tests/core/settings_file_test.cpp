@@ -112,6 +112,18 @@ TEST(LoadSettings, LongValuesAreCutToTheReadBufferThenTheField) {
     EXPECT_EQ(ReadShortString(l.settings->LastFiles[0]).size(), 254u);
 }
 
+TEST(LoadSettings, CurrentFileComesBackWithAllItsCharacters) {
+    const std::string longest = "C:\\" + std::string(246, 'd') + "\\X.TPW";
+    ASSERT_EQ(longest.size(), 255u);
+    FakeProfileStore store;
+    store.Set("Misc", "Current File", longest);
+    Loaded l = Load(store, {longest});
+    EXPECT_EQ(ReadShortString(l.settings->CurrentFile), longest);
+    FakeProfileStore saved;
+    SaveSettings(saved, *l.settings, l.fonts);
+    EXPECT_EQ(saved.Get("Misc", "Current File"), longest);
+}
+
 TEST(LoadSettings, NumbersStopAtTheFirstForeignCharacter) {
     EXPECT_EQ(ParseLeadingInteger("42abc"), 42);
     EXPECT_EQ(ParseLeadingInteger("-7"), -7);
