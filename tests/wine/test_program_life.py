@@ -2,11 +2,12 @@
 switch, the settings written at the end, the hooks removed at the end."""
 
 import os
+import shutil
 import time
 import unittest
 
-from harness import TargetProgram, WineProgram, wait_until
-from product import ProductTestCase, make_macro_file, read_settings
+from harness import DESKTOP_SIZE, HOOK_DLL, TargetProgram, WineProgram, wait_until, windows_path
+from product import ProductTestCase, ensure_setting, make_macro_file, read_settings
 
 
 class SecondStart(ProductTestCase):
@@ -15,6 +16,7 @@ class SecondStart(ProductTestCase):
         make_macro_file(self.program_file("TAPWR.TPW"), [
             "Report|Global|none||1|reported",
             "My Macro|Global|none||1|spaced",
+            "PPS|Global|none||1|pps ran",
         ])
 
     def second_start(self, *args):
@@ -44,6 +46,25 @@ class SecondStart(ProductTestCase):
         self.second_start("/A", "my", "macro", "/x")
 
         self.assertEqual(self.wait_text(target, "spaced"), "spaced")
+
+    def test_a_program_folder_like_a_run_switch_runs_nothing(self):
+        first = self.start("/S")
+        target = self.keep(TargetProgram(self.tools))
+        self.assertTrue(first.probe.front(target.title))
+        # A second copy in "Apps", started by a path written with forward slashes: its
+        # forwarded line holds "/Apps", which once ran the macro "PPS".
+        apps = os.path.join(self.folder, "Apps")
+        os.makedirs(apps)
+        shutil.copy2(os.path.join(self.program, "TAPWRT.EXE"), apps)
+        shutil.copy2(HOOK_DLL, apps)
+        exe = windows_path(os.path.join(apps, "TAPWRT.EXE")).replace("\\", "/")
+        second = self.keep(WineProgram(exe, [], cwd=apps))
+        self.assertIsNotNone(wait_until(lambda: not second.running(), 20.0), "the second start did not end")
+
+        # Without a run switch the first instance comes out of the tray, and plays nothing.
+        self.assertTrue(wait_until(lambda: first.probe.run("visible", first.caption())[1].strip() == "1", 10.0))
+        self.settle(2.0)
+        self.assertEqual(target.chars(), "")
 
     def test_start_without_run_switch_brings_the_first_instance_out_of_the_tray(self):
         first = self.start("/S")
@@ -78,6 +99,39 @@ class Switches(ProductTestCase):
         self.screenshot("main-window")
         self.assertTrue(app.close())
         self.assertEqual(read_settings().get(("Misc", "Use Tray")), "No")
+
+
+class SavedPlaces(ProductTestCase):
+    def test_a_window_place_off_the_screen_comes_back_on_it(self):
+        width, height = DESKTOP_SIZE
+        for left, top in ((width, 0), (-3000, height + 500)):
+            with self.subTest(left=left, top=top):
+                ensure_setting("Main Window", "Left", str(left))
+                ensure_setting("Main Window", "Top", str(top))
+                app = self.start()
+                rect = app.probe.rect(app.caption())
+                self.assertIsNotNone(rect)
+                l, t, r, b = rect[:4]
+                self.assertTrue(0 <= l and r <= width and 0 <= t and b <= height, "window at %r" % (rect,))
+                self.assertTrue(app.close())
+                self._remove_settings()
+
+    def test_a_file_name_longer_than_255_characters_is_refused_without_a_stray_file(self):
+        folder_name = windows_path(self.folder) + "\\"
+        name = "L" * (257 - len(folder_name) - 4) + ".TPW"
+        path = os.path.join(self.folder, name)
+        make_macro_file(path, ["Mine|Global|none||1|text"])
+        self.assertEqual(len(windows_path(path)), 257)
+
+        app = self.start("/F" + windows_path(path), wait_file=None)
+        self.assertIsNotNone(app.probe.wait_window("Error"), "no refusal")
+        self.desktop.focus("Error")
+        self.desktop.key("Return")
+        self.assertIsNotNone(app.wait_main_window(), "the program did not go on with its own file")
+        self.assertTrue(app.close())
+        cut = windows_path(path)[:255]
+        self.assertEqual(sorted(n for n in os.listdir(self.folder) if n.startswith("LLL")), [name, name + ".txt"])
+        self.assertNotEqual(read_settings().get(("Misc", "Current File")), cut)
 
 
 class Hooks(ProductTestCase):
