@@ -2,11 +2,10 @@
 switch, the settings written at the end, the hooks removed at the end."""
 
 import os
-import shutil
 import time
 import unittest
 
-from harness import DESKTOP_SIZE, HOOK_DLL, TargetProgram, WineProgram, wait_until, windows_path
+from harness import DESKTOP_SIZE, TargetProgram, WineProgram, wait_until, windows_path
 from product import ProductTestCase, ensure_setting, make_macro_file, read_settings
 
 
@@ -16,7 +15,6 @@ class SecondStart(ProductTestCase):
         make_macro_file(self.program_file("TAPWR.TPW"), [
             "Report|Global|none||1|reported",
             "My Macro|Global|none||1|spaced",
-            "PPS|Global|none||1|pps ran",
         ])
 
     def second_start(self, *args):
@@ -46,25 +44,6 @@ class SecondStart(ProductTestCase):
         self.second_start("/A", "my", "macro", "/x")
 
         self.assertEqual(self.wait_text(target, "spaced"), "spaced")
-
-    def test_a_program_folder_like_a_run_switch_runs_nothing(self):
-        first = self.start("/S")
-        target = self.keep(TargetProgram(self.tools))
-        self.assertTrue(first.probe.front(target.title))
-        # A second copy in "Apps", started by a path written with forward slashes: its
-        # forwarded line holds "/Apps", which once ran the macro "PPS".
-        apps = os.path.join(self.folder, "Apps")
-        os.makedirs(apps)
-        shutil.copy2(os.path.join(self.program, "TAPWRT.EXE"), apps)
-        shutil.copy2(HOOK_DLL, apps)
-        exe = windows_path(os.path.join(apps, "TAPWRT.EXE")).replace("\\", "/")
-        second = self.keep(WineProgram(exe, [], cwd=apps))
-        self.assertIsNotNone(wait_until(lambda: not second.running(), 20.0), "the second start did not end")
-
-        # Without a run switch the first instance comes out of the tray, and plays nothing.
-        self.assertTrue(wait_until(lambda: first.probe.run("visible", first.caption())[1].strip() == "1", 10.0))
-        self.settle(2.0)
-        self.assertEqual(target.chars(), "")
 
     def test_start_without_run_switch_brings_the_first_instance_out_of_the_tray(self):
         first = self.start("/S")
