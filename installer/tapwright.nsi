@@ -74,6 +74,7 @@ Section "Uninstall"
   Goto done
 remove_user_files:
   Delete "$INSTDIR\*.TPW"
+  Delete "$INSTDIR\*.BAK"
   Delete "$INSTDIR\*.TWS"
   Delete "$INSTDIR\TAPWR.INI"
   Delete "$INSTDIR\TempCap.Txt"

@@ -91,7 +91,7 @@ bool FlushToDisk(std::FILE* f) { return std::fflush(f) == 0 && _commit(_fileno(f
 // Another program reading the file at this moment (a second copy of the
 // program on a shared file, a virus scanner) blocks the swap for a moment only.
 bool ReplaceWith(const std::string& target, const std::string& source) {
-    constexpr int kAttempts = 10;
+    constexpr int kAttempts = 40;  // about 2 seconds
     constexpr DWORD kPauseMs = 50;
     for (int attempt = 1;; ++attempt) {
         DWORD error = 0;
