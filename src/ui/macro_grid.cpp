@@ -1,18 +1,23 @@
 #include "ui/macro_grid.h"
 
+#include <oleacc.h>
 #include <windowsx.h>
 
 #include <algorithm>
+#include <new>
 
 #include "core/unique_handle_win32.h"
+#include "dialogs/macro_grid_access.h"
 #include "dialogs/macro_list_model.h"
 #include "ui/child_window_proc.h"
 #include "ui/gdi_scope.h"
+#include "ui/macro_grid_accessible.h"
 
 namespace {
 
 constexpr const char* kGridClassName = "TapwrightMacroGrid";
-constexpr const char* kHeaderTitles[kGridColumns] = {"", "Icon", "Activation", "Nickname", "Scope"};
+// What a screen reader calls the list itself.
+constexpr const char* kAccessibleName = "Macros";
 constexpr int kWheelRows = 3;
 constexpr int kSidewaysStep = 20;
 #ifndef WM_MOUSEHWHEEL
@@ -28,6 +33,7 @@ void FillLine(HDC dc, int left, int top, int right, int bottom) {
 
 MacroGrid::~MacroGrid() {
     if (hwnd_) DestroyWindow(hwnd_);
+    DisconnectAccessible();
 }
 
 bool MacroGrid::Create(HWND parent, int id) {
@@ -44,7 +50,7 @@ bool MacroGrid::Create(HWND parent, int id) {
         wc.lpszClassName = kGridClassName;
         if (!RegisterClassExA(&wc)) return false;
     }
-    return CreateWindowExA(WS_EX_CLIENTEDGE, kGridClassName, "",
+    return CreateWindowExA(WS_EX_CLIENTEDGE, kGridClassName, kAccessibleName,
                            WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | WS_CLIPSIBLINGS, 0, 0, 0, 0,
                            parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, this) != nullptr;
 }
@@ -77,7 +83,31 @@ void MacroGrid::Select(int row) {
     layout_.Select(row);
     UpdateScrollBars();
     if (hwnd_) InvalidateRect(hwnd_, nullptr, FALSE);
+    NotifySelection();
     owner_.GridSelected(layout_.Selected());
+}
+
+// As a list view does: the selected row is the selection, and the focus while the list has it.
+void MacroGrid::NotifySelection() {
+    const int row = layout_.Selected();
+    if (!hwnd_ || row < 1) return;
+    NotifyWinEvent(EVENT_OBJECT_SELECTION, hwnd_, OBJID_CLIENT, row);
+    if (GetFocus() == hwnd_) NotifyWinEvent(EVENT_OBJECT_FOCUS, hwnd_, OBJID_CLIENT, row);
+}
+
+LRESULT MacroGrid::OnGetObject(WPARAM wParam, LPARAM lParam) {
+    if (static_cast<LONG>(lParam) != OBJID_CLIENT) return DefWindowProcA(hwnd_, WM_GETOBJECT, wParam, lParam);
+    if (!accessible_) accessible_ = new (std::nothrow) MacroGridAccessible(*this);
+    if (!accessible_) return 0;
+    return LresultFromObject(IID_IAccessible, wParam, static_cast<IAccessible*>(accessible_));
+}
+
+// Before the window goes: a client that still holds the object gets errors from then on.
+void MacroGrid::DisconnectAccessible() {
+    if (!accessible_) return;
+    accessible_->Disconnect();
+    accessible_->Release();
+    accessible_ = nullptr;
 }
 
 LRESULT MacroGrid::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -97,9 +127,20 @@ LRESULT MacroGrid::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
             break;
         case WM_CHAR: owner_.GridChar(static_cast<unsigned char>(wParam)); return 0;
         case WM_SETFOCUS:
+            owner_.GridFocusChanged();
+            InvalidateRect(hwnd_, nullptr, FALSE);
+            if (layout_.Selected() > 0) NotifyWinEvent(EVENT_OBJECT_FOCUS, hwnd_, OBJID_CLIENT, layout_.Selected());
+            return 0;
         case WM_KILLFOCUS:
             owner_.GridFocusChanged();
             InvalidateRect(hwnd_, nullptr, FALSE);
+            return 0;
+        case WM_GETOBJECT: return OnGetObject(wParam, lParam);
+        case WM_DESTROY: DisconnectAccessible(); break;
+        case WM_CONTEXTMENU:
+            // The context-menu key and Shift+F10 (lParam -1) do what a right click on the
+            // selected row does: Quick Info. A right click itself is handled above.
+            if (lParam == -1 && layout_.Selected() > 0) owner_.GridRowRightClick(layout_.Selected());
             return 0;
         case WM_LBUTTONDOWN: OnLeftDown(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)); return 0;
         case WM_MOUSEMOVE: OnMouseMove(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)); return 0;
@@ -194,7 +235,7 @@ void MacroGrid::PaintCell(HDC dc, int row, int column, const RECT& cell) {
     ScopedSelect keep(dc, font);
     const int color = header ? COLOR_BTNTEXT : greyed ? COLOR_GRAYTEXT : selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT;
     SetTextColor(dc, GetSysColor(color));
-    const std::string full = header ? kHeaderTitles[column] : owner_.GridCellText(row, column);
+    const std::string full = header ? std::string(GridHeaderTitle(column)) : owner_.GridCellText(row, column);
     const std::string text = CutToFit(full, cell.right - cell.left, [dc](const std::string& t) {
         SIZE size{};
         GetTextExtentPoint32A(dc, t.c_str(), static_cast<int>(t.size()), &size);

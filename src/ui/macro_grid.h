@@ -8,6 +8,8 @@
 
 #include "dialogs/macro_grid_layout.h"
 
+class MacroGridAccessible;
+
 class MacroGridOwner {
 public:
     virtual ~MacroGridOwner() = default;
@@ -53,6 +55,8 @@ public:
     void Select(int row);
     int Selected() const { return layout_.Selected(); }
     const MacroGridLayout& Layout() const { return layout_; }
+    // A macro row's cell as drawn before it is cut to its column.
+    std::string CellText(int row, int column) const { return owner_.GridCellText(row, column); }
 
 private:
     template <class T>
@@ -75,6 +79,9 @@ private:
     void OnRightUp(int x, int y);
     void OnWheel(int delta, bool sideways);
     bool OnSetCursor();
+    LRESULT OnGetObject(WPARAM wParam, LPARAM lParam);
+    void DisconnectAccessible();
+    void NotifySelection();
 
     MacroGridOwner& owner_;
     HWND hwnd_ = nullptr;
@@ -85,4 +92,5 @@ private:
     int rightPressRow_ = -1;     // where the right button went down
     int rightPressColumn_ = -1;
     int wheelRest_ = 0;          // wheel movement short of one notch
+    MacroGridAccessible* accessible_ = nullptr;  // one reference, made at the first WM_GETOBJECT
 };

@@ -1,0 +1,317 @@
+#include "ui/macro_grid_accessible.h"
+
+#include <string>
+
+#include "dialogs/macro_grid_access.h"
+#include "ui/macro_grid.h"
+
+namespace {
+
+// A BSTR of ANSI text; S_FALSE with no string for empty text, as the system's own objects do.
+HRESULT Answer(const std::string& text, BSTR* out) {
+    if (!out) return E_POINTER;
+    *out = nullptr;
+    if (text.empty()) return S_FALSE;
+    const int length = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    if (length <= 0) return E_FAIL;
+    *out = SysAllocStringLen(nullptr, static_cast<UINT>(length));
+    if (!*out) return E_OUTOFMEMORY;
+    MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), *out, length);
+    return S_OK;
+}
+
+void SetLong(VARIANT* out, LONG value) {
+    out->vt = VT_I4;
+    out->lVal = value;
+}
+
+LONG SystemState(unsigned state) {
+    LONG system = 0;
+    if (state & kRowSelectable) system |= STATE_SYSTEM_SELECTABLE;
+    if (state & kRowFocusable) system |= STATE_SYSTEM_FOCUSABLE;
+    if (state & kRowSelected) system |= STATE_SYSTEM_SELECTED;
+    if (state & kRowFocused) system |= STATE_SYSTEM_FOCUSED;
+    if (state & kRowOffscreen) system |= STATE_SYSTEM_OFFSCREEN | STATE_SYSTEM_INVISIBLE;
+    return system;
+}
+
+}  // namespace
+
+MacroGridAccessible::MacroGridAccessible(MacroGrid& grid) : grid_(&grid) {}
+
+void MacroGridAccessible::Disconnect() {
+    if (!grid_) return;
+    grid_ = nullptr;
+    // Drops the references the marshalling stubs hold for other processes; their next
+    // call fails instead of keeping this object alive for nothing.
+    CoDisconnectObject(static_cast<IAccessible*>(this), 0);
+}
+
+HRESULT MacroGridAccessible::Child(const VARIANT& child, int& row) const {
+    if (!grid_ || !grid_->Hwnd()) return RPC_E_DISCONNECTED;
+    if (child.vt != VT_I4) return E_INVALIDARG;
+    row = static_cast<int>(child.lVal);
+    if (row == CHILDID_SELF) return S_OK;
+    return row >= 1 && row <= grid_->Layout().Count() ? S_OK : E_INVALIDARG;
+}
+
+bool MacroGridAccessible::ListHasFocus() const { return grid_ && GetFocus() == grid_->Hwnd(); }
+
+//--- IUnknown, IDispatch
+
+STDMETHODIMP MacroGridAccessible::QueryInterface(REFIID riid, void** object) {
+    if (!object) return E_POINTER;
+    *object = nullptr;
+    if (riid == IID_IUnknown || riid == IID_IDispatch || riid == IID_IAccessible) {
+        *object = static_cast<IAccessible*>(this);
+        AddRef();
+        return S_OK;
+    }
+    return E_NOINTERFACE;
+}
+
+STDMETHODIMP_(ULONG) MacroGridAccessible::AddRef() { return static_cast<ULONG>(InterlockedIncrement(&references_)); }
+
+STDMETHODIMP_(ULONG) MacroGridAccessible::Release() {
+    const LONG left = InterlockedDecrement(&references_);
+    if (left == 0) delete this;
+    return static_cast<ULONG>(left);
+}
+
+STDMETHODIMP MacroGridAccessible::GetTypeInfoCount(UINT* count) {
+    if (!count) return E_POINTER;
+    *count = 0;
+    return S_OK;
+}
+
+STDMETHODIMP MacroGridAccessible::GetTypeInfo(UINT, LCID, ITypeInfo** info) {
+    if (info) *info = nullptr;
+    return E_NOTIMPL;
+}
+
+STDMETHODIMP MacroGridAccessible::GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) { return E_NOTIMPL; }
+
+STDMETHODIMP MacroGridAccessible::Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) {
+    return E_NOTIMPL;
+}
+
+//--- IAccessible
+
+// The list's parent is its window, as for every client object.
+STDMETHODIMP MacroGridAccessible::get_accParent(IDispatch** parent) {
+    if (!parent) return E_POINTER;
+    *parent = nullptr;
+    if (!grid_ || !grid_->Hwnd()) return RPC_E_DISCONNECTED;
+    return AccessibleObjectFromWindow(grid_->Hwnd(), static_cast<DWORD>(OBJID_WINDOW), IID_IDispatch,
+                                      reinterpret_cast<void**>(parent));
+}
+
+STDMETHODIMP MacroGridAccessible::get_accChildCount(LONG* count) {
+    if (!count) return E_POINTER;
+    *count = 0;
+    if (!grid_ || !grid_->Hwnd()) return RPC_E_DISCONNECTED;
+    *count = grid_->Layout().Count();
+    return S_OK;
+}
+
+// The rows are simple elements: the caller asks this object about them by id.
+STDMETHODIMP MacroGridAccessible::get_accChild(VARIANT child, IDispatch** dispatch) {
+    if (!dispatch) return E_POINTER;
+    *dispatch = nullptr;
+    int row = 0;
+    const HRESULT hr = Child(child, row);
+    if (FAILED(hr)) return hr;
+    return row == CHILDID_SELF ? E_INVALIDARG : S_FALSE;
+}
+
+STDMETHODIMP MacroGridAccessible::get_accName(VARIANT child, BSTR* name) {
+    if (!name) return E_POINTER;
+    *name = nullptr;
+    int row = 0;
+    const HRESULT hr = Child(child, row);
+    if (FAILED(hr)) return hr;
+    if (row == CHILDID_SELF) {
+        char text[128] = {};
+        GetWindowTextA(grid_->Hwnd(), text, sizeof text);
+        return Answer(text, name);
+    }
+    return Answer(GridRowName([this, row](int column) { return grid_->CellText(row, column); }), name);
+}
+
+STDMETHODIMP MacroGridAccessible::get_accValue(VARIANT child, BSTR* value) {
+    if (!value) return E_POINTER;
+    *value = nullptr;
+    int row = 0;
+    const HRESULT hr = Child(child, row);
+    return FAILED(hr) ? hr : DISP_E_MEMBERNOTFOUND;
+}
+
+STDMETHODIMP MacroGridAccessible::get_accDescription(VARIANT child, BSTR* description) {
+    if (!description) return E_POINTER;
+    *description = nullptr;
+    int row = 0;
+    const HRESULT hr = Child(child, row);
+    if (FAILED(hr)) return hr;
+    if (row == CHILDID_SELF) return S_FALSE;
+    return Answer(GridRowDescription([this, row](int column) { return grid_->CellText(row, column); }), description);
+}
+
+STDMETHODIMP MacroGridAccessible::get_accRole(VARIANT child, VARIANT* role) {
+    if (!role) return E_POINTER;
+    VariantInit(role);
+    int row = 0;
+    const HRESULT hr = Child(child, row);
+    if (FAILED(hr)) return hr;
+    SetLong(role, row == CHILDID_SELF ? ROLE_SYSTEM_LIST : ROLE_SYSTEM_LISTITEM);
+    return S_OK;
+}
+
+STDMETHODIMP MacroGridAccessible::get_accState(VARIANT child, VARIANT* state) {
+    if (!state) return E_POINTER;
+    VariantInit(state);
+    int row = 0;
+    const HRESULT hr = Child(child, row);
+    if (FAILED(hr)) return hr;
+    if (row != CHILDID_SELF) {
+        SetLong(state, SystemState(GridRowState(grid_->Layout(), row, ListHasFocus())));
+        return S_OK;
+    }
+    HWND hwnd = grid_->Hwnd();
+    LONG self = STATE_SYSTEM_FOCUSABLE;
+    if (ListHasFocus()) self |= STATE_SYSTEM_FOCUSED;
+    if (!IsWindowVisible(hwnd)) self |= STATE_SYSTEM_INVISIBLE;
+    if (!IsWindowEnabled(hwnd)) self |= STATE_SYSTEM_UNAVAILABLE;
+    SetLong(state, self);
+    return S_OK;
+}
+
+STDMETHODIMP MacroGridAccessible::get_accHelp(VARIANT child, BSTR* help) {
+    if (!help) return E_POINTER;
+    *help = nullptr;
+    int row = 0;
+    const HRESULT hr = Child(child, row);
+    return FAILED(hr) ? hr : S_FALSE;
+}
+
+STDMETHODIMP MacroGridAccessible::get_accHelpTopic(BSTR* file, VARIANT child, LONG* topic) {
+    if (!file || !topic) return E_POINTER;
+    *file = nullptr;
+    *topic = -1;
+    int row = 0;
+    const HRESULT hr = Child(child, row);
+    return FAILED(hr) ? hr : S_FALSE;
+}
+
+STDMETHODIMP MacroGridAccessible::get_accKeyboardShortcut(VARIANT child, BSTR* shortcut) {
+    if (!shortcut) return E_POINTER;
+    *shortcut = nullptr;
+    int row = 0;
+    const HRESULT hr = Child(child, row);
+    return FAILED(hr) ? hr : S_FALSE;
+}
+
+// The selected row while the list has the focus (the list itself when it is empty).
+STDMETHODIMP MacroGridAccessible::get_accFocus(VARIANT* child) {
+    if (!child) return E_POINTER;
+    VariantInit(child);
+    if (!grid_ || !grid_->Hwnd()) return RPC_E_DISCONNECTED;
+    if (!ListHasFocus()) return S_FALSE;
+    SetLong(child, grid_->Selected() > 0 ? grid_->Selected() : CHILDID_SELF);
+    return S_OK;
+}
+
+STDMETHODIMP MacroGridAccessible::get_accSelection(VARIANT* children) {
+    if (!children) return E_POINTER;
+    VariantInit(children);
+    if (!grid_ || !grid_->Hwnd()) return RPC_E_DISCONNECTED;
+    if (grid_->Selected() <= 0) return S_FALSE;
+    SetLong(children, grid_->Selected());
+    return S_OK;
+}
+
+STDMETHODIMP MacroGridAccessible::get_accDefaultAction(VARIANT child, BSTR* action) {
+    if (!action) return E_POINTER;
+    *action = nullptr;
+    int row = 0;
+    const HRESULT hr = Child(child, row);
+    return FAILED(hr) ? hr : S_FALSE;
+}
+
+// One row at most is selected; taking the selection moves it as a click would.
+STDMETHODIMP MacroGridAccessible::accSelect(LONG flags, VARIANT child) {
+    int row = 0;
+    const HRESULT hr = Child(child, row);
+    if (FAILED(hr)) return hr;
+    if (flags & (SELFLAG_ADDSELECTION | SELFLAG_REMOVESELECTION | SELFLAG_EXTENDSELECTION)) return E_INVALIDARG;
+    if (flags & SELFLAG_TAKEFOCUS) SetFocus(grid_->Hwnd());
+    // The selection handler may have ended the grid (it runs the owner's code).
+    if (grid_ && row != CHILDID_SELF && (flags & SELFLAG_TAKESELECTION)) grid_->Select(row);
+    return S_OK;
+}
+
+STDMETHODIMP MacroGridAccessible::accLocation(LONG* left, LONG* top, LONG* width, LONG* height, VARIANT child) {
+    if (!left || !top || !width || !height) return E_POINTER;
+    *left = *top = *width = *height = 0;
+    int row = 0;
+    const HRESULT hr = Child(child, row);
+    if (FAILED(hr)) return hr;
+    HWND hwnd = grid_->Hwnd();
+    RECT area{};
+    if (!GetClientRect(hwnd, &area)) return E_FAIL;
+    if (row != CHILDID_SELF) {
+        const GridRowRect r = GridRowLocation(grid_->Layout(), row);
+        area = RECT{r.left, r.top, r.left + r.width, r.top + r.height};
+    }
+    POINT corner{area.left, area.top};
+    if (!ClientToScreen(hwnd, &corner)) return E_FAIL;
+    *left = corner.x;
+    *top = corner.y;
+    *width = area.right - area.left;
+    *height = area.bottom - area.top;
+    return S_OK;
+}
+
+STDMETHODIMP MacroGridAccessible::accNavigate(LONG direction, VARIANT start, VARIANT* end) {
+    if (!end) return E_POINTER;
+    VariantInit(end);
+    int row = 0;
+    const HRESULT hr = Child(start, row);
+    if (FAILED(hr)) return hr;
+    GridNavigation way;
+    switch (direction) {
+        case NAVDIR_NEXT:
+        case NAVDIR_DOWN: way = GridNavigation::Next; break;
+        case NAVDIR_PREVIOUS:
+        case NAVDIR_UP: way = GridNavigation::Previous; break;
+        case NAVDIR_FIRSTCHILD: way = GridNavigation::First; break;
+        case NAVDIR_LASTCHILD: way = GridNavigation::Last; break;
+        default: return row == CHILDID_SELF ? DISP_E_MEMBERNOTFOUND : S_FALSE;
+    }
+    const int to = GridNavigate(grid_->Layout(), row, way);
+    if (to == 0) return S_FALSE;
+    SetLong(end, to);
+    return S_OK;
+}
+
+STDMETHODIMP MacroGridAccessible::accHitTest(LONG x, LONG y, VARIANT* child) {
+    if (!child) return E_POINTER;
+    VariantInit(child);
+    if (!grid_ || !grid_->Hwnd()) return RPC_E_DISCONNECTED;
+    POINT at{x, y};
+    if (!ScreenToClient(grid_->Hwnd(), &at)) return E_FAIL;
+    RECT client{};
+    GetClientRect(grid_->Hwnd(), &client);
+    if (!PtInRect(&client, at)) return S_FALSE;
+    SetLong(child, GridChildAt(grid_->Layout(), at.x, at.y));
+    return S_OK;
+}
+
+STDMETHODIMP MacroGridAccessible::accDoDefaultAction(VARIANT child) {
+    int row = 0;
+    const HRESULT hr = Child(child, row);
+    return FAILED(hr) ? hr : DISP_E_MEMBERNOTFOUND;
+}
+
+STDMETHODIMP MacroGridAccessible::put_accName(VARIANT, BSTR) { return E_NOTIMPL; }
+
+STDMETHODIMP MacroGridAccessible::put_accValue(VARIANT, BSTR) { return E_NOTIMPL; }
