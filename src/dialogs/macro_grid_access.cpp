@@ -52,14 +52,14 @@ int GridChildAt(const MacroGridLayout& layout, int x, int y) {
     return IsRow(layout, row) ? row : 0;
 }
 
-int GridNavigate(const MacroGridLayout& layout, int from, GridNavigation direction) {
-    const int count = layout.Count();
-    if (count == 0) return 0;
+int ListNavigate(int count, int from, ListNavigation direction) {
+    if (count <= 0) return 0;
+    const bool item = from >= 1 && from <= count;
     switch (direction) {
-        case GridNavigation::First: return from == 0 ? 1 : 0;
-        case GridNavigation::Last: return from == 0 ? count : 0;
-        case GridNavigation::Next: return IsRow(layout, from) && from < count ? from + 1 : 0;
-        case GridNavigation::Previous: return IsRow(layout, from) && from > 1 ? from - 1 : 0;
+        case ListNavigation::First: return from == 0 ? 1 : 0;
+        case ListNavigation::Last: return from == 0 ? count : 0;
+        case ListNavigation::Next: return item && from < count ? from + 1 : 0;
+        case ListNavigation::Previous: return item && from > 1 ? from - 1 : 0;
     }
     return 0;
 }

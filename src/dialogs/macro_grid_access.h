@@ -19,7 +19,7 @@ std::string GridRowName(const GridCellSource& cell);
 // Columns whose cell is empty are left out: "Nickname: " says nothing worth hearing.
 std::string GridRowDescription(const GridCellSource& cell);
 
-// The state bits of a row; the Win32 side maps them onto the system's.
+// The state bits of a row (of any list we draw); the Win32 side maps them onto the system's.
 enum GridRowStateBit : unsigned {
     kRowSelectable = 1u << 0,
     kRowFocusable = 1u << 1,
@@ -43,7 +43,8 @@ GridRowRect GridRowLocation(const MacroGridLayout& layout, int row);
 // the space below the last row and points outside.
 int GridChildAt(const MacroGridLayout& layout, int x, int y);
 
-enum class GridNavigation { Next, Previous, First, Last };
-// The child reached from `from` (0 = the list itself: only First and Last go anywhere), or
-// 0 when there is none.
-int GridNavigate(const MacroGridLayout& layout, int from, GridNavigation direction);
+// Every list we draw ourselves (this one, the "Choose A Macro" rows) walks its children so.
+enum class ListNavigation { Next, Previous, First, Last };
+// The child of `count` reached from `from` (0 = the list itself: only First and Last go
+// anywhere), or 0 when there is none.
+int ListNavigate(int count, int from, ListNavigation direction);

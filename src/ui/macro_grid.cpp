@@ -4,14 +4,12 @@
 #include <windowsx.h>
 
 #include <algorithm>
-#include <new>
 
 #include "core/unique_handle_win32.h"
 #include "dialogs/macro_grid_access.h"
 #include "dialogs/macro_list_model.h"
 #include "ui/child_window_proc.h"
 #include "ui/gdi_scope.h"
-#include "ui/macro_grid_accessible.h"
 
 namespace {
 
@@ -33,7 +31,7 @@ void FillLine(HDC dc, int left, int top, int right, int bottom) {
 
 MacroGrid::~MacroGrid() {
     if (hwnd_) DestroyWindow(hwnd_);
-    DisconnectAccessible();
+    DisconnectListAccessible(accessible_);
 }
 
 bool MacroGrid::Create(HWND parent, int id) {
@@ -95,20 +93,24 @@ void MacroGrid::NotifySelection() {
     if (GetFocus() == hwnd_) NotifyWinEvent(EVENT_OBJECT_FOCUS, hwnd_, OBJID_CLIENT, row);
 }
 
-LRESULT MacroGrid::OnGetObject(WPARAM wParam, LPARAM lParam) {
-    if (static_cast<LONG>(lParam) != OBJID_CLIENT) return DefWindowProcA(hwnd_, WM_GETOBJECT, wParam, lParam);
-    if (!accessible_) accessible_ = new (std::nothrow) MacroGridAccessible(*this);
-    if (!accessible_) return 0;
-    return LresultFromObject(IID_IAccessible, wParam, static_cast<IAccessible*>(accessible_));
+std::string MacroGrid::AccessName(int item) const {
+    return GridRowName([this, item](int column) { return owner_.GridCellText(item, column); });
 }
 
-// Before the window goes: a client that still holds the object gets errors from then on.
-void MacroGrid::DisconnectAccessible() {
-    if (!accessible_) return;
-    accessible_->Disconnect();
-    accessible_->Release();
-    accessible_ = nullptr;
+std::string MacroGrid::AccessDescription(int item) const {
+    return GridRowDescription([this, item](int column) { return owner_.GridCellText(item, column); });
 }
+
+unsigned MacroGrid::AccessState(int item, bool listHasFocus) const {
+    return GridRowState(layout_, item, listHasFocus);
+}
+
+RECT MacroGrid::AccessRect(int item) const {
+    const GridRowRect r = GridRowLocation(layout_, item);
+    return RECT{r.left, r.top, r.left + r.width, r.top + r.height};
+}
+
+int MacroGrid::AccessItemAt(int x, int y) const { return GridChildAt(layout_, x, y); }
 
 LRESULT MacroGrid::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
@@ -135,8 +137,11 @@ LRESULT MacroGrid::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
             owner_.GridFocusChanged();
             InvalidateRect(hwnd_, nullptr, FALSE);
             return 0;
-        case WM_GETOBJECT: return OnGetObject(wParam, lParam);
-        case WM_DESTROY: DisconnectAccessible(); break;
+        case WM_GETOBJECT:
+            if (static_cast<LONG>(lParam) == OBJID_CLIENT) return ListAccessible::AnswerGetObject(*this, accessible_, wParam);
+            break;
+        // Before the window goes: a client that still holds the object gets errors from then on.
+        case WM_DESTROY: DisconnectListAccessible(accessible_); break;
         case WM_CONTEXTMENU:
             // The context-menu key and Shift+F10 (lParam -1) do what a right click on the
             // selected row does: Quick Info. A right click itself is handled above.

@@ -98,6 +98,7 @@ void PopupMenuWindow::BuildLists(const MenuGeometry& geometry) {
                                   RECT{left, kHeadingHeight, left + kListWidth,
                                        kHeadingHeight + geometry.height + kListBorder},
                                   kFirstListId + list);
+        listAccess_[list].Attach(lists_[list]);
         const int first = list * kItemsPerList;
         const int last = std::min(static_cast<int>(rows_.size()), first + kItemsPerList);
         for (int i = first; i < last; ++i) {

@@ -107,19 +107,18 @@ TEST(MacroGridAccessTest, HitTestsGiveRowsOrTheListItself) {
 }
 
 TEST(MacroGridAccessTest, NavigationWalksTheRowsAndStopsAtTheEnds) {
-    MacroGridLayout g = Grid(3);
     struct Case {
         int from;
-        GridNavigation direction;
+        ListNavigation direction;
         int to;
     };
     const Case cases[] = {
-        {0, GridNavigation::First, 1}, {0, GridNavigation::Last, 3},     {1, GridNavigation::Next, 2},
-        {3, GridNavigation::Next, 0},  {3, GridNavigation::Previous, 2}, {1, GridNavigation::Previous, 0},
-        {0, GridNavigation::Next, 0},  {2, GridNavigation::First, 0},    {4, GridNavigation::Previous, 0},
+        {0, ListNavigation::First, 1}, {0, ListNavigation::Last, 3},     {1, ListNavigation::Next, 2},
+        {3, ListNavigation::Next, 0},  {3, ListNavigation::Previous, 2}, {1, ListNavigation::Previous, 0},
+        {0, ListNavigation::Next, 0},  {2, ListNavigation::First, 0},    {4, ListNavigation::Previous, 0},
     };
-    for (const Case& c : cases) EXPECT_EQ(GridNavigate(g, c.from, c.direction), c.to) << c.from;
-    EXPECT_EQ(GridNavigate(Grid(0), 0, GridNavigation::First), 0);
+    for (const Case& c : cases) EXPECT_EQ(ListNavigate(3, c.from, c.direction), c.to) << c.from;
+    EXPECT_EQ(ListNavigate(0, 0, ListNavigation::First), 0);
 }
 
 }  // namespace

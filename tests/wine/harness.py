@@ -117,6 +117,19 @@ class WineProgram:
         self._output.close()
 
 
+def read_accessible(command, title, window_class, timeout=60):
+    """tpwaccess.exe from another process, as a screen reader reads: the tab-separated fields
+    of each line it prints, or None when it failed."""
+    exe = os.path.join(TEST_PROGRAMS, "tpwaccess.exe")
+    if not os.path.exists(exe):
+        raise unittest.SkipTest("tpwaccess.exe is not built (cross build at %s)" % WIN_BUILD)
+    result = subprocess.run(["wine", exe, command, title, window_class], stdin=subprocess.DEVNULL,
+                            capture_output=True, timeout=timeout)
+    if result.returncode != 0:
+        return None
+    return [line.split("\t") for line in result.stdout.decode("latin-1").splitlines() if line]
+
+
 class Probe:
     """tpwprobe.exe: window lookup, text, foreground, messages."""
 

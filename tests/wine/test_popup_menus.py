@@ -7,7 +7,7 @@ import shutil
 import unittest
 
 import harness
-from harness import Probe, TargetProgram, WineProgram, wait_until, windows_path
+from harness import Probe, TargetProgram, WineProgram, read_accessible, wait_until, windows_path
 from product import ProductTestCase, make_macro_file
 
 MENU_KEY = "ctrl+alt+shift+m"
@@ -63,6 +63,12 @@ class PopupMenus(ProductTestCase):
         self.desktop.key("5")  # three items: nothing to choose
         self.settle()
         self.assertTrue(self.app.probe.visible(MENU))
+        # A screen reader hears each row's key and text, though the rows are drawn by us.
+        rows = read_accessible("list", MENU, "ListBox")
+        self.assertIsNotNone(rows, "the rows could not be read")
+        self.assertEqual([r[4] for r in rows if r[0] == "child"],
+                         ["0 First, GLOBAL", "1 Second, GLOBAL", "2 Inner, Popup Menu"])
+        self.assertIn(["role", "33"], rows)
         self.choose("Escape")
         self.settle(1.5)
         self.assertEqual(self.target.chars(), "")
@@ -80,6 +86,9 @@ class PopupMenus(ProductTestCase):
         self.desktop.key("1")
         self.settle()
         self.assertTrue(self.app.probe.visible(MENU), "a number key chose in the icon grid")
+        names = read_accessible("names", MENU, "Button")
+        self.assertIsNotNone(names, "the buttons could not be read")
+        self.assertEqual([n[2] for n in names], ["Second", "First", "Cancel"])
         self.choose("space")  # the first button has the focus
         self.assertEqual(self.wait_text(self.target, "second"), "second")
 

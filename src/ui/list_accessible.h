@@ -1,24 +1,49 @@
 #pragma once
-// The macro list as assistive technology sees it: an IAccessible handed out from the
-// grid's WM_GETOBJECT, one simple child per macro row. What it says comes from
-// dialogs/macro_grid_access.h; this is only the COM shell around it.
+// A list we draw ourselves as assistive technology sees it: an IAccessible handed out from
+// the list window's WM_GETOBJECT, role list, one simple child (a list item) per item, ids
+// 1..count. What it says comes from the list's AccessibleListSource; this is only the COM
+// shell around it.
 //
-// The grid owns one reference and disconnects the object when its window goes: calls that
-// arrive later (another process may hold the object as LONG as it likes) then fail with
-// RPC_E_DISCONNECTED instead of reaching a destroyed grid.
+// The list owns one reference and disconnects the object when its window goes: calls that
+// arrive later (another process may hold the object as long as it likes) then fail with
+// RPC_E_DISCONNECTED instead of reaching a destroyed list.
 #include <windows.h>
 #include <oleacc.h>
 
-class MacroGrid;
+#include <string>
 
-class MacroGridAccessible final : public IAccessible {
+class AccessibleListSource {
 public:
-    explicit MacroGridAccessible(MacroGrid& grid);
-    MacroGridAccessible(const MacroGridAccessible&) = delete;
-    MacroGridAccessible& operator=(const MacroGridAccessible&) = delete;
+    virtual ~AccessibleListSource() = default;
+    virtual HWND AccessHwnd() const = 0;
+    virtual int AccessCount() const = 0;
+    // Items are numbered 1..AccessCount().
+    virtual std::string AccessName(int item) const = 0;
+    virtual std::string AccessDescription(int item) const = 0;
+    // GridRowStateBit values (dialogs/macro_grid_access.h).
+    virtual unsigned AccessState(int item, bool listHasFocus) const = 0;
+    // In client pixels.
+    virtual RECT AccessRect(int item) const = 0;
+    // The item at a client point, or 0.
+    virtual int AccessItemAt(int x, int y) const = 0;
+    // The selected item, or 0.
+    virtual int AccessSelected() const = 0;
+    // As a click on the item would.
+    virtual void AccessSelect(int item) = 0;
+};
 
-    // The grid lets go: later calls fail, and the system's stubs drop their references.
+class ListAccessible final : public IAccessible {
+public:
+    explicit ListAccessible(AccessibleListSource& list);
+    ListAccessible(const ListAccessible&) = delete;
+    ListAccessible& operator=(const ListAccessible&) = delete;
+
+    // The list lets go: later calls fail, and the system's stubs drop their references.
     void Disconnect();
+
+    // The answer to WM_GETOBJECT for OBJID_CLIENT: made at the first request, kept in `object`
+    // (one reference) until DisconnectListAccessible.
+    static LRESULT AnswerGetObject(AccessibleListSource& list, ListAccessible*& object, WPARAM wParam);
 
     // IUnknown
     STDMETHODIMP QueryInterface(REFIID riid, void** object) override;
@@ -53,12 +78,15 @@ public:
     STDMETHODIMP put_accValue(VARIANT child, BSTR value) override;
 
 private:
-    ~MacroGridAccessible() = default;
+    ~ListAccessible() = default;
     // S_OK with the row (0 = the list itself) in `row`; E_INVALIDARG for no such child;
-    // RPC_E_DISCONNECTED once the grid is gone.
+    // RPC_E_DISCONNECTED once the list is gone.
     HRESULT Child(const VARIANT& child, int& row) const;
     bool ListHasFocus() const;
 
     LONG references_ = 1;
-    MacroGrid* grid_;
+    AccessibleListSource* list_;
 };
+
+// At the list window's WM_DESTROY (and in its owner's destructor).
+void DisconnectListAccessible(ListAccessible*& object);

@@ -1,9 +1,9 @@
-#include "ui/macro_grid_accessible.h"
+#include "ui/list_accessible.h"
 
+#include <new>
 #include <string>
 
 #include "dialogs/macro_grid_access.h"
-#include "ui/macro_grid.h"
 
 namespace {
 
@@ -37,29 +37,42 @@ LONG SystemState(unsigned state) {
 
 }  // namespace
 
-MacroGridAccessible::MacroGridAccessible(MacroGrid& grid) : grid_(&grid) {}
+ListAccessible::ListAccessible(AccessibleListSource& list) : list_(&list) {}
 
-void MacroGridAccessible::Disconnect() {
-    if (!grid_) return;
-    grid_ = nullptr;
+LRESULT ListAccessible::AnswerGetObject(AccessibleListSource& list, ListAccessible*& object, WPARAM wParam) {
+    if (!object) object = new (std::nothrow) ListAccessible(list);
+    if (!object) return 0;
+    return LresultFromObject(IID_IAccessible, wParam, static_cast<IAccessible*>(object));
+}
+
+void DisconnectListAccessible(ListAccessible*& object) {
+    if (!object) return;
+    object->Disconnect();
+    object->Release();
+    object = nullptr;
+}
+
+void ListAccessible::Disconnect() {
+    if (!list_) return;
+    list_ = nullptr;
     // Drops the references the marshalling stubs hold for other processes; their next
     // call fails instead of keeping this object alive for nothing.
     CoDisconnectObject(static_cast<IAccessible*>(this), 0);
 }
 
-HRESULT MacroGridAccessible::Child(const VARIANT& child, int& row) const {
-    if (!grid_ || !grid_->Hwnd()) return RPC_E_DISCONNECTED;
+HRESULT ListAccessible::Child(const VARIANT& child, int& row) const {
+    if (!list_ || !list_->AccessHwnd()) return RPC_E_DISCONNECTED;
     if (child.vt != VT_I4) return E_INVALIDARG;
     row = static_cast<int>(child.lVal);
     if (row == CHILDID_SELF) return S_OK;
-    return row >= 1 && row <= grid_->Layout().Count() ? S_OK : E_INVALIDARG;
+    return row >= 1 && row <= list_->AccessCount() ? S_OK : E_INVALIDARG;
 }
 
-bool MacroGridAccessible::ListHasFocus() const { return grid_ && GetFocus() == grid_->Hwnd(); }
+bool ListAccessible::ListHasFocus() const { return list_ && GetFocus() == list_->AccessHwnd(); }
 
 //--- IUnknown, IDispatch
 
-STDMETHODIMP MacroGridAccessible::QueryInterface(REFIID riid, void** object) {
+STDMETHODIMP ListAccessible::QueryInterface(REFIID riid, void** object) {
     if (!object) return E_POINTER;
     *object = nullptr;
     if (riid == IID_IUnknown || riid == IID_IDispatch || riid == IID_IAccessible) {
@@ -70,52 +83,52 @@ STDMETHODIMP MacroGridAccessible::QueryInterface(REFIID riid, void** object) {
     return E_NOINTERFACE;
 }
 
-STDMETHODIMP_(ULONG) MacroGridAccessible::AddRef() { return static_cast<ULONG>(InterlockedIncrement(&references_)); }
+STDMETHODIMP_(ULONG) ListAccessible::AddRef() { return static_cast<ULONG>(InterlockedIncrement(&references_)); }
 
-STDMETHODIMP_(ULONG) MacroGridAccessible::Release() {
+STDMETHODIMP_(ULONG) ListAccessible::Release() {
     const LONG left = InterlockedDecrement(&references_);
     if (left == 0) delete this;
     return static_cast<ULONG>(left);
 }
 
-STDMETHODIMP MacroGridAccessible::GetTypeInfoCount(UINT* count) {
+STDMETHODIMP ListAccessible::GetTypeInfoCount(UINT* count) {
     if (!count) return E_POINTER;
     *count = 0;
     return S_OK;
 }
 
-STDMETHODIMP MacroGridAccessible::GetTypeInfo(UINT, LCID, ITypeInfo** info) {
+STDMETHODIMP ListAccessible::GetTypeInfo(UINT, LCID, ITypeInfo** info) {
     if (info) *info = nullptr;
     return E_NOTIMPL;
 }
 
-STDMETHODIMP MacroGridAccessible::GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) { return E_NOTIMPL; }
+STDMETHODIMP ListAccessible::GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) { return E_NOTIMPL; }
 
-STDMETHODIMP MacroGridAccessible::Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) {
+STDMETHODIMP ListAccessible::Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) {
     return E_NOTIMPL;
 }
 
 //--- IAccessible
 
 // The list's parent is its window, as for every client object.
-STDMETHODIMP MacroGridAccessible::get_accParent(IDispatch** parent) {
+STDMETHODIMP ListAccessible::get_accParent(IDispatch** parent) {
     if (!parent) return E_POINTER;
     *parent = nullptr;
-    if (!grid_ || !grid_->Hwnd()) return RPC_E_DISCONNECTED;
-    return AccessibleObjectFromWindow(grid_->Hwnd(), static_cast<DWORD>(OBJID_WINDOW), IID_IDispatch,
+    if (!list_ || !list_->AccessHwnd()) return RPC_E_DISCONNECTED;
+    return AccessibleObjectFromWindow(list_->AccessHwnd(), static_cast<DWORD>(OBJID_WINDOW), IID_IDispatch,
                                       reinterpret_cast<void**>(parent));
 }
 
-STDMETHODIMP MacroGridAccessible::get_accChildCount(LONG* count) {
+STDMETHODIMP ListAccessible::get_accChildCount(LONG* count) {
     if (!count) return E_POINTER;
     *count = 0;
-    if (!grid_ || !grid_->Hwnd()) return RPC_E_DISCONNECTED;
-    *count = grid_->Layout().Count();
+    if (!list_ || !list_->AccessHwnd()) return RPC_E_DISCONNECTED;
+    *count = list_->AccessCount();
     return S_OK;
 }
 
 // The rows are simple elements: the caller asks this object about them by id.
-STDMETHODIMP MacroGridAccessible::get_accChild(VARIANT child, IDispatch** dispatch) {
+STDMETHODIMP ListAccessible::get_accChild(VARIANT child, IDispatch** dispatch) {
     if (!dispatch) return E_POINTER;
     *dispatch = nullptr;
     int row = 0;
@@ -124,7 +137,7 @@ STDMETHODIMP MacroGridAccessible::get_accChild(VARIANT child, IDispatch** dispat
     return row == CHILDID_SELF ? E_INVALIDARG : S_FALSE;
 }
 
-STDMETHODIMP MacroGridAccessible::get_accName(VARIANT child, BSTR* name) {
+STDMETHODIMP ListAccessible::get_accName(VARIANT child, BSTR* name) {
     if (!name) return E_POINTER;
     *name = nullptr;
     int row = 0;
@@ -132,13 +145,13 @@ STDMETHODIMP MacroGridAccessible::get_accName(VARIANT child, BSTR* name) {
     if (FAILED(hr)) return hr;
     if (row == CHILDID_SELF) {
         char text[128] = {};
-        GetWindowTextA(grid_->Hwnd(), text, sizeof text);
+        GetWindowTextA(list_->AccessHwnd(), text, sizeof text);
         return Answer(text, name);
     }
-    return Answer(GridRowName([this, row](int column) { return grid_->CellText(row, column); }), name);
+    return Answer(list_->AccessName(row), name);
 }
 
-STDMETHODIMP MacroGridAccessible::get_accValue(VARIANT child, BSTR* value) {
+STDMETHODIMP ListAccessible::get_accValue(VARIANT child, BSTR* value) {
     if (!value) return E_POINTER;
     *value = nullptr;
     int row = 0;
@@ -146,17 +159,17 @@ STDMETHODIMP MacroGridAccessible::get_accValue(VARIANT child, BSTR* value) {
     return FAILED(hr) ? hr : DISP_E_MEMBERNOTFOUND;
 }
 
-STDMETHODIMP MacroGridAccessible::get_accDescription(VARIANT child, BSTR* description) {
+STDMETHODIMP ListAccessible::get_accDescription(VARIANT child, BSTR* description) {
     if (!description) return E_POINTER;
     *description = nullptr;
     int row = 0;
     const HRESULT hr = Child(child, row);
     if (FAILED(hr)) return hr;
     if (row == CHILDID_SELF) return S_FALSE;
-    return Answer(GridRowDescription([this, row](int column) { return grid_->CellText(row, column); }), description);
+    return Answer(list_->AccessDescription(row), description);
 }
 
-STDMETHODIMP MacroGridAccessible::get_accRole(VARIANT child, VARIANT* role) {
+STDMETHODIMP ListAccessible::get_accRole(VARIANT child, VARIANT* role) {
     if (!role) return E_POINTER;
     VariantInit(role);
     int row = 0;
@@ -166,17 +179,17 @@ STDMETHODIMP MacroGridAccessible::get_accRole(VARIANT child, VARIANT* role) {
     return S_OK;
 }
 
-STDMETHODIMP MacroGridAccessible::get_accState(VARIANT child, VARIANT* state) {
+STDMETHODIMP ListAccessible::get_accState(VARIANT child, VARIANT* state) {
     if (!state) return E_POINTER;
     VariantInit(state);
     int row = 0;
     const HRESULT hr = Child(child, row);
     if (FAILED(hr)) return hr;
     if (row != CHILDID_SELF) {
-        SetLong(state, SystemState(GridRowState(grid_->Layout(), row, ListHasFocus())));
+        SetLong(state, SystemState(list_->AccessState(row, ListHasFocus())));
         return S_OK;
     }
-    HWND hwnd = grid_->Hwnd();
+    HWND hwnd = list_->AccessHwnd();
     LONG self = STATE_SYSTEM_FOCUSABLE;
     if (ListHasFocus()) self |= STATE_SYSTEM_FOCUSED;
     if (!IsWindowVisible(hwnd)) self |= STATE_SYSTEM_INVISIBLE;
@@ -185,7 +198,7 @@ STDMETHODIMP MacroGridAccessible::get_accState(VARIANT child, VARIANT* state) {
     return S_OK;
 }
 
-STDMETHODIMP MacroGridAccessible::get_accHelp(VARIANT child, BSTR* help) {
+STDMETHODIMP ListAccessible::get_accHelp(VARIANT child, BSTR* help) {
     if (!help) return E_POINTER;
     *help = nullptr;
     int row = 0;
@@ -193,7 +206,7 @@ STDMETHODIMP MacroGridAccessible::get_accHelp(VARIANT child, BSTR* help) {
     return FAILED(hr) ? hr : S_FALSE;
 }
 
-STDMETHODIMP MacroGridAccessible::get_accHelpTopic(BSTR* file, VARIANT child, LONG* topic) {
+STDMETHODIMP ListAccessible::get_accHelpTopic(BSTR* file, VARIANT child, LONG* topic) {
     if (!file || !topic) return E_POINTER;
     *file = nullptr;
     *topic = -1;
@@ -202,7 +215,7 @@ STDMETHODIMP MacroGridAccessible::get_accHelpTopic(BSTR* file, VARIANT child, LO
     return FAILED(hr) ? hr : S_FALSE;
 }
 
-STDMETHODIMP MacroGridAccessible::get_accKeyboardShortcut(VARIANT child, BSTR* shortcut) {
+STDMETHODIMP ListAccessible::get_accKeyboardShortcut(VARIANT child, BSTR* shortcut) {
     if (!shortcut) return E_POINTER;
     *shortcut = nullptr;
     int row = 0;
@@ -211,25 +224,25 @@ STDMETHODIMP MacroGridAccessible::get_accKeyboardShortcut(VARIANT child, BSTR* s
 }
 
 // The selected row while the list has the focus (the list itself when it is empty).
-STDMETHODIMP MacroGridAccessible::get_accFocus(VARIANT* child) {
+STDMETHODIMP ListAccessible::get_accFocus(VARIANT* child) {
     if (!child) return E_POINTER;
     VariantInit(child);
-    if (!grid_ || !grid_->Hwnd()) return RPC_E_DISCONNECTED;
+    if (!list_ || !list_->AccessHwnd()) return RPC_E_DISCONNECTED;
     if (!ListHasFocus()) return S_FALSE;
-    SetLong(child, grid_->Selected() > 0 ? grid_->Selected() : CHILDID_SELF);
+    SetLong(child, list_->AccessSelected() > 0 ? list_->AccessSelected() : CHILDID_SELF);
     return S_OK;
 }
 
-STDMETHODIMP MacroGridAccessible::get_accSelection(VARIANT* children) {
+STDMETHODIMP ListAccessible::get_accSelection(VARIANT* children) {
     if (!children) return E_POINTER;
     VariantInit(children);
-    if (!grid_ || !grid_->Hwnd()) return RPC_E_DISCONNECTED;
-    if (grid_->Selected() <= 0) return S_FALSE;
-    SetLong(children, grid_->Selected());
+    if (!list_ || !list_->AccessHwnd()) return RPC_E_DISCONNECTED;
+    if (list_->AccessSelected() <= 0) return S_FALSE;
+    SetLong(children, list_->AccessSelected());
     return S_OK;
 }
 
-STDMETHODIMP MacroGridAccessible::get_accDefaultAction(VARIANT child, BSTR* action) {
+STDMETHODIMP ListAccessible::get_accDefaultAction(VARIANT child, BSTR* action) {
     if (!action) return E_POINTER;
     *action = nullptr;
     int row = 0;
@@ -238,29 +251,28 @@ STDMETHODIMP MacroGridAccessible::get_accDefaultAction(VARIANT child, BSTR* acti
 }
 
 // One row at most is selected; taking the selection moves it as a click would.
-STDMETHODIMP MacroGridAccessible::accSelect(LONG flags, VARIANT child) {
+STDMETHODIMP ListAccessible::accSelect(LONG flags, VARIANT child) {
     int row = 0;
     const HRESULT hr = Child(child, row);
     if (FAILED(hr)) return hr;
     if (flags & (SELFLAG_ADDSELECTION | SELFLAG_REMOVESELECTION | SELFLAG_EXTENDSELECTION)) return E_INVALIDARG;
-    if (flags & SELFLAG_TAKEFOCUS) SetFocus(grid_->Hwnd());
-    // The selection handler may have ended the grid (it runs the owner's code).
-    if (grid_ && row != CHILDID_SELF && (flags & SELFLAG_TAKESELECTION)) grid_->Select(row);
+    if (flags & SELFLAG_TAKEFOCUS) SetFocus(list_->AccessHwnd());
+    // The focus change may have ended the list (it runs the owner's code).
+    if (list_ && row != CHILDID_SELF && (flags & SELFLAG_TAKESELECTION)) list_->AccessSelect(row);
     return S_OK;
 }
 
-STDMETHODIMP MacroGridAccessible::accLocation(LONG* left, LONG* top, LONG* width, LONG* height, VARIANT child) {
+STDMETHODIMP ListAccessible::accLocation(LONG* left, LONG* top, LONG* width, LONG* height, VARIANT child) {
     if (!left || !top || !width || !height) return E_POINTER;
     *left = *top = *width = *height = 0;
     int row = 0;
     const HRESULT hr = Child(child, row);
     if (FAILED(hr)) return hr;
-    HWND hwnd = grid_->Hwnd();
+    HWND hwnd = list_->AccessHwnd();
     RECT area{};
     if (!GetClientRect(hwnd, &area)) return E_FAIL;
     if (row != CHILDID_SELF) {
-        const GridRowRect r = GridRowLocation(grid_->Layout(), row);
-        area = RECT{r.left, r.top, r.left + r.width, r.top + r.height};
+        area = list_->AccessRect(row);
     }
     POINT corner{area.left, area.top};
     if (!ClientToScreen(hwnd, &corner)) return E_FAIL;
@@ -271,47 +283,47 @@ STDMETHODIMP MacroGridAccessible::accLocation(LONG* left, LONG* top, LONG* width
     return S_OK;
 }
 
-STDMETHODIMP MacroGridAccessible::accNavigate(LONG direction, VARIANT start, VARIANT* end) {
+STDMETHODIMP ListAccessible::accNavigate(LONG direction, VARIANT start, VARIANT* end) {
     if (!end) return E_POINTER;
     VariantInit(end);
     int row = 0;
     const HRESULT hr = Child(start, row);
     if (FAILED(hr)) return hr;
-    GridNavigation way;
+    ListNavigation way;
     switch (direction) {
         case NAVDIR_NEXT:
-        case NAVDIR_DOWN: way = GridNavigation::Next; break;
+        case NAVDIR_DOWN: way = ListNavigation::Next; break;
         case NAVDIR_PREVIOUS:
-        case NAVDIR_UP: way = GridNavigation::Previous; break;
-        case NAVDIR_FIRSTCHILD: way = GridNavigation::First; break;
-        case NAVDIR_LASTCHILD: way = GridNavigation::Last; break;
+        case NAVDIR_UP: way = ListNavigation::Previous; break;
+        case NAVDIR_FIRSTCHILD: way = ListNavigation::First; break;
+        case NAVDIR_LASTCHILD: way = ListNavigation::Last; break;
         default: return row == CHILDID_SELF ? DISP_E_MEMBERNOTFOUND : S_FALSE;
     }
-    const int to = GridNavigate(grid_->Layout(), row, way);
+    const int to = ListNavigate(list_->AccessCount(), row, way);
     if (to == 0) return S_FALSE;
     SetLong(end, to);
     return S_OK;
 }
 
-STDMETHODIMP MacroGridAccessible::accHitTest(LONG x, LONG y, VARIANT* child) {
+STDMETHODIMP ListAccessible::accHitTest(LONG x, LONG y, VARIANT* child) {
     if (!child) return E_POINTER;
     VariantInit(child);
-    if (!grid_ || !grid_->Hwnd()) return RPC_E_DISCONNECTED;
+    if (!list_ || !list_->AccessHwnd()) return RPC_E_DISCONNECTED;
     POINT at{x, y};
-    if (!ScreenToClient(grid_->Hwnd(), &at)) return E_FAIL;
+    if (!ScreenToClient(list_->AccessHwnd(), &at)) return E_FAIL;
     RECT client{};
-    GetClientRect(grid_->Hwnd(), &client);
+    GetClientRect(list_->AccessHwnd(), &client);
     if (!PtInRect(&client, at)) return S_FALSE;
-    SetLong(child, GridChildAt(grid_->Layout(), at.x, at.y));
+    SetLong(child, list_->AccessItemAt(at.x, at.y));
     return S_OK;
 }
 
-STDMETHODIMP MacroGridAccessible::accDoDefaultAction(VARIANT child) {
+STDMETHODIMP ListAccessible::accDoDefaultAction(VARIANT child) {
     int row = 0;
     const HRESULT hr = Child(child, row);
     return FAILED(hr) ? hr : DISP_E_MEMBERNOTFOUND;
 }
 
-STDMETHODIMP MacroGridAccessible::put_accName(VARIANT, BSTR) { return E_NOTIMPL; }
+STDMETHODIMP ListAccessible::put_accName(VARIANT, BSTR) { return E_NOTIMPL; }
 
-STDMETHODIMP MacroGridAccessible::put_accValue(VARIANT, BSTR) { return E_NOTIMPL; }
+STDMETHODIMP ListAccessible::put_accValue(VARIANT, BSTR) { return E_NOTIMPL; }
