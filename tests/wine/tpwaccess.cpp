@@ -4,7 +4,8 @@
 //                                         name, child count, then one line per child
 //                                         ("child<TAB>id<TAB>role<TAB>state<TAB>name<TAB>description"),
 //                                         the selection and the focus
-//   tpwaccess.exe names <title> <class>   each descendant of that class: "control id<TAB>role<TAB>name"
+//   tpwaccess.exe names <title> <class>   each descendant of that class:
+//                                         "control id<TAB>role<TAB>name<TAB>handle"
 // <title> is a window title, or '#' and a decimal window handle. Texts are printed in the
 // ANSI code page; a missing text prints as "-". Exit code 0 on success, 1 on failure, 2 on misuse.
 #include <windows.h>
@@ -130,10 +131,11 @@ int Names(HWND top, const char* className) {
     for (HWND hwnd : found) {
         IAccessible* object = ObjectOf(hwnd);
         if (!object) {
-            std::printf("%d\t-1\t-\n", GetDlgCtrlID(hwnd));
+            std::printf("%d\t-1\t-\t%lu\n", GetDlgCtrlID(hwnd), HandleToULong(hwnd));
             continue;
         }
-        std::printf("%d\t%ld\t%s\n", GetDlgCtrlID(hwnd), Role(object, CHILDID_SELF), Name(object, CHILDID_SELF).c_str());
+        std::printf("%d\t%ld\t%s\t%lu\n", GetDlgCtrlID(hwnd), Role(object, CHILDID_SELF),
+                    Name(object, CHILDID_SELF).c_str(), HandleToULong(hwnd));
         object->Release();
     }
     return 0;
