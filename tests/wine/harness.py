@@ -130,6 +130,15 @@ def read_accessible(command, title, window_class, timeout=60):
     return [line.split("\t") for line in result.stdout.decode("latin-1").splitlines() if line]
 
 
+def hold_accessible(title, window_class):
+    """tpwaccess.exe hold, running: a reader that keeps the object of a window past its end."""
+    exe = os.path.join(TEST_PROGRAMS, "tpwaccess.exe")
+    if not os.path.exists(exe):
+        raise unittest.SkipTest("tpwaccess.exe is not built (cross build at %s)" % WIN_BUILD)
+    return subprocess.Popen(["wine", exe, "hold", title, window_class], stdin=subprocess.DEVNULL,
+                            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, encoding="latin-1")
+
+
 class Probe:
     """tpwprobe.exe: window lookup, text, foreground, messages."""
 

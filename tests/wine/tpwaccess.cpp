@@ -6,6 +6,9 @@
 //                                         the selection and the focus
 //   tpwaccess.exe names <title> <class>   each descendant of that class:
 //                                         "control id<TAB>role<TAB>name<TAB>handle"
+//   tpwaccess.exe hold <title> <class>    keeps the first descendant's object: prints "count<TAB>n",
+//                                         waits (30 s at most) until that window is gone, then asks
+//                                         again and prints "after<TAB>hr of the count<TAB>hr of a name"
 // <title> is a window title, or '#' and a decimal window handle. Texts are printed in the
 // ANSI code page; a missing text prints as "-". Exit code 0 on success, 1 on failure, 2 on misuse.
 #include <windows.h>
@@ -141,6 +144,27 @@ int Names(HWND top, const char* className) {
     return 0;
 }
 
+// A screen reader may keep an object after its window is gone; asking it then must fail
+// cleanly in the program that made it.
+int Hold(HWND top, const char* className) {
+    const std::vector<HWND> found = Descendants(top, className);
+    if (found.empty()) return 1;
+    IAccessible* list = ObjectOf(found.front());
+    if (!list) return 1;
+    LONG count = -1;
+    if (FAILED(list->get_accChildCount(&count))) count = -1;
+    std::printf("count\t%ld\n", count);
+    std::fflush(stdout);
+    for (int i = 0; i < 600 && IsWindow(found.front()); ++i) Sleep(50);
+    const HRESULT counted = list->get_accChildCount(&count);
+    BSTR name = nullptr;
+    const HRESULT named = list->get_accName(Id(1), &name);
+    if (name) SysFreeString(name);
+    std::printf("after\t0x%08lx\t0x%08lx\n", static_cast<unsigned long>(counted), static_cast<unsigned long>(named));
+    list->Release();
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -154,6 +178,8 @@ int main(int argc, char** argv) {
         result = List(top, argv[3]);
     else if (std::string(argv[1]) == "names")
         result = Names(top, argv[3]);
+    else if (std::string(argv[1]) == "hold")
+        result = Hold(top, argv[3]);
     std::fflush(stdout);
     CoUninitialize();
     return result;
