@@ -145,7 +145,8 @@ LRESULT MacroGrid::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
         case WM_CONTEXTMENU:
             // The context-menu key and Shift+F10 (lParam -1) do what a right click on the
             // selected row does: Quick Info. A right click itself is handled above.
-            if (lParam == -1 && layout_.Selected() > 0) owner_.GridRowRightClick(layout_.Selected());
+            if (lParam != -1) break;
+            if (layout_.Selected() > 0) owner_.GridRowRightClick(layout_.Selected());
             return 0;
         case WM_LBUTTONDOWN: OnLeftDown(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)); return 0;
         case WM_MOUSEMOVE: OnMouseMove(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)); return 0;
