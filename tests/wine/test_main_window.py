@@ -11,7 +11,7 @@ import re
 import subprocess
 import unittest
 
-from harness import SHOTS_DIR, TargetProgram, read_accessible, wait_until
+from harness import SHOTS_DIR, TargetProgram, hold_accessible, read_accessible, wait_until
 from product import ProductTestCase, ensure_setting, list_macro_file, make_macro_file, read_settings
 
 MACROS = [
@@ -182,6 +182,21 @@ class MainWindow(ProductTestCase):
         self.assertEqual((grid["selection"], grid["focus"]), (1, 1))
         self.assertEqual([bool(r[2] & selected) for r in rows], [True] + [False] * (len(rows) - 1))
         self.assertTrue(rows[0][2] & focused)
+
+        # A reader hears the selection and the focus move to the next row.
+        listener = hold_accessible(self.caption, "TapwrightMacroGrid", "events", 6000)
+        try:
+            self.assertEqual(listener.stdout.readline().strip(), "ready")
+            self.in_list("Down")
+            out, _ = listener.communicate(timeout=60)
+        finally:
+            if listener.poll() is None:
+                listener.kill()
+                listener.wait()
+        events = [line.split("\t")[1:] for line in out.splitlines() if line.startswith("event")]
+        self.assertIn(["selection", "2"], events, out)
+        self.assertIn(["focus", "2"], events, out)
+        self.in_list("Up")
 
         # The keyboard moves the selection; the reader follows it.
         for keys, expected in ((("Down",), 2), (("End",), len(records)), (("Home", "Down", "Down"), 3)):

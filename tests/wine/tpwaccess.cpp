@@ -9,6 +9,9 @@
 //   tpwaccess.exe hold <title> <class>    keeps the first descendant's object: prints "count<TAB>n",
 //                                         waits (30 s at most) until that window is gone, then asks
 //                                         again and prints "after<TAB>hr of the count<TAB>hr of a name"
+//   tpwaccess.exe events <title> <class> <ms>  prints "ready", then for <ms> milliseconds each focus
+//                                         and selection event of that window's list:
+//                                         "event<TAB>focus|selection<TAB>child id"
 // <title> is a window title, or '#' and a decimal window handle. Texts are printed in the
 // ANSI code page; a missing text prints as "-". Exit code 0 on success, 1 on failure, 2 on misuse.
 #include <windows.h>
@@ -165,10 +168,40 @@ int Hold(HWND top, const char* className) {
     return 0;
 }
 
+HWND watched = nullptr;
+
+void CALLBACK OnEvent(HWINEVENTHOOK, DWORD event, HWND hwnd, LONG object, LONG child, DWORD, DWORD) {
+    if (hwnd != watched || object != OBJID_CLIENT) return;
+    std::printf("event\t%s\t%ld\n", event == EVENT_OBJECT_FOCUS ? "focus" : "selection", child);
+    std::fflush(stdout);
+}
+
+// The events a screen reader hears, out of the list's process.
+int Events(HWND top, const char* className, DWORD ms) {
+    const std::vector<HWND> found = Descendants(top, className);
+    if (found.empty()) return 1;
+    watched = found.front();
+    DWORD process = 0;
+    GetWindowThreadProcessId(watched, &process);
+    HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_SELECTION, nullptr, OnEvent, process, 0,
+                                         WINEVENT_OUTOFCONTEXT);
+    if (!hook) return 1;
+    std::printf("ready\n");
+    std::fflush(stdout);
+    const DWORD start = GetTickCount();
+    while (GetTickCount() - start < ms) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+    }
+    UnhookWinEvent(hook);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) return 2;
+    if (argc != 4 && argc != 5) return 2;
     if (FAILED(CoInitialize(nullptr))) return 1;
     HWND top = FindByTitle(argv[2]);
     int result = 2;
@@ -180,6 +213,8 @@ int main(int argc, char** argv) {
         result = Names(top, argv[3]);
     else if (std::string(argv[1]) == "hold")
         result = Hold(top, argv[3]);
+    else if (std::string(argv[1]) == "events" && argc == 5)
+        result = Events(top, argv[3], static_cast<DWORD>(std::strtoul(argv[4], nullptr, 0)));
     std::fflush(stdout);
     CoUninitialize();
     return result;
