@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <utility>
+
 #include "dialogs/macro_grid_access.h"
 
 namespace {
@@ -12,11 +14,17 @@ constexpr UINT_PTR kSubclassId = 0x5441;  // one subclass of ours per list box
 
 ListBoxAccess::~ListBoxAccess() { Detach(); }
 
-bool ListBoxAccess::Attach(HWND listBox) {
+bool ListBoxAccess::Attach(HWND listBox, ListBoxItemText name, ListBoxItemText description) {
     Detach();
     if (!listBox || !SetWindowSubclass(listBox, Proc, kSubclassId, reinterpret_cast<DWORD_PTR>(this))) return false;
     hwnd_ = listBox;
+    name_ = std::move(name);
+    description_ = std::move(description);
     return true;
+}
+
+bool ListBoxAccess::Multiple() const {
+    return (GetWindowLongPtrA(hwnd_, GWL_STYLE) & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) != 0;
 }
 
 void ListBoxAccess::Detach() {
@@ -47,6 +55,7 @@ int ListBoxAccess::AccessCount() const {
 }
 
 std::string ListBoxAccess::AccessName(int item) const {
+    if (name_) return name_(item - 1);
     const LRESULT length = SendMessageA(hwnd_, LB_GETTEXTLEN, static_cast<WPARAM>(item - 1), 0);
     if (length == LB_ERR || length <= 0) return {};
     std::string text(static_cast<std::size_t>(length) + 1, '\0');
@@ -57,7 +66,7 @@ std::string ListBoxAccess::AccessName(int item) const {
 
 unsigned ListBoxAccess::AccessState(int item, bool listHasFocus) const {
     unsigned state = kRowSelectable | kRowFocusable;
-    if (item == AccessSelected()) {
+    if (Multiple() ? SendMessageA(hwnd_, LB_GETSEL, static_cast<WPARAM>(item - 1), 0) > 0 : item == AccessSelected()) {
         state |= kRowSelected;
         if (listHasFocus) state |= kRowFocused;
     }
@@ -81,8 +90,18 @@ int ListBoxAccess::AccessItemAt(int x, int y) const {
 }
 
 int ListBoxAccess::AccessSelected() const {
+    if (Multiple()) {
+        const LRESULT caret = SendMessageA(hwnd_, LB_GETCARETINDEX, 0, 0);
+        if (caret == LB_ERR || SendMessageA(hwnd_, LB_GETSEL, static_cast<WPARAM>(caret), 0) <= 0) return 0;
+        return static_cast<int>(caret) + 1;
+    }
     const LRESULT selected = SendMessageA(hwnd_, LB_GETCURSEL, 0, 0);
     return selected == LB_ERR ? 0 : static_cast<int>(selected) + 1;
 }
 
-void ListBoxAccess::AccessSelect(int item) { SendMessageA(hwnd_, LB_SETCURSEL, static_cast<WPARAM>(item - 1), 0); }
+void ListBoxAccess::AccessSelect(int item) {
+    if (Multiple())
+        SendMessageA(hwnd_, LB_SETSEL, TRUE, static_cast<LPARAM>(item - 1));
+    else
+        SendMessageA(hwnd_, LB_SETCURSEL, static_cast<WPARAM>(item - 1), 0);
+}

@@ -1,6 +1,7 @@
 // Reads windows as a screen reader does: through AccessibleObjectFromWindow, from another
 // process than the one that drew them.
-//   tpwaccess.exe list <title> <class>    the first descendant of that window class: its role,
+//   tpwaccess.exe list <title> <class>    the first descendant of that window class (<class>:n the
+//                                         n-th): its role,
 //                                         name, child count, then one line per child
 //                                         ("child<TAB>id<TAB>role<TAB>state<TAB>name<TAB>description"),
 //                                         the selection and the focus
@@ -107,10 +108,17 @@ IAccessible* ObjectOf(HWND hwnd) {
     return object;
 }
 
-int List(HWND top, const char* className) {
-    const std::vector<HWND> found = Descendants(top, className);
-    if (found.empty()) return 1;
-    IAccessible* list = ObjectOf(found.front());
+int List(HWND top, const char* classAndNumber) {
+    // "ListBox:2": the second of that class.
+    std::string className = classAndNumber;
+    std::size_t number = 1;
+    if (const auto colon = className.find(':'); colon != std::string::npos) {
+        number = std::strtoul(className.c_str() + colon + 1, nullptr, 10);
+        className.resize(colon);
+    }
+    const std::vector<HWND> found = Descendants(top, className.c_str());
+    if (number < 1 || found.size() < number) return 1;
+    IAccessible* list = ObjectOf(found[number - 1]);
     if (!list) return 1;
     LONG count = -1;
     if (FAILED(list->get_accChildCount(&count))) count = -1;
