@@ -478,9 +478,12 @@ class MainWindow(ProductTestCase):
             self.desktop.move_pointer(left + x, y)
             self.settle(0.2)
         self.desktop._xdotool("mouseup", "1")
-        self.assertTrue(wait_until(lambda: read_settings().get(("Main Window", "Col 2 Width")) not in (None, "239"),
-                                   10.0), "no width stored")
-        self.assertLessEqual(abs(int(read_settings()[("Main Window", "Col 2 Width")]) - 189), 3)
+        # One read gives both answers: the file is rewritten key by key, and a second read may
+        # meet it half written.
+        width = wait_until(lambda: (lambda w: w if w not in (None, "239") else None)(
+            read_settings().get(("Main Window", "Col 2 Width"))), 10.0)
+        self.assertIsNotNone(width, "no width stored")
+        self.assertLessEqual(abs(int(width) - 189), 3)
 
     def test_quick_wizards_page_turns_editing_off_and_opens_a_wizard(self):
         before = self.records()
