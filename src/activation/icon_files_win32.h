@@ -20,6 +20,9 @@ public:
 // "Load in Icon" opened in the Icons folder, then PickIcon with its message (through `show` when
 // given, else a message box); the new icon name, or none when the user cancelled or the file was
 // refused.
+// The text of the icon buttons that open it: their name for a screen reader, under the icon.
+constexpr char kIconButtonName[] = "Choose Icon";
+
 using IconMessage = std::function<void(const char* title, const std::string& text)>;
 std::optional<std::string> ChooseIconFile(HWND owner, const std::string& iconsFolder, const IconMessage& show = {});
 

@@ -46,6 +46,19 @@ int FaceLineCount(const WizardFace& face) {
                                           [](std::string_view line) { return !line.empty(); }));
 }
 
+std::string FaceName(const WizardFace& face) {
+    std::string name;
+    for (const std::string_view line : face.lines) {
+        if (line.empty()) continue;
+        if (!name.empty() && name.back() == '-')
+            name.pop_back();
+        else if (!name.empty())
+            name += ' ';
+        name += line;
+    }
+    return name;
+}
+
 std::vector<FaceTextSpot> FaceTextSpots(int bitmapWidth, std::span<const int> lineWidths, const DisplayScale& scale) {
     std::vector<FaceTextSpot> spots;
     const std::span<const int> tops = lineWidths.size() == 2 ? std::span<const int>(kTwoLineTops)

@@ -3,6 +3,7 @@
 // wizard each opens, where each face's text lines stand, and where the buttons go.
 #include <array>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,6 +19,10 @@ std::span<const WizardFace> WizardFaces();
 
 // The lines a face shows.
 int FaceLineCount(const WizardFace& face);
+
+// What a screen reader calls the button: its lines as one phrase ("Type Text and
+// Keystrokes"); a word broken with a hyphen at a line's end is whole again.
+std::string FaceName(const WizardFace& face);
 
 struct FaceTextSpot {
     int x;

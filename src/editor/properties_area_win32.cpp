@@ -68,7 +68,8 @@ void PropertiesArea::Create(HWND parent, int left, int top, const std::string& h
     Control(parent, "BUTTON", "&Program", BS_AUTORADIOBUTTON, R(150, 48, 75, 20), kProgExe);
     Control(parent, "BUTTON", "Select", BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, R(230, 46, 70, 24), kChooseWinProg);
     Control(parent, "STATIC", "Icon", SS_LEFT, R(0, 80, 40, 16), kIconLabel);
-    Control(parent, "BUTTON", "", BS_ICON | BS_PUSHBUTTON | WS_TABSTOP, R(0, 98, 32, 32), kIcon);
+    // The text is the button's name for a screen reader; the icon covers it.
+    Control(parent, "BUTTON", kIconButtonName, BS_ICON | BS_PUSHBUTTON | WS_TABSTOP, R(0, 98, 32, 32), kIcon);
     const bool hotKey = properties_.type != ActivationType::Schedule && properties_.type != ActivationType::TypeKey &&
                         properties_.type != ActivationType::WindowTitle;
     Control(parent, "STATIC", hotKey ? hotKeyName : std::string(), SS_LEFT, R(60, 80, 240, 16), kHotKeyLabel);

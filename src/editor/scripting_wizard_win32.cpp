@@ -46,7 +46,8 @@ public:
                 const int left = 24 + (static_cast<int>(i) / kRowsPerColumn) * 262;
                 const int top = 70 + 40 * row;
                 const int id = t * 20 + static_cast<int>(i);
-                HWND picture = AddControl("BUTTON", "", BS_OWNERDRAW | WS_TABSTOP, RECT{left, top, left + 32, top + 32},
+                // Drawn here, so the text shows nowhere; a screen reader speaks it.
+                HWND picture = AddControl("BUTTON", PictureButtonName(buttons[i]), BS_OWNERDRAW | WS_TABSTOP, RECT{left, top, left + 32, top + 32},
                                           kFirstPicture + id);
                 HWND label = AddControl("BUTTON", std::string(buttons[i].label), BS_PUSHBUTTON | BS_LEFT | WS_TABSTOP,
                                         RECT{left + 38, top + 3, left + 250, top + 29}, kFirstFamily + id);

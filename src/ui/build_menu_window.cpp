@@ -62,7 +62,8 @@ private:
         nickname_ = AddControl("EDIT", model_.nickname, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, RECT{70, 30, 400, 52},
                                kNickname);
         SendMessageA(nickname_, EM_LIMITTEXT, 50, 0);
-        icon_ = AddControl("BUTTON", "", BS_PUSHBUTTON | BS_ICON | WS_TABSTOP, RECT{500, 8, 548, 56}, kIcon);
+        // The text is the button's name for a screen reader; the icon covers it.
+        icon_ = AddControl("BUTTON", kIconButtonName, BS_PUSHBUTTON | BS_ICON | WS_TABSTOP, RECT{500, 8, 548, 56}, kIcon);
         inTray_ = AddControl("BUTTON", "&Place in System Tray", BS_AUTOCHECKBOX | WS_TABSTOP, RECT{8, 58, 200, 76},
                              kInTray);
         SendMessageA(inTray_, BM_SETCHECK, model_.options.inTray ? BST_CHECKED : BST_UNCHECKED, 0);

@@ -1,10 +1,12 @@
 #include "ui/macro_grid.h"
 
+#include <oleacc.h>
 #include <windowsx.h>
 
 #include <algorithm>
 
 #include "core/unique_handle_win32.h"
+#include "dialogs/macro_grid_access.h"
 #include "dialogs/macro_list_model.h"
 #include "ui/child_window_proc.h"
 #include "ui/gdi_scope.h"
@@ -12,7 +14,8 @@
 namespace {
 
 constexpr const char* kGridClassName = "TapwrightMacroGrid";
-constexpr const char* kHeaderTitles[kGridColumns] = {"", "Icon", "Activation", "Nickname", "Scope"};
+// What a screen reader calls the list itself.
+constexpr const char* kAccessibleName = "Macros";
 constexpr int kWheelRows = 3;
 constexpr int kSidewaysStep = 20;
 #ifndef WM_MOUSEHWHEEL
@@ -28,6 +31,7 @@ void FillLine(HDC dc, int left, int top, int right, int bottom) {
 
 MacroGrid::~MacroGrid() {
     if (hwnd_) DestroyWindow(hwnd_);
+    DisconnectListAccessible(accessible_);
 }
 
 bool MacroGrid::Create(HWND parent, int id) {
@@ -44,7 +48,7 @@ bool MacroGrid::Create(HWND parent, int id) {
         wc.lpszClassName = kGridClassName;
         if (!RegisterClassExA(&wc)) return false;
     }
-    return CreateWindowExA(WS_EX_CLIENTEDGE, kGridClassName, "",
+    return CreateWindowExA(WS_EX_CLIENTEDGE, kGridClassName, kAccessibleName,
                            WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | WS_CLIPSIBLINGS, 0, 0, 0, 0,
                            parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, this) != nullptr;
 }
@@ -77,8 +81,36 @@ void MacroGrid::Select(int row) {
     layout_.Select(row);
     UpdateScrollBars();
     if (hwnd_) InvalidateRect(hwnd_, nullptr, FALSE);
+    NotifySelection();
     owner_.GridSelected(layout_.Selected());
 }
+
+// As a list view does: the selected row is the selection, and the focus while the list has it.
+void MacroGrid::NotifySelection() {
+    const int row = layout_.Selected();
+    if (!hwnd_ || row < 1) return;
+    NotifyWinEvent(EVENT_OBJECT_SELECTION, hwnd_, OBJID_CLIENT, row);
+    if (GetFocus() == hwnd_) NotifyWinEvent(EVENT_OBJECT_FOCUS, hwnd_, OBJID_CLIENT, row);
+}
+
+std::string MacroGrid::AccessName(int item) const {
+    return GridRowName([this, item](int column) { return owner_.GridCellText(item, column); });
+}
+
+std::string MacroGrid::AccessDescription(int item) const {
+    return GridRowDescription([this, item](int column) { return owner_.GridCellText(item, column); });
+}
+
+unsigned MacroGrid::AccessState(int item, bool listHasFocus) const {
+    return GridRowState(layout_, item, listHasFocus);
+}
+
+RECT MacroGrid::AccessRect(int item) const {
+    const GridRowRect r = GridRowLocation(layout_, item);
+    return RECT{r.left, r.top, r.left + r.width, r.top + r.height};
+}
+
+int MacroGrid::AccessItemAt(int x, int y) const { return GridChildAt(layout_, x, y); }
 
 LRESULT MacroGrid::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
@@ -97,9 +129,24 @@ LRESULT MacroGrid::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
             break;
         case WM_CHAR: owner_.GridChar(static_cast<unsigned char>(wParam)); return 0;
         case WM_SETFOCUS:
+            owner_.GridFocusChanged();
+            InvalidateRect(hwnd_, nullptr, FALSE);
+            if (layout_.Selected() > 0) NotifyWinEvent(EVENT_OBJECT_FOCUS, hwnd_, OBJID_CLIENT, layout_.Selected());
+            return 0;
         case WM_KILLFOCUS:
             owner_.GridFocusChanged();
             InvalidateRect(hwnd_, nullptr, FALSE);
+            return 0;
+        case WM_GETOBJECT:
+            if (static_cast<LONG>(lParam) == OBJID_CLIENT) return ListAccessible::AnswerGetObject(*this, accessible_, wParam);
+            break;
+        // Before the window goes: a client that still holds the object gets errors from then on.
+        case WM_DESTROY: DisconnectListAccessible(accessible_); break;
+        case WM_CONTEXTMENU:
+            // The context-menu key and Shift+F10 (lParam -1) do what a right click on the
+            // selected row does: Quick Info. A right click itself is handled above.
+            if (lParam != -1) break;
+            if (layout_.Selected() > 0) owner_.GridRowRightClick(layout_.Selected());
             return 0;
         case WM_LBUTTONDOWN: OnLeftDown(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)); return 0;
         case WM_MOUSEMOVE: OnMouseMove(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)); return 0;
@@ -194,7 +241,7 @@ void MacroGrid::PaintCell(HDC dc, int row, int column, const RECT& cell) {
     ScopedSelect keep(dc, font);
     const int color = header ? COLOR_BTNTEXT : greyed ? COLOR_GRAYTEXT : selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT;
     SetTextColor(dc, GetSysColor(color));
-    const std::string full = header ? kHeaderTitles[column] : owner_.GridCellText(row, column);
+    const std::string full = header ? std::string(GridHeaderTitle(column)) : owner_.GridCellText(row, column);
     const std::string text = CutToFit(full, cell.right - cell.left, [dc](const std::string& t) {
         SIZE size{};
         GetTextExtentPoint32A(dc, t.c_str(), static_cast<int>(t.size()), &size);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "dialogs/macro_grid_layout.h"
+#include "ui/list_accessible.h"
 
 class MacroGridOwner {
 public:
@@ -32,7 +33,8 @@ struct GridFonts {
     HFONT title = nullptr;
 };
 
-class MacroGrid {
+// A screen reader reads it as a report-view list: one item per macro row.
+class MacroGrid : private AccessibleListSource {
 public:
     explicit MacroGrid(MacroGridOwner& owner) : owner_(owner) {}
     MacroGrid(const MacroGrid&) = delete;
@@ -75,6 +77,18 @@ private:
     void OnRightUp(int x, int y);
     void OnWheel(int delta, bool sideways);
     bool OnSetCursor();
+    void NotifySelection();
+
+    // AccessibleListSource
+    HWND AccessHwnd() const override { return hwnd_; }
+    int AccessCount() const override { return layout_.Count(); }
+    std::string AccessName(int item) const override;
+    std::string AccessDescription(int item) const override;
+    unsigned AccessState(int item, bool listHasFocus) const override;
+    RECT AccessRect(int item) const override;
+    int AccessItemAt(int x, int y) const override;
+    int AccessSelected() const override { return layout_.Selected(); }
+    void AccessSelect(int item) override { Select(item); }
 
     MacroGridOwner& owner_;
     HWND hwnd_ = nullptr;
@@ -85,4 +99,5 @@ private:
     int rightPressRow_ = -1;     // where the right button went down
     int rightPressColumn_ = -1;
     int wheelRest_ = 0;          // wheel movement short of one notch
+    ListAccessible* accessible_ = nullptr;  // one reference, made at the first WM_GETOBJECT
 };

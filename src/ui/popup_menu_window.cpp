@@ -31,6 +31,13 @@ std::string Fit(HDC dc, std::string text, int width) {
     return text;
 }
 
+// What a screen reader hears of a row: its key, its text and its scope.
+std::string SpokenRow(int index, const PopupMenuRow& row, bool withScope) {
+    std::string spoken = KeyLabel(index) + " " + row.text;
+    if (withScope && !row.scope.empty()) spoken += ", " + row.scope;
+    return spoken;
+}
+
 void DrawTextIn(HDC dc, const std::string& text, RECT rect, UINT format) {
     DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &rect, format | DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER);
 }
@@ -84,15 +91,20 @@ void PopupMenuWindow::BuildLists(const MenuGeometry& geometry) {
         if (!firstPart)
             AddControl("STATIC", "Scope", SS_LEFT | SS_NOPREFIX,
                        RECT{left + kKeyCellWidth + rowWidth * 9 / 14 + 4, 2, left + kListWidth, kHeadingHeight}, -1);
+        // The strings are drawn by DrawRow from rows_; they are there for screen readers.
         lists_[list] = AddControl("LISTBOX", "",
-                                  LBS_OWNERDRAWFIXED | LBS_NOTIFY | LBS_WANTKEYBOARDINPUT | LBS_NOINTEGRALHEIGHT |
+                                  LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY | LBS_WANTKEYBOARDINPUT | LBS_NOINTEGRALHEIGHT |
                                       WS_BORDER | WS_TABSTOP,
                                   RECT{left, kHeadingHeight, left + kListWidth,
                                        kHeadingHeight + geometry.height + kListBorder},
                                   kFirstListId + list);
+        listAccess_[list].Attach(lists_[list]);
         const int first = list * kItemsPerList;
         const int last = std::min(static_cast<int>(rows_.size()), first + kItemsPerList);
-        for (int i = first; i < last; ++i) SendMessageA(lists_[list], LB_ADDSTRING, 0, static_cast<LPARAM>(i));
+        for (int i = first; i < last; ++i) {
+            const std::string spoken = SpokenRow(i, rows_[static_cast<std::size_t>(i)], !firstPart);
+            SendMessageA(lists_[list], LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(spoken.c_str()));
+        }
     }
     firstFocus_ = lists_[0];
     const int hintTop = kHeadingHeight + geometry.height + kListBorder + kListGap;
@@ -107,7 +119,14 @@ void PopupMenuWindow::BuildIcons(const MenuGeometry& geometry) {
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         const int column = static_cast<int>(i) % kIconsPerRow;
         const int row = static_cast<int>(i) / kIconsPerRow;
-        HWND button = AddControl("BUTTON", "", BS_PUSHBUTTON | BS_ICON | WS_TABSTOP,
+        // The icon covers the text: it is the button's name for a screen reader ("&&": no
+        // letter of it turns into a mnemonic).
+        std::string name;
+        for (const char c : rows_[i].nickname.empty() ? rows_[i].text : rows_[i].nickname) {
+            name += c;
+            if (c == '&') name += '&';
+        }
+        HWND button = AddControl("BUTTON", name, BS_PUSHBUTTON | BS_ICON | WS_TABSTOP,
                                  RECT{column * side, row * side, (column + 1) * side, (row + 1) * side},
                                  kFirstButtonId + static_cast<int>(i));
         if (!button) continue;

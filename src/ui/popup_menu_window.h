@@ -9,6 +9,7 @@
 
 #include "activation/popup_menu_model.h"
 #include "core/unique_handle_win32.h"
+#include "ui/list_box_accessible.h"
 #include "ui/playback_window_base.h"
 
 struct PopupMenuRow {
@@ -38,6 +39,7 @@ private:
     PopupMenuOptions options_;
     std::vector<PopupMenuRow> rows_;
     HWND lists_[2] = {};
+    ListBoxAccess listAccess_[2];  // the rows as a screen reader reads them
     HWND firstFocus_ = nullptr;
     HWND tooltip_ = nullptr;
     int chosen_ = -1;

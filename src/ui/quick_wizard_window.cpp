@@ -182,7 +182,8 @@ private:
                 break;
             }
             case PageItem::Special::IconButton: {
-                control = AddControl("BUTTON", "", BS_PUSHBUTTON | BS_ICON | WS_TABSTOP | WS_GROUP, f.bounds, id);
+                // The text is the button's name for a screen reader; the icon covers it.
+                control = AddControl("BUTTON", kIconButtonName, BS_PUSHBUTTON | BS_ICON | WS_TABSTOP | WS_GROUP, f.bounds, id);
                 const int size = scale_.Px(32);
                 pageIcon_ = LoadMacroIcon(parts_.appDir + "\\Icons", values_.iconName, size);
                 // A host without the built-in icons shows the system's, which is shared.

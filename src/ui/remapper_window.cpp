@@ -7,6 +7,7 @@
 #include "core/help_win32.h"
 #include "core/unique_handle_win32.h"
 #include "dialogs/remapper_model.h"
+#include "ui/list_box_accessible.h"
 #include "ui/playback_window_base.h"
 
 namespace {
@@ -154,6 +155,14 @@ public:
             lists_[i] = AddControl("LISTBOX", "", style, bounds, kFirstGridId + static_cast<int>(i));
             SendMessageA(lists_[i], LB_SETITEMHEIGHT, 0, row_);
             for (int row = 0; row < info.rows; ++row) SendMessageA(lists_[i], LB_ADDSTRING, 0, row);
+            // A screen reader hears each row as its key and what it becomes.
+            const RemapGrid grid = kGrids[i];
+            access_[i].Attach(lists_[i], [this, grid](int row) {
+                std::string spoken(1, static_cast<char>(model_.TableCharacterAt(grid, row)));
+                const std::string target = model_.TargetText(grid, row);
+                if (!target.empty()) spoken += ": " + target;
+                return spoken;
+            });
         }
         const int right = client.x - margin;
         AddControl("BUTTON", "&Ok", BS_DEFPUSHBUTTON | WS_TABSTOP, RECT{right - 160, buttonTop, right - 85, buttonTop + 23},
@@ -231,6 +240,7 @@ private:
     RemapperModel model_;
     WindowSystem* windows_ = nullptr;
     std::array<HWND, 4> lists_{};
+    std::array<ListBoxAccess, 4> access_;
     UniqueHfont bold_;
     int row_ = kRowHeight;
     int firstColumn_ = kFirstColumnWidth;

@@ -8,6 +8,7 @@
 #include "core/short_string.h"
 #include "storage/hot_key_codes.h"
 #include "storage/macro_record_fields.h"
+#include "ui/list_box_accessible.h"
 #include "ui/playback_window_base.h"
 
 namespace {
@@ -40,6 +41,16 @@ protected:
                                               WS_VSCROLL | WS_BORDER | WS_TABSTOP,
                            RECT{margin, margin, width - margin, margin + listHeight}, kIdList);
         SendMessageA(list_, LB_SETITEMHEIGHT, 0, row_);
+        // A screen reader hears each row by its nickname, then its activation and scope.
+        const auto nickname = [this](int index) {
+            return ValidRow(index) ? rows_[static_cast<std::size_t>(index)].nickname : std::string();
+        };
+        listAccess_.Attach(list_, nickname, [this](int index) {
+            if (!ValidRow(index)) return std::string();
+            const Row& row = rows_[static_cast<std::size_t>(index)];
+            return "Activation: " + ActivationColumnText(row.hotKeyCode, row.typeKey, &HotKeyName) +
+                   ", Scope: " + ScopeColumnText(row.kind, row.scope);
+        });
         int left = margin;
         for (const auto& [id, text] : buttons) {
             AddControl("BUTTON", text, BS_PUSHBUTTON | WS_TABSTOP,
@@ -84,6 +95,7 @@ protected:
 
     TransferContext& context_;
     HWND list_ = nullptr;
+    ListBoxAccess listAccess_;
 
 private:
     // Activation at 2 pixels, the nickname at 2.5 sevenths (cut from its end to 3 sevenths
@@ -111,6 +123,8 @@ private:
         TextOutA(dc, item.rcItem.left + width * 11 / 14, top, scope.c_str(), static_cast<int>(scope.size()));
         SelectObject(dc, old);
     }
+
+    bool ValidRow(int index) const { return index >= 0 && static_cast<std::size_t>(index) < rows_.size(); }
 
     std::vector<Row> rows_;
     int row_ = kRowHeight;

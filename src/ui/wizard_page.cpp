@@ -84,7 +84,9 @@ bool WizardPage::Create(HWND owner, const DisplayScale& scale) {
                          0, 0, 0, 0, owner, nullptr, instance, this))
         return false;
     for (const WizardFace& face : WizardFaces()) {
-        HWND button = CreateWindowExA(0, "BUTTON", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON | BS_BITMAP,
+        // The text is not drawn over the bitmap; it is the button's name for a screen reader.
+        const std::string name = FaceName(face);
+        HWND button = CreateWindowExA(0, "BUTTON", name.c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON | BS_BITMAP,
                                       0, 0, scale_.Px(kButtonWidth), scale_.Px(kButtonHeight), hwnd_,
                                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDM_WIZARD_BASE + face.kind)),
                                       instance, nullptr);

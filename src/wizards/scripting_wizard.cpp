@@ -102,3 +102,12 @@ FamilyPicture PictureOf(std::string_view button) {
         if (e.button == button) return e.picture;
     return P::None;
 }
+
+std::string PictureButtonName(const FamilyButton& family) {
+    std::string name;
+    for (std::size_t i = 0; i < family.label.size(); ++i) {
+        if (family.label[i] == '&' && i + 1 < family.label.size()) ++i;  // "&&" is one "&"
+        name += family.label[i];
+    }
+    return name;
+}

@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 // The script editor's routine a family button calls.
@@ -31,6 +32,10 @@ constexpr int kScriptingTabCount = 4;
 // In showing order of the tab control; "&Macro Control" (the last) is shown first.
 const std::array<ScriptingTab, kScriptingTabCount>& ScriptingTabs();
 constexpr int kFirstShownTab = 3;
+
+// The name a screen reader gives a family's picture button: its label without the
+// underline mark, which belongs to the label's button alone.
+std::string PictureButtonName(const FamilyButton& family);
 
 // The button Alt + `letter` presses on tab `tab`: only labels of that tab count.
 std::optional<int> ButtonForAltLetter(int tab, char letter);

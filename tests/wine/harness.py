@@ -117,6 +117,30 @@ class WineProgram:
         self._output.close()
 
 
+def read_accessible(command, title, window_class, timeout=60):
+    """tpwaccess.exe from another process, as a screen reader reads: the tab-separated fields
+    of each line it prints, or None when it failed."""
+    exe = os.path.join(TEST_PROGRAMS, "tpwaccess.exe")
+    if not os.path.exists(exe):
+        raise unittest.SkipTest("tpwaccess.exe is not built (cross build at %s)" % WIN_BUILD)
+    result = subprocess.run(["wine", exe, command, title, window_class], stdin=subprocess.DEVNULL,
+                            capture_output=True, timeout=timeout)
+    if result.returncode != 0:
+        return None
+    return [line.split("\t") for line in result.stdout.decode("latin-1").splitlines() if line]
+
+
+def hold_accessible(title, window_class, command="hold", *args):
+    """tpwaccess.exe hold (a reader that keeps the object of a window past its end) or events
+    (one that listens for a list's focus and selection events), running."""
+    exe = os.path.join(TEST_PROGRAMS, "tpwaccess.exe")
+    if not os.path.exists(exe):
+        raise unittest.SkipTest("tpwaccess.exe is not built (cross build at %s)" % WIN_BUILD)
+    return subprocess.Popen(["wine", exe, command, title, window_class] + [str(a) for a in args],
+                            stdin=subprocess.DEVNULL,
+                            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, encoding="latin-1")
+
+
 class Probe:
     """tpwprobe.exe: window lookup, text, foreground, messages."""
 

@@ -1,15 +1,17 @@
 """The main window under Wine with real input: the macro list's type-ahead and menus
 remove a macro and renumber the popup menu that lists it, a right click on a column
-header re-sorts and is saved, Settings switches to the tray, Place On Desktop makes a
+header re-sorts and is saved, a screen reader reads the list's rows and selection and the
+picture buttons' names from another process, the context-menu keys open Quick Info, Settings switches to the tray, Place On Desktop makes a
 shortcut whose start plays the macro in the running instance, and Add Macro builds a
 popup menu on a pressed hot key that then plays."""
 
 import glob
 import os
+import re
 import subprocess
 import unittest
 
-from harness import SHOTS_DIR, TargetProgram, wait_until
+from harness import SHOTS_DIR, TargetProgram, hold_accessible, read_accessible, wait_until
 from product import ProductTestCase, ensure_setting, list_macro_file, make_macro_file, read_settings
 
 MACROS = [
@@ -125,6 +127,104 @@ class MainWindow(ProductTestCase):
         self.desktop.key("Return")
         self.assertTrue(wait_until(lambda: not self.app.probe.visible("Quick Info"), 10.0))
         # Still the TypeKey macro: Remove asks about it.
+        self.in_list("alt+m", "r")
+        self.answer(key="n")
+        self.settle()
+        self.assertEqual(len(self.records()), len(MACROS) + 4)
+
+    def read_grid(self):
+        """The list as a screen reader reads it: {"role", "count", "rows": [(id, role, state, name,
+        description)], "tops": [row tops], "selection", "focus"}."""
+        lines = read_accessible("list", self.caption, "TapwrightMacroGrid")
+        self.assertIsNotNone(lines, "the list could not be read from another process")
+        grid = {"rows": [], "tops": []}
+        for line in lines:
+            if line[0] == "child":
+                grid["rows"].append((int(line[1]), int(line[2]), int(line[3], 16), line[4], line[5]))
+            elif line[0] == "location":
+                grid["tops"].append(int(line[3]))
+            elif line[0] in ("role", "count", "selection", "focus"):
+                grid[line[0]] = int(line[1])
+        return grid
+
+    def test_a_screen_reader_reads_the_rows_and_follows_the_selection(self):
+        selected, focused = 0x2, 0x4
+        records = list_macro_file(self.file)
+        self.focus(self.caption)
+        self.settle(1.0)
+        grid = self.read_grid()
+        self.assertEqual(grid["role"], 33)  # a list
+        self.assertEqual(grid["count"], len(records))
+        rows = grid["rows"]
+        self.assertEqual([r[0] for r in rows], list(range(1, len(records) + 1)))
+        self.assertTrue(all(r[1] == 34 for r in rows), "not every row is a list item")
+        # The name is the row number, the description the other columns by their headers.
+        self.assertEqual([r[3] for r in rows], [str(n) for n in range(1, len(records) + 1)])
+        described = {}
+        for row in rows:
+            parts = dict(part.split(": ", 1) for part in re.split(r", (?=(?:Activation|Nickname|Scope): )", row[4]))
+            self.assertEqual(list(parts), ["Activation", "Nickname", "Scope"], row[4])
+            described[parts["Nickname"]] = parts
+        self.assertEqual(sorted(described), sorted(r[1] for r in records))
+        for record in records:
+            parts = described[record[1]]
+            # The file's listing writes "TypeKey: zeb" where the list shows "zeb", and adds
+            # "(If Running)" and the system macro's number to the scope the list shows.
+            self.assertEqual(parts["Activation"], record[3].replace("TypeKey: ", ""), record)
+            self.assertTrue(record[4].startswith(parts["Scope"]), (record, parts))
+        # Hot keys first by name: the same order the list draws.
+        self.assertEqual(described["Alpha"], {"Activation": "Ctrl+Alt+Shift+A", "Nickname": "Alpha",
+                                              "Scope": "GLOBAL"})
+        self.assertEqual(rows[0][4], "Activation: Ctrl+Alt+Shift+A, Nickname: Alpha, Scope: GLOBAL")
+        tops = grid["tops"]
+        self.assertEqual(len(tops), len(rows))
+        self.assertTrue(len({b - a for a, b in zip(tops, tops[1:])}) == 1 and tops[1] > tops[0], tops)
+        self.assertEqual((grid["selection"], grid["focus"]), (1, 1))
+        self.assertEqual([bool(r[2] & selected) for r in rows], [True] + [False] * (len(rows) - 1))
+        self.assertTrue(rows[0][2] & focused)
+
+        # A reader hears the selection and the focus move to the next row.
+        listener = hold_accessible(self.caption, "TapwrightMacroGrid", "events", 6000)
+        try:
+            self.assertEqual(listener.stdout.readline().strip(), "ready")
+            self.in_list("Down")
+            out, _ = listener.communicate(timeout=60)
+        finally:
+            if listener.poll() is None:
+                listener.kill()
+                listener.wait()
+        events = [line.split("\t")[1:] for line in out.splitlines() if line.startswith("event")]
+        self.assertIn(["selection", "2"], events, out)
+        self.assertIn(["focus", "2"], events, out)
+        self.in_list("Up")
+
+        # The keyboard moves the selection; the reader follows it.
+        for keys, expected in ((("Down",), 2), (("End",), len(records)), (("Home", "Down", "Down"), 3)):
+            self.in_list(*keys)
+            self.assertTrue(wait_until(lambda: self.read_grid()["selection"] == expected, 10.0), keys)
+            grid = self.read_grid()
+            self.assertEqual(grid["focus"], expected)
+            self.assertEqual([r[0] for r in grid["rows"] if r[2] & selected], [expected])
+
+        # The picture buttons of the Quick Wizards page are named by their faces.
+        names = {int(n[0]): n[2] for n in read_accessible("names", self.caption, "Button") or []}
+        wizards = {i: names.get(1700 + i) for i in range(1, 28)}
+        self.assertEqual(wizards[1], "Type Text and Keystrokes")
+        self.assertEqual(wizards[8], "Connect Network")
+        self.assertEqual(wizards[18], "Web Sweepstakes")
+        self.assertEqual(wizards[27], "Single Macro Command")
+        self.assertNotIn(None, wizards.values())
+        self.assertEqual(len(set(wizards.values())), 27, wizards)
+        self.assertNotIn("-", names.values(), "a button without a name")
+
+    def test_the_context_menu_keys_open_quick_info_for_the_selected_row(self):
+        for keys in (("shift+F10",), ("Menu",)):
+            self.in_list(*keys, text="zeb")
+            self.assertIsNotNone(self.app.probe.wait_window("Quick Info"), "no Quick Info from %s" % keys)
+            self.focus("Quick Info")
+            self.desktop.key("Return")
+            self.assertTrue(wait_until(lambda: not self.app.probe.visible("Quick Info"), 10.0))
+        # The selection stayed on the TypeKey macro: Remove asks about it.
         self.in_list("alt+m", "r")
         self.answer(key="n")
         self.settle()
@@ -378,9 +478,12 @@ class MainWindow(ProductTestCase):
             self.desktop.move_pointer(left + x, y)
             self.settle(0.2)
         self.desktop._xdotool("mouseup", "1")
-        self.assertTrue(wait_until(lambda: read_settings().get(("Main Window", "Col 2 Width")) not in (None, "239"),
-                                   10.0), "no width stored")
-        self.assertLessEqual(abs(int(read_settings()[("Main Window", "Col 2 Width")]) - 189), 3)
+        # One read gives both answers: the file is rewritten key by key, and a second read may
+        # meet it half written.
+        width = wait_until(lambda: (lambda w: w if w not in (None, "239") else None)(
+            read_settings().get(("Main Window", "Col 2 Width"))), 10.0)
+        self.assertIsNotNone(width, "no width stored")
+        self.assertLessEqual(abs(int(width) - 189), 3)
 
     def test_quick_wizards_page_turns_editing_off_and_opens_a_wizard(self):
         before = self.records()

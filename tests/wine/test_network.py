@@ -10,7 +10,7 @@ import subprocess
 import tempfile
 import time
 
-from harness import REPO, WIN_BUILD, Probe, WineProgram, WineTestCase, wait_until, windows_path
+from harness import REPO, WIN_BUILD, Probe, WineProgram, WineTestCase, read_accessible, wait_until, windows_path
 from product import ProductTestCase, Tapwright, list_macro_file, make_macro_file
 
 NOTEPAD = "Untitled - Notepad"
@@ -115,6 +115,11 @@ class Network(ProductTestCase):
         self.double_click(cx + (cell % 28) * 20 + 10, cy + (cell // 28) * 20 + 10)
         self.assertTrue(wait_until(lambda: app.probe.visible(SELECT_CHARACTER) is None, 10),
                         "Select Character did not close")
+        # A screen reader hears each row of the lower-case list as its key and what it becomes.
+        rows = [r for r in read_accessible("list", REMAPPER, "ListBox:2") or [] if r[0] == "child"]
+        self.assertEqual(len(rows), 26, rows)
+        self.assertEqual(rows[0][4], "a: a")
+        self.assertEqual(rows[row][4], "%s: %s" % (letter, to), rows[row])
         self.assertTrue(app.probe.post(REMAPPER, WM_COMMAND, IDOK, 0))
         self.assertTrue(wait_until(lambda: app.probe.visible(REMAPPER) is None, 10), "the remapper did not close")
         self.desktop.move_pointer(1010, 755)
@@ -236,6 +241,11 @@ class Network(ProductTestCase):
         for row in (0, 3):  # Alpha and the menu
             self.desktop.click(x0 + 100, y0 + TRANSFER_LIST_TOP + 1 + row * TRANSFER_ROW + TRANSFER_ROW // 2)
             self.settle(0.3)
+        # A screen reader hears each row and which are chosen.
+        rows = [r for r in read_accessible("list", "Export Macros", "ListBox") or [] if r[0] == "child"]
+        self.assertEqual([r[4] for r in rows[:4]], ["Alpha", "Beta", "Gamma", "Menu"], rows)
+        self.assertEqual([bool(int(r[3], 16) & 0x2) for r in rows[:4]], [True, False, False, True], rows)
+        self.assertEqual(rows[0][5], "Activation: None, Scope: GLOBAL", rows)
         self.assertTrue(app.probe.post("Export Macros", WM_COMMAND, ID_SAVE, 0))
         exported = os.path.join(self.folder, "OUT.TPW")
         self.choose_file(app, "Save Macro File", exported)

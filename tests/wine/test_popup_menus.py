@@ -7,7 +7,7 @@ import shutil
 import unittest
 
 import harness
-from harness import Probe, TargetProgram, WineProgram, wait_until, windows_path
+from harness import Probe, TargetProgram, WineProgram, hold_accessible, read_accessible, wait_until, windows_path
 from product import ProductTestCase, make_macro_file
 
 MENU_KEY = "ctrl+alt+shift+m"
@@ -63,9 +63,31 @@ class PopupMenus(ProductTestCase):
         self.desktop.key("5")  # three items: nothing to choose
         self.settle()
         self.assertTrue(self.app.probe.visible(MENU))
-        self.choose("Escape")
+        # A screen reader hears each row's key and text, though the rows are drawn by us.
+        rows = read_accessible("list", MENU, "ListBox")
+        self.assertIsNotNone(rows, "the rows could not be read")
+        self.assertEqual([r[4] for r in rows if r[0] == "child"],
+                         ["0 First, GLOBAL", "1 Second, GLOBAL", "2 Inner, Popup Menu"])
+        self.assertIn(["role", "33"], rows)
+        # A reader that keeps the rows' object past the window's end gets an error, and the
+        # program goes on.
+        reader = hold_accessible(MENU, "ListBox")
+        try:
+            self.assertEqual(reader.stdout.readline().split(), ["count", "3"])
+            self.choose("Escape")
+            out, _ = reader.communicate(timeout=60)
+        finally:
+            if reader.poll() is None:
+                reader.kill()
+                reader.wait()
+        after = out.split()
+        self.assertEqual(after[0], "after", out)
+        self.assertTrue(all(int(hr, 16) & 0x80000000 for hr in after[1:]), out)
         self.settle(1.5)
         self.assertEqual(self.target.chars(), "")
+        self.press_in_target(MENU_KEY)
+        self.choose("0")
+        self.assertEqual(self.wait_text(self.target, "first"), "first")
 
     def test_nested_menu_opens_after_the_first_closes(self):
         self.press_in_target(MENU_KEY)
@@ -80,6 +102,9 @@ class PopupMenus(ProductTestCase):
         self.desktop.key("1")
         self.settle()
         self.assertTrue(self.app.probe.visible(MENU), "a number key chose in the icon grid")
+        names = read_accessible("names", MENU, "Button")
+        self.assertIsNotNone(names, "the buttons could not be read")
+        self.assertEqual([n[2] for n in names], ["Second", "First", "Cancel"])
         self.choose("space")  # the first button has the focus
         self.assertEqual(self.wait_text(self.target, "second"), "second")
 

@@ -7,7 +7,7 @@ import subprocess
 import unittest
 
 import harness
-from harness import Desktop, Probe, TargetProgram, WineProgram, wait_until, windows_path
+from harness import Desktop, Probe, TargetProgram, WineProgram, read_accessible, wait_until, windows_path
 from product import TPWFILE, ProductTestCase, list_macro_file, make_macro_file, read_settings
 
 TEXT_WIZARD = "Quick Wizard: Type Text and Keystrokes"
@@ -257,6 +257,9 @@ class WizardWindow(ProductTestCase):
         self.assertEqual(len(buttons), 1, self.probe.children(TEXT_WIZARD, "Button"))
         left, top, right, bottom, _ = buttons[0]
         self.assertGreater(colours(path, (left + 6, top + 6, right - 6, bottom - 6)), 4, "the icon button is blank")
+        # Its picture is no name: a screen reader hears its purpose.
+        names = {int(n[3]): n[2] for n in read_accessible("names", TEXT_WIZARD, "Button") or []}
+        self.assertEqual(names.get(buttons[0][4]), "Choose Icon")
         self.desktop.type("Program only")
         self.desktop.key("Return")
         fields = self.result()
@@ -579,6 +582,12 @@ class ScriptingWizard(ProductTestCase):
         self.assertEqual(len(pictures), 8, probe.children("Scripting Wizard", "Button"))
         for left, top, right, bottom, _ in pictures:
             self.assertGreater(colours(path, (left + 5, top + 5, right - 5, bottom - 5)), 2, "a blank picture")
+        # A screen reader hears each picture as the label beside it.
+        names = {int(n[3]): n[2] for n in read_accessible("names", "Scripting Wizard", "Button") or []}
+        picture_names = [names.get(p[4]) for p in pictures]
+        labels = {name for handle, name in names.items() if handle not in [p[4] for p in pictures]}
+        self.assertTrue(all(name in labels for name in picture_names), (picture_names, labels))
+        self.assertEqual(len(set(picture_names)), 8, picture_names)
         self.desktop.key("alt+f")               # "&FTP Download" is on a tab not shown: nothing
         self.settle()
         self.assertIsNone(probe.wait_window("Internet FTP", 0))

@@ -44,4 +44,21 @@ TEST(ScriptingWizard, EveryFamilyHasAPicture) {
     EXPECT_EQ(PictureOf("DateSpeed"), FamilyPicture::Calendar);
 }
 
+// The picture beside each label speaks the label, and no letter of it competes with the label's.
+TEST(ScriptingWizard, PictureButtonsAreNamedByTheirLabelsWithoutTheUnderline) {
+    for (const ScriptingTab& tab : ScriptingTabs()) {
+        for (const FamilyButton& b : tab.buttons) {
+            const std::string name = PictureButtonName(b);
+            EXPECT_FALSE(name.empty()) << b.label;
+            EXPECT_EQ(name.find('&'), std::string::npos) << b.label;
+            EXPECT_EQ(name.size(), b.label.size() - 1) << b.label;
+        }
+    }
+    const struct {
+        const char* label;
+        const char* name;
+    } cases[] = {{"C&onnect Drive", "Connect Drive"}, {"Cut && &Paste", "Cut & Paste"}, {"Trailing&", "Trailing&"}};
+    for (const auto& c : cases) EXPECT_EQ(PictureButtonName(FamilyButton{c.label, "", EditorRoutine::MyText}), c.name);
+}
+
 }  // namespace
