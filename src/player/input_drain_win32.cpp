@@ -48,7 +48,9 @@ void WaitOneTick() {
 }  // namespace
 
 // Input goes to the foreground thread in the order it was sent: once that thread has
-// taken the marker sent last, it has taken everything before it.
+// taken the marker's press, sent last, it has taken everything before it. The press is
+// watched, not the toggle state: under Wine the toggle bit read after attaching does not
+// always follow the thread's own (measured: half the waits ran into the time limit).
 bool InputDrainWin32::WaitUntilTaken(std::uint32_t timeoutMs) {
     HWND foreground = GetForegroundWindow();
     if (foreground == nullptr) return true;
@@ -58,16 +60,23 @@ bool InputDrainWin32::WaitUntilTaken(std::uint32_t timeoutMs) {
     if (thread == 0 || thread == self) return true;
     const ThreadInputLink link(self, thread);
     if (!link.Attached()) return RoundTrip(foreground, timeoutMs);
-    const SHORT before = GetKeyState(kMarkerKey);
+    // A marker left down (its release not taken after an earlier time-out) must be seen
+    // coming up first, or its old press would count as the new one.
+    bool sawUp = (GetKeyState(kMarkerKey) & kDownBit) == 0;
+    if (!sawUp) keybd_event(kMarkerKey, 0, KEYEVENTF_KEYUP, kOwnInputTag);
     keybd_event(kMarkerKey, 0, 0, kOwnInputTag);
-    keybd_event(kMarkerKey, 0, KEYEVENTF_KEYUP, kOwnInputTag);
     const DWORD start = GetTickCount();
+    bool taken = false;
     for (;;) {
-        // Pressed and released again as that thread saw it; a key state left down by an
-        // earlier marker whose release was never taken comes up here too.
-        const SHORT now = GetKeyState(kMarkerKey);
-        if (now != before && (now & kDownBit) == 0) return true;
-        if (GetTickCount() - start >= timeoutMs) return false;
+        const bool down = (GetKeyState(kMarkerKey) & kDownBit) != 0;
+        if (!down) sawUp = true;
+        if (down && sawUp) {
+            taken = true;
+            break;
+        }
+        if (GetTickCount() - start >= timeoutMs) break;
         WaitOneTick();
     }
+    keybd_event(kMarkerKey, 0, KEYEVENTF_KEYUP, kOwnInputTag);
+    return taken;
 }
