@@ -66,7 +66,8 @@ int Dispatcher::ShowPopupMenu() {
     const int chosen = ui_.ShowPopupMenu(runRecord_, fromTrayIcon_);
     flags_.popupShowing = false;
     StepBack(ui_, aside, true);
-    if (aside.trayOrHidden) return chosen;
+    // In the tray or hidden too: with no window of ours left to take the activation, the
+    // system may give it to no window at all, and the chosen macro would type into nothing.
     targetWindow_ = windows_.TopLevelOf(targetWindow_);
     if (targetWindow_ != 0) windows_.FocusHandOver(targetWindow_, options_.needsAttachInput);
     return chosen;

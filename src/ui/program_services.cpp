@@ -28,8 +28,9 @@ ProgramServices::ProgramServices(AppState& app, MainWindow& mainWindow, const Os
       os_(os),
       boxes_(mainWindow.Hwnd()),
       icons_(app.appDir),
-      windows_(os.isNT),
-      input_(std::make_unique<InputSinkWin32>()),
+      systemWindows_(os.isNT),
+      systemInput_(std::make_unique<InputSinkWin32>()),
+      input_(*systemInput_, settle_),
       layout_(std::make_unique<KeyboardLayoutWin32>()),
       views_(std::make_unique<PlaybackViewsWin32>(mainWindow.Hwnd(), windows_, os.needsAttachInput,
                                                   static_cast<HotKeyRelease&>(*this))) {
@@ -37,11 +38,12 @@ ProgramServices::ProgramServices(AppState& app, MainWindow& mainWindow, const Os
     claim_ = std::make_unique<NetworkClaim>(*app.settings, files_, clock_, boxes_, *this);
     presenter_ = std::make_unique<PlaybackPresenter>(*views_, static_cast<ApplicationWindows&>(*this), windows_, *app.settings, os.needsAttachInput,
                                                      flags_.inPause);
-    player_ = std::make_unique<Player>(PlayerServices{*input_, *layout_, clock_, pump_, windows_, *app.settings,
-                                                      *presenter_, *this, static_cast<ApplicationWindows&>(*this),
+    playbackWindows_ = std::make_unique<SettlingPlaybackWindows>(*presenter_, settle_);
+    player_ = std::make_unique<Player>(PlayerServices{input_, *layout_, clock_, pump_, windows_, *app.settings,
+                                                      *playbackWindows_, *this, static_cast<ApplicationWindows&>(*this),
                                                       os.needsAttachInput, AltCodesCompose(),
                                                       static_cast<HotKeyRelease*>(this)});
-    DispatcherParts parts{*app.table, *app.settings, hooks_, windows_, *input_, *layout_, clock_, pump_, *this,
+    DispatcherParts parts{*app.table, *app.settings, hooks_, windows_, input_, *layout_, clock_, pump_, *this,
                           *this,      *this,         *this,  *this,    *this,   *this,   flags_};
     DispatcherOptions options;
     options.needsAttachInput = os.needsAttachInput;
@@ -51,12 +53,12 @@ ProgramServices::ProgramServices(AppState& app, MainWindow& mainWindow, const Os
                                                  *claim_);
     commands_->Install(*player_);
     typeKeys_ = std::make_unique<TypeKeys>(TypeKeyParts{*app.table, *app.settings, *dispatcher_, hooks_, windows_,
-                                                        *input_, *layout_, clock_, pump_, *this, *this, *this, *this,
+                                                        input_, *layout_, clock_, pump_, *this, *this, *this, *this,
                                                         flags_});
     scheduler_ = std::make_unique<Scheduler>(SchedulerParts{*app.table, *app.settings, *dispatcher_, hooks_, windows_,
-                                                            *input_, *layout_, clock_, *this, *this, *this, *this,
+                                                            input_, *layout_, clock_, *this, *this, *this, *this,
                                                             *this});
-    capture_ = std::make_unique<CaptureHost>(app, mainWindow, *this, *macroFile_, hooks_, boxes_, windows_, clock_,
+    capture_ = std::make_unique<CaptureHost>(app, mainWindow, *this, *macroFile_, hooks_, boxes_, systemWindows_, clock_,
                                              os.needsAttachInput);
 }
 
@@ -73,7 +75,7 @@ void ProgramServices::SetHotKeys() { ::SetHotKeys(*app_.table, hooks_); }
 void ProgramServices::ReleaseIcons() { macroFile_->ReleaseIcons(); }
 
 void ProgramServices::DoAMessage(const std::string& title, const std::string& text) {
-    presenter_->DoAMessage(title, text);
+    playbackWindows_->DoAMessage(title, text);
 }
 
 void ProgramServices::BringToFront(HWND window, bool attachInput) {

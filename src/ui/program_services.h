@@ -14,6 +14,8 @@
 #include "core/window_system_win32.h"
 #include "hook/hook_library_win32.h"
 #include "player/application_windows.h"
+#include "player/input_drain_win32.h"
+#include "player/input_settle.h"
 #include "player/playback_presenter.h"
 #include "player/player.h"
 #include "player/tray_indicator.h"
@@ -158,13 +160,20 @@ private:
     MessageBoxesWin32 boxes_;
     Win32IconStore icons_;
     StdFileAccess files_;
-    WindowSystemWin32 windows_;
-    std::unique_ptr<InputSinkWin32> input_;
+    WindowSystemWin32 systemWindows_;
+    std::unique_ptr<InputSinkWin32> systemInput_;
+    // Everything below sends input and moves the focus through these, so that the input
+    // sent so far has reached its window before one of ours shows or takes the focus.
+    InputDrainWin32 drain_;
+    InputSettle settle_{drain_};
+    SettlingWindowSystem windows_{systemWindows_, settle_};
+    SettlingInputSink input_;
     std::unique_ptr<KeyboardLayoutWin32> layout_;
     std::unique_ptr<PlaybackViewsWin32> views_;
     std::unique_ptr<MacroFile> macroFile_;
     std::unique_ptr<NetworkClaim> claim_;
     std::unique_ptr<PlaybackPresenter> presenter_;
+    std::unique_ptr<SettlingPlaybackWindows> playbackWindows_;
     std::unique_ptr<Player> player_;
     std::unique_ptr<Dispatcher> dispatcher_;
     std::unique_ptr<SystemCommandFamilies> systemCommands_;

@@ -23,6 +23,8 @@ bool ProgramServices::PlayWave(const std::string& path, bool wait) {
 void ProgramServices::MenuTopWindow() { dispatcher_->MenuTopWindow(); }
 
 int ProgramServices::ShowPopupMenu(const MacroRecord& menu, bool fromTrayIcon) {
+    // The keys a TypeKey's erasing or the macro before sent belong to the window they went to.
+    settle_.Settle();
     const PopupMenuOptions options = MenuOptionsOf(menu);
     std::vector<PopupMenuRow> rows;
     // Each item's icon stretched to the menu's size; the copies live as long as the window.

@@ -237,12 +237,17 @@ TEST_F(PopupTest, MenuItselfTakesNoHandshake) {
     EXPECT_TRUE(player.played.empty());
 }
 
-TEST_F(PopupTest, TrayModeShowsAndHidesTheTaskbarWindowOnly) {
+// The main window stays as it is; the window in front gets the focus back, or the chosen
+// macro would play into no window.
+TEST_F(PopupTest, TrayModeShowsAndHidesTheTaskbarWindowAndHandsTheFocusBack) {
     settings->UseTray = 1;
-    dispatcher->OnHotKey(kCode, parent);
+    ui.popupChoices = {item};
+    dispatcher->OnHotKey(kCode, child);
     EXPECT_EQ(ui.log,
               (std::vector<std::string>{"ShowTaskbarWindow", "ShowPopupMenu Menu", "HideTaskbarWindow"}));
-    EXPECT_TRUE(desk.log.empty());
+    EXPECT_EQ(desk.log, std::vector<std::string>{"focus " + std::to_string(parent)});
+    EXPECT_EQ(player.PlayedRecords(), std::vector<int>{item});
+    EXPECT_EQ(player.played[0].targetWindow, parent);
 }
 
 TEST_F(PopupTest, ChosenPopupMenuOpensItsOwnMenuNext) {

@@ -361,10 +361,12 @@ class TargetProgram(WineProgram):
     # The last field: when the target's message loop took the message, in microseconds.
     KEY_LINE = re.compile(r"^(WM_\w+) (vk|char)=0x([0-9a-f]+) scan=0x([0-9a-f]+)(?: t=(\d+))?$")
 
-    def __init__(self, folder, title="TPW Target"):
+    def __init__(self, folder, title="TPW Target", hang=False):
+        """With `hang` the window stops taking messages for 30 s once it is typed a "~"."""
         self.title = title
         self.log = LogFile(os.path.join(folder, "target-%d.log" % time.monotonic_ns()))
-        super().__init__(os.path.join(folder, "tpwtarget.exe"), [windows_path(self.log.path), title], cwd=folder)
+        args = [windows_path(self.log.path), title] + (["hang"] if hang else [])
+        super().__init__(os.path.join(folder, "tpwtarget.exe"), args, cwd=folder)
         ready = self.log.wait_for(r"^ready hwnd=(\d+) edit=(\d+)", timeout=20)
         if not ready:
             self.kill()

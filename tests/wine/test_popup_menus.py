@@ -8,7 +8,7 @@ import unittest
 
 import harness
 from harness import Probe, TargetProgram, WineProgram, hold_accessible, read_accessible, wait_until, windows_path
-from product import ProductTestCase, make_macro_file
+from product import ProductTestCase, ensure_setting, make_macro_file
 
 MENU_KEY = "ctrl+alt+shift+m"
 TOP_KEY = "ctrl+alt+shift+t"
@@ -120,6 +120,72 @@ class PopupMenus(ProductTestCase):
         self.desktop.key(TOP_KEY)
         self.assertIsNotNone(self.app.probe.wait_window("Warning"), "no warning")
         self.assertFalse(self.app.probe.visible(MENU))
+
+
+class MenuAfterStartupAndTypeKey(ProductTestCase):
+    """The report's macro file: a start-up macro and a TypeKey play into notepad, then the
+    menu's hot key; its key "0" plays the first item into notepad, with the main window
+    shown or the program in the tray, with the menu brought to the front or not."""
+
+    NOTEPAD = "Untitled - Notepad"
+    FILE = [
+        "Startup Note|Window|timed|Notepad|1|Started.|sched=type:0",
+        "Signature|Global|typekey||1|Best regards|typekey=sig",
+        "Pick|Popup|Ctrl+Alt+Shift+R||1||menu=4,5|typekey=N30|icon=MENU",
+        "First Item|Global|none||1|One",
+        "Second Item|Global|none||1|Two",
+    ]
+
+    def notepad_text(self, app):
+        return (app.probe.text(self.NOTEPAD) or "").replace("\r\r\n", "\r\n")
+
+    def wait_notepad(self, app, expected, timeout=20.0):
+        wait_until(lambda: self.notepad_text(app) == expected, timeout)
+        return self.notepad_text(app)
+
+    def test_number_key_plays_the_first_item_into_notepad(self):
+        cases = [("main window shown", False, False), ("main window shown, menu focused", False, True),
+                 ("in the tray, menu focused", True, True)]
+        for name, tray, focus_menu in cases:
+            with self.subTest(name):
+                self._remove_settings()
+                if tray:
+                    ensure_setting("Misc", "Use Tray", "Yes")
+                make_macro_file(self.program_file("TAPWR.TPW"), self.FILE)
+                notepad = self.keep(WineProgram("notepad"))
+                try:
+                    self.play_the_report(notepad, focus_menu)
+                finally:
+                    notepad.kill()
+
+    def play_the_report(self, notepad, focus_menu):
+        app = self.start()
+        try:
+            self.assertIsNotNone(app.probe.wait_window(self.NOTEPAD))
+            self.assertTrue(app.probe.front(self.NOTEPAD))
+            self.desktop.focus(self.NOTEPAD)
+            self.assertEqual(self.wait_notepad(app, "Started."), "Started.", "the start-up macro did not play")
+            self.settle()
+            self.desktop.type("sig")
+            # The TypeKey sometimes erases three characters of "Started." too (a fault of its
+            # own, seen in about half the runs of this file): the menu is what is checked here.
+            typed = wait_until(lambda: self.notepad_text(app).endswith("Best regards")
+                               and self.notepad_text(app), 20.0)
+            self.assertTrue(typed, "the TypeKey did not play: %r" % self.notepad_text(app))
+            self.settle()
+            self.assertEqual(self.notepad_text(app), typed)
+
+            self.desktop.key("ctrl+alt+shift+r")
+            self.assertIsNotNone(app.probe.wait_window(MENU), "the menu did not appear")
+            self.assertTrue(wait_until(lambda: app.probe.visible(MENU), 10.0))
+            if focus_menu:
+                self.desktop.focus(MENU)
+            self.desktop.key("0")
+            self.assertTrue(wait_until(lambda: not app.probe.visible(MENU), 10.0), "the key 0 chose nothing")
+            self.assertEqual(self.wait_notepad(app, typed + "One"), typed + "One")
+        finally:
+            app.close()
+            app.kill()
 
 
 class BuildMacroMenu(ProductTestCase):

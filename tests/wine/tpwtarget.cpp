@@ -2,7 +2,9 @@
 // with an edit control. Every key message its thread receives is written to the
 // log file named on the command line; what was typed stays readable through
 // WM_GETTEXT of the edit control.
-//   tpwtarget.exe <log file> [window title]
+//   tpwtarget.exe <log file> [window title] [hang]
+// With "hang" the window stops taking messages for kHangMs once it is typed a "~" (a
+// program that hangs while input is queued for it).
 #include <windows.h>
 
 #include <cstdlib>
@@ -14,6 +16,7 @@ namespace {
 constexpr char kClassName[] = "TpwTargetWindow";
 constexpr char kDefaultTitle[] = "TPW Target";
 constexpr int kEditId = 100;
+constexpr DWORD kHangMs = 30000;
 
 struct TargetWindow {
     HWND edit = nullptr;
@@ -87,6 +90,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     SetProcessDPIAware();
     LineLog log(__argc > 1 ? __argv[1] : nullptr);
     const char* title = __argc > 2 ? __argv[2] : kDefaultTitle;
+    const bool hangs = __argc > 3 && lstrcmpA(__argv[3], "hang") == 0;
 
     WNDCLASSEXA windowClass{};
     windowClass.cbSize = sizeof(windowClass);
@@ -113,6 +117,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
             log.Line("click x=%ld y=%ld", static_cast<long>(message.pt.x), static_cast<long>(message.pt.y));
         TranslateMessage(&message);
         DispatchMessageA(&message);
+        if (hangs && message.message == WM_CHAR && message.wParam == '~') {
+            log.Line("hang");
+            Sleep(kHangMs);
+        }
     }
     return 0;
 }
