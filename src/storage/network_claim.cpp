@@ -54,22 +54,28 @@ bool NetworkClaim::FileInUse() {
     return !TakeClaim();
 }
 
-// The holder ended without releasing, possibly after writing the macro file: our index
-// may be stale, so the claim is cleared with the counter raised (every other user
-// reloads too), this process reloads, and the user repeats the command on the fresh
-// list, as after any change by another user.
+// The holder ended without releasing: its claim is taken over as a fresh one and the
+// command goes on. The holder may have written the macro file before it went, so the
+// release counts a change and every other user reloads; our own writes meanwhile are
+// guarded by the checks that the records they change are still the ones loaded.
 bool NetworkClaim::TakeOverAbandoned() {
-    stampSeen_ = false;
-    syncRecord_.ChangeCounter += 1;
-    syncRecord_.ClaimState = static_cast<std::uint16_t>(ClaimState::Free);
-    if (!WriteSync()) {
-        ReportWriteFailure();
+    if (syncRecord_.ChangeCounter != lastCounterSeen_) {
+        // Changed by someone before the claim was left: our list is known to be old. The
+        // claim is cleared, we reload, and the user repeats the command on the fresh list.
+        stampSeen_ = false;
+        syncRecord_.ClaimState = static_cast<std::uint16_t>(ClaimState::Free);
+        if (!WriteSync()) {
+            ReportWriteFailure();
+            return true;
+        }
+        lastCounterSeen_ = syncRecord_.ChangeCounter;
+        boxes_.Show("Notice", kFileChangedText);
+        host_.ReloadShared();
         return true;
     }
-    lastCounterSeen_ = syncRecord_.ChangeCounter;
-    boxes_.Show("Notice", kFileChangedText);
-    host_.ReloadShared();
-    return true;
+    if (!TakeClaim()) return true;
+    changedWhileHeld_ = true;
+    return false;
 }
 
 bool NetworkClaim::TakeClaim() {
