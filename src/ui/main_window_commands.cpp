@@ -379,6 +379,7 @@ void MainWindow::DoCopyOrMove(bool move) {
         return;
     }
     const std::uint16_t oldCode = HotKeyCodeOf(record);
+    const OpenedMacro opened = OpenedAs(*k, record);
     CopyMoveRequest request{&t, &services_->Hooks(), *k, move,
                             CopyMoveHeading(move, oldCode, ReadShortString(record.TypeKeyText)), NowLocal()};
     const DialogOpenMark open(dialogOpen_);
@@ -386,7 +387,7 @@ void MainWindow::DoCopyOrMove(bool move) {
     SetLastModified(record, ToDateTime(NowLocal()));
     const bool timed = HotKeyCodeOf(record) == HK_TIMED;
     if (move) {
-        if (!services_->File().WriteRecord(*k, record)) return;
+        if (!services_->File().WriteOpenedRecord(opened, record)) return;
         claim.Changed();
         AfterChange(*k, timed || oldCode == HK_TIMED, true);
         if (IsKind(record, MacroKind::PopupMenu)) services_->RebuildMenuTrayIcons();
@@ -443,6 +444,7 @@ void MainWindow::DoModifyMenu() {
         services_->Boxes().Show("Error", "The macro could not be read from the macro file.");
         return;
     }
+    const OpenedMacro opened = OpenedAs(*k, record);
     std::vector<MacroRecord> file(static_cast<std::size_t>(app_.table->Count));
     for (int m = 1; m <= app_.table->Count; ++m) services_->File().ReadRecord(m, file[static_cast<std::size_t>(m - 1)]);
     BuildMenuRequest menu{&file, false, HotKeyName(HotKeyCodeOf(record)), app_.appDir + "\\Icons"};
@@ -451,7 +453,7 @@ void MainWindow::DoModifyMenu() {
     const bool saved = ShowBuildMenu(hwnd_, services_->Windows(), menu, record, tray);
     if (saved) {
         SetLastModified(record, ToDateTime(NowLocal()));
-        if (!services_->File().WriteRecord(*k, record)) return;
+        if (!services_->File().WriteOpenedRecord(opened, record)) return;
         claim.Changed();
         AfterChange(*k, false, false);
     }
