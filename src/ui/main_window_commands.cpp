@@ -215,6 +215,10 @@ void MainWindow::DoClear() {
     const int row = selectedRow_;
     const std::uint16_t code = t.HotKeys[*k - 1];
     const std::string typeKey = TypeKeyTextOf(*app_.settings, *k);
+    // The questions pump messages: a macro ("<MACDEL:") may change the list meanwhile.
+    const std::string nickname = Nickname(*app_.settings, *k);
+    const int count = t.Count;
+    const auto moved = [&] { return t.Count != count || Nickname(*app_.settings, *k) != nickname; };
     if (!boxes.AskYesNo("Delete", RemoveQuestion(code, typeKey))) return;
     bool inMenu = false;
     bool anyMenu = false;
@@ -227,6 +231,12 @@ void MainWindow::DoClear() {
             inMenu = inMenu || MenuItemOf(menu, i) == *k;
     }
     if (inMenu && !boxes.AskYesNo("Delete", RemoveFromMenuQuestion(code, typeKey))) return;
+    if (moved()) {
+        boxes.Show("Error", "The list of macros changed while you were asked, so nothing was removed.  Please "
+                            "select the macro again.");
+        FillList();
+        return;
+    }
     const bool wasMenu = t.Kinds[*k - 1] == static_cast<std::uint16_t>(MacroKind::PopupMenu);
     const bool removed = DeleteMacroRecord(services_->File(), t, services_->Hooks(), *k);
     // Even a refused delete may have renumbered a menu: the claim reports a change either way.

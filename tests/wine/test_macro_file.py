@@ -56,8 +56,11 @@ class MacroFileAtStart(ProductTestCase):
         semaphore = "TpwTestLock%d" % os.getpid()
         locker = self.keep(WineProgram(os.path.join(self.program, "tpwprobe.exe"),
                                        ["lock", self.win_path(path), semaphore], cwd=self.program))
-        self.assertIsNotNone(wait_until(lambda: "locked" in open(locker.output_path, encoding="latin-1").read(),
-                                        20.0), "the file could not be locked")
+
+        def locked():
+            with open(locker.output_path, encoding="latin-1") as out:
+                return "locked" in out.read()
+        self.assertIsNotNone(wait_until(locked, 20.0), "the file could not be locked")
 
         app = self.start(wait_file=None)
         self.dismiss_error()  # the file could not be read
