@@ -103,6 +103,7 @@ TimerEntry EntryOf(int k, const MacroRecord& record, double now) {
     e.entryYear = SchedYearOf(record);
     e.timeOfDay = TimeOfDay(record.SchedHour, record.SchedMinute, record.SchedPM != 0);
     e.intervalBase = now;
+    e.armed = OpenedAs(k, record);
     return e;
 }
 
@@ -196,6 +197,7 @@ std::uint32_t Scheduler::CheckSeconds() const {
 }
 
 void Scheduler::CheckAndSetTime() {
+    ++generation_;
     entries_.clear();
     bool idleNeeded = false;
     const double now = ToDateTime(parts_.clock.Now());
@@ -226,12 +228,23 @@ void Scheduler::CheckOutTimerMacros() {
     if (busy_) return;
     busy_ = true;
     const CheckMoment now = MomentOf(parts_.clock.Now());
-    // By index: a playing macro may rebuild the list.
+    // A playing macro may rebuild the list (it removed or switched macros, or opened
+    // another file): the check then goes over the new list from its start, and a macro
+    // that already ran in this check does not run again.
+    std::vector<OpenedMacro> ran;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         TimerEntry& entry = entries_[i];
         if (!EntryFires(entry, last_, now, idleSeconds_)) continue;
+        const OpenedMacro armed = entry.armed;
+        const bool again = std::any_of(ran.begin(), ran.end(), [&](const OpenedMacro& done) {
+            return done.nickname == armed.nickname && done.lastModified == armed.lastModified;
+        });
+        if (again) continue;
+        ran.push_back(armed);
         if (entry.entryKind == static_cast<std::uint16_t>(SchedKind::TimeOut)) idleSeconds_ = 0;
-        RunScheduled(entry.entryMacro, false);
+        const std::uint32_t generation = generation_;
+        RunScheduled(armed.k, &armed, false);
+        if (generation_ != generation) i = static_cast<std::size_t>(-1);  // the loop's ++ starts at 0
     }
     last_ = now;
     busy_ = false;
@@ -244,16 +257,19 @@ void Scheduler::DoStartUpMacros() {
         if (parts_.table.Actives[k - 1] != 1 || parts_.table.HotKeys[k - 1] != HK_TIMED) continue;
         if (!parts_.records.ReadRecord(k, record)) continue;
         if (SchedTypeOf(record) != static_cast<std::uint16_t>(SchedKind::AtStartup)) continue;
-        if (!RunScheduled(k, true)) return;
+        if (!RunScheduled(k, nullptr, true)) return;
     }
 }
 
 // False when the macro's window or program could not be brought to the front.
-bool Scheduler::RunScheduled(int k, bool fromStartup) {
+bool Scheduler::RunScheduled(int k, const OpenedMacro* armed, bool fromStartup) {
     if (parts_.player.MacroRunning()) return true;
     Dispatcher& dispatcher = parts_.dispatcher;
     MacroRecord& record = dispatcher.RunRecord();
     if (!parts_.records.ReadRecord(k, record)) return true;
+    // Another macro in the armed one's place (the file changed since the list was built)
+    // never runs on the armed one's schedule.
+    if (armed != nullptr && !IsOpenedMacro(*armed, record)) return true;
 
     WindowId target = parts_.windows.Foreground();
     const std::string scope = ReadShortString(record.ScopeText);

@@ -13,6 +13,7 @@
 #include "core/window_system.h"
 #include "storage/activation_table.h"
 #include "storage/macro_record.h"
+#include "storage/opened_macro.h"
 
 class Dispatcher;
 
@@ -28,6 +29,8 @@ struct TimerEntry {
     std::uint16_t entryYear = 0;
     double timeOfDay = 0;     // fraction of a day
     double intervalBase = 0;  // date-time
+    // The macro armed at entryMacro: a run plays it only while that record is still it.
+    OpenedMacro armed;
 };
 
 // One check's view of the clock.
@@ -100,12 +103,14 @@ public:
     std::uint32_t IdleSeconds() const { return idleSeconds_; }
 
 private:
-    bool RunScheduled(int k, bool fromStartup);
+    // `armed`: a timed run, which plays record k only while it is still the armed macro.
+    bool RunScheduled(int k, const OpenedMacro* armed, bool fromStartup);
     std::uint32_t CheckSeconds() const;
 
     SchedulerParts parts_;
     std::vector<TimerEntry> entries_;
     CheckMoment last_;
     bool busy_ = false;
+    std::uint32_t generation_ = 0;  // counts the rebuilds of entries_
     std::uint32_t idleSeconds_ = 0;
 };

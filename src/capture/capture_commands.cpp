@@ -3,6 +3,15 @@
 #include "core/short_string.h"
 #include "storage/hot_key_codes.h"
 #include "storage/macro_record_fields.h"
+#include "storage/opened_macro.h"
+
+namespace {
+
+constexpr char kRecaptureMovedText[] =
+    "This macro was changed or removed by another user or by a macro while the capture form was open, so "
+    "nothing was captured.  Please select the macro again.";
+
+}  // namespace
 
 std::string HotKeyLabelOf(const MacroRecord& record) {
     const std::uint16_t code = HotKeyCodeOf(record);
@@ -70,6 +79,7 @@ RecaptureResult RecaptureMacro(int selected, CaptureCommandParts& parts) {
     if (!claim.Held()) return {};
     MacroRecord record{};
     if (!parts.macros.ReadRecord(selected, record)) return {};
+    const OpenedMacro opened = OpenedAs(selected, record);
     CaptureMacroInputs inputs;
     inputs.macro = selected;
     inputs.exists = true;
@@ -79,7 +89,15 @@ RecaptureResult RecaptureMacro(int selected, CaptureCommandParts& parts) {
     inputs.windowTitles = parts.windowTitles;
     CaptureMacroModel model(parts.table, parts.settings, inputs);
     const std::optional<DialogCaptureRequest> request = parts.form.Show(model);
-    if (!request || !parts.run.BeginDialogCapture(*request, record)) return {};
+    if (!request) return {};
+    // The form pumps messages: a macro may have removed an earlier one meanwhile, and the
+    // capture would then be stored over another macro.
+    MacroRecord now{};
+    if (!parts.macros.ReadRecord(selected, now) || !IsOpenedMacro(opened, now)) {
+        parts.boxes.Show("Error", kRecaptureMovedText);
+        return {};
+    }
+    if (!parts.run.BeginDialogCapture(*request, record)) return {};
     RecaptureResult result;
     result.macro = selected;
     result.written = parts.macros.WriteRecord(selected, record);

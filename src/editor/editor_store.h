@@ -3,6 +3,7 @@
 #include "storage/macro_file.h"
 #include "storage/shared_file_claim.h"
 
-// Over record k, or appended as a new macro (k = -1, made active). False when the claim was
-// refused or the write failed (the user has been told either way).
-bool StoreEditedMacro(MacroFile& file, SharedFileClaim& claim, int k, MacroRecord& record);
+// Over the macro that was opened, while record opened.k is still that macro, or appended as a
+// new macro (opened.k = -1, made active). False when the claim was refused, the macro moved or
+// the write failed (the user has been told each time).
+bool StoreEditedMacro(MacroFile& file, SharedFileClaim& claim, const OpenedMacro& opened, MacroRecord& record);

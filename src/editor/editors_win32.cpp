@@ -14,8 +14,14 @@ EditOutcome EditIn(ShowEditor show, HWND owner, EditorServices& services, MacroF
         EditorMessage(owner, services, "Error", "The macro could not be read from the macro file.");
         return outcome;
     }
+    // What was opened, so that a save never lands on another macro that took its place.
+    OpenedMacro opened;
+    opened.k = -1;
+    if (k >= 0) opened = OpenedAs(k, record);
     EditRequest storing = request;
-    storing.store = [&file, &claim, k](MacroRecord& edited) { return StoreEditedMacro(file, claim, k, edited); };
+    storing.store = [&file, &claim, opened](MacroRecord& edited) {
+        return StoreEditedMacro(file, claim, opened, edited);
+    };
     outcome.saved = show(owner, services, storing, record);
     outcome.written = outcome.saved;
     outcome.scheduled = outcome.written && request.type == ActivationType::Schedule;

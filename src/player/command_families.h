@@ -80,6 +80,7 @@ private:
     // The file's bytes without a final end-of-file mark; false when it cannot be read.
     bool ReadTextFile(std::string_view path, std::string& text);
     TokenOutcome PlayNested(Player& player, const std::string& text);
+    TokenOutcome PlayClipboardText(Player& player, const std::string& text);
 
     CommandServices services_;
 };

@@ -118,8 +118,35 @@ void Player::SetFamilyHandler(TokenFamily family, TokenFamilyHandler* handler) {
     handlers_[static_cast<std::size_t>(family)] = handler;
 }
 
+namespace {
+
+// What text from the clipboard may do beyond being typed.
+bool RunsInTypedText(TokenFamily family) {
+    switch (family) {
+        case TokenFamily::Literal:
+        case TokenFamily::Key:
+        case TokenFamily::Modifier:
+        case TokenFamily::Speed:
+        case TokenFamily::Repeat: return true;
+        default: return false;
+    }
+}
+
+}  // namespace
+
+void Player::DoTypedText(std::string_view text) {
+    const bool outer = typedTextOnly_;
+    typedTextOnly_ = true;
+    DoMacro(text, 1, 1, 1, false);
+    typedTextOnly_ = outer;
+}
+
 // The one dispatch point of the vocabulary.
 TokenOutcome Player::Execute(ScriptLevel& level, const Token& token) {
+    if (typedTextOnly_ && !RunsInTypedText(token.family)) {
+        for (char c : level.text.substr(token.start, token.length)) TypeCharacter(level, c);
+        return TokenOutcome::Continue;
+    }
     switch (token.family) {
         case TokenFamily::Literal:
             TypeCharacter(level, level.text[token.start]);

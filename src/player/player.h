@@ -84,6 +84,10 @@ public:
     // One script level: `count` passes over `text`.
     void DoMacro(std::string_view text, std::int32_t count, std::int32_t counterStart, std::int32_t counterStep,
                  bool restoreAtEnd);
+    // Text that comes from outside the macro (the clipboard) as one nested level: its
+    // keys, modifiers, delays, speed and repeats play; every other command in it is
+    // typed as it reads, so copied text can never start programs or change files.
+    void DoTypedText(std::string_view text);
     // The tray icon's right click and the hook library's abort message.
     void RequestAbort();
     // A command's own failure message ending in " Macro will abort.": no "Macro Abort" follows.
@@ -140,6 +144,7 @@ private:
     MacroInHand macro_;
     bool abortReported_ = false;
     int depth_ = 0;
+    bool typedTextOnly_ = false;  // inside DoTypedText, also in its repeats
     struct OneShots {
         bool shiftOn = false, ctrlOn = false, altOn = false;
     } handedOneShots_;  // from the level that starts a nested one, to its first pass

@@ -41,8 +41,8 @@ TokenOutcome ClipboardCommands::Execute(Player& player, ScriptLevel& level, cons
             clipboard.SetText(std::string(token.texts[0]));
             player.PauseForNoSpeed(0.05);
             break;
-        case TokenId::ClipType: return PlayNested(player, clipboard.GetText());
-        case TokenId::ClipTypeInline: return PlayNested(player, WithoutLineBreaks(clipboard.GetText()));
+        case TokenId::ClipType: return PlayClipboardText(player, clipboard.GetText());
+        case TokenId::ClipTypeInline: return PlayClipboardText(player, WithoutLineBreaks(clipboard.GetText()));
         case TokenId::ClipFile: {
             std::string text;
             if (!ReadTextFile(PlayerText(token.texts[0]), text)) break;
@@ -78,6 +78,13 @@ bool ClipboardCommands::ReadTextFile(std::string_view path, std::string& text) {
 TokenOutcome ClipboardCommands::PlayNested(Player& player, const std::string& text) {
     if (text.empty()) return TokenOutcome::Continue;
     player.DoMacro(text, 1, 1, 1, false);
+    return player.State().abortRequested ? TokenOutcome::StopLevel : TokenOutcome::Continue;
+}
+
+// Whatever was copied last, from any web page or document: typed, never run.
+TokenOutcome ClipboardCommands::PlayClipboardText(Player& player, const std::string& text) {
+    if (text.empty()) return TokenOutcome::Continue;
+    player.DoTypedText(text);
     return player.State().abortRequested ? TokenOutcome::StopLevel : TokenOutcome::Continue;
 }
 

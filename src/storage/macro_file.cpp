@@ -21,6 +21,12 @@ constexpr std::size_t kActiveOffset = offsetof(MacroRecord, Active);
 constexpr const char* kErrorTitle = "Error";
 constexpr const char* kSaveFailed = "Saving of keystrokes failed.";
 constexpr const char* kCreateFailed = "New file could not be created.";
+// The file on disk no longer has the records the index was built from (another
+// program changed it): a record appended now would sit at another number than the
+// index gives it.
+constexpr const char* kIndexStale =
+    "The macro file has been changed by another program since it was loaded, so this change was not made.  "
+    "Please open the file again.";
 
 // An empty list without a word would look like every macro was lost.
 std::string ReadFailedText(const std::string& path) {
@@ -60,6 +66,8 @@ std::string MacroFile::CurrentFile() const { return ReadShortString(settings_.Cu
 
 LoadStatus MacroFile::LoadMacroFile(const std::string& path) {
     table_.Count = 0;
+    loadFailure_.clear();
+    indexBuilt_ = true;
     ReleaseIcons();
     std::vector<std::uint8_t> bytes;
     std::uint64_t fileSize = 0;
@@ -68,7 +76,8 @@ LoadStatus MacroFile::LoadMacroFile(const std::string& path) {
     if (status != FileStatus::Ok) {
         // Whatever keeps us from reading it, the file is left exactly as it is.
         TpwUpNumKeys(hooks_, table_);
-        boxes_.Show(kErrorTitle, ReadFailedText(path));
+        loadFailure_ = ReadFailedText(path);
+        boxes_.Show(kErrorTitle, loadFailure_);
         return LoadStatus::Unreadable;
     }
 
@@ -94,15 +103,23 @@ LoadStatus MacroFile::LoadMacroFile(const std::string& path) {
 
 LoadStatus MacroFile::ReloadMacroFile() { return LoadMacroFile(CurrentFile()); }
 
+bool MacroFile::RefuseWhenNotLoaded() {
+    if (Loaded()) return false;
+    boxes_.Show(kErrorTitle, loadFailure_);
+    return true;
+}
+
 LoadStatus MacroFile::CreateMacroFile(const std::string& path) {
     const FileStatus created = files_.CreateNew(path);
     if (created == FileStatus::Unavailable) {
         // It appeared after all: someone else's file, which we must not touch.
         TpwUpNumKeys(hooks_, table_);
-        boxes_.Show(kErrorTitle, ReadFailedText(path));
+        loadFailure_ = ReadFailedText(path);
+        boxes_.Show(kErrorTitle, loadFailure_);
         return LoadStatus::Unreadable;
     }
     if (created != FileStatus::Ok) {
+        loadFailure_ = kCreateFailed;
         boxes_.Show(kErrorTitle, kCreateFailed);
         TpwUpNumKeys(hooks_, table_);
         return LoadStatus::NotCreated;
@@ -152,6 +169,15 @@ bool MacroFile::ReadRecord(int k, MacroRecord& record) {
 
 bool MacroFile::WriteRecord(int k, const MacroRecord& record) { return WriteRecordTo(CurrentFile(), k, record); }
 
+bool MacroFile::WriteOpenedRecord(const OpenedMacro& opened, const MacroRecord& record) {
+    if (RefuseWhenNotLoaded()) return false;
+    MacroRecord onDisk{};
+    if (ReadRecord(opened.k, onDisk) && IsOpenedMacro(opened, onDisk)) return WriteRecord(opened.k, record);
+    boxes_.Show(kErrorTitle, kMacroMovedText);
+    if (moved_) moved_();
+    return false;
+}
+
 bool MacroFile::AppendRecord(const MacroRecord& record) { return AppendRecordTo(CurrentFile(), record); }
 
 bool MacroFile::AppendRecordTo(const std::string& path, const MacroRecord& record) {
@@ -165,16 +191,26 @@ bool MacroFile::AppendRecordTo(const std::string& path, const MacroRecord& recor
 }
 
 bool MacroFile::WriteRecordTo(const std::string& path, int k, const MacroRecord& record) {
+    if (RefuseWhenNotLoaded()) return false;
     const bool append = k == -1;
     const int entry = append ? table_.Count : k;
     std::uint64_t records = 0;
     FileStatus status = IsIndexEntry(entry) ? RecordCountOnDisk(path, records) : FileStatus::IoError;
     // A new record goes right after the last whole one (before any ragged tail,
-    // which is kept), and never beyond the 500th position. Should the file have
-    // changed on disk since it was loaded, that is still the end of the file:
-    // nothing already there is overwritten.
+    // which is kept), and never beyond the 500th position. It must land at the
+    // number the index gives it: should the file hold another number of records
+    // than were loaded, it is refused, or a later change of that number would hit
+    // another macro.
+    if (status == FileStatus::Ok && append && records + 1 != static_cast<std::uint64_t>(entry)) {
+        boxes_.Show(kErrorTitle, kIndexStale);
+        return false;
+    }
     std::uint64_t position = append ? records + 1 : static_cast<std::uint64_t>(entry);
     if (status == FileStatus::Ok && (position > records + 1 || position > kMaxMacros)) status = FileStatus::IoError;
+    if (status == FileStatus::Ok && !append && position <= records && !IndexMatchesDisk(path, entry)) {
+        boxes_.Show(kErrorTitle, kIndexStale);
+        return false;
+    }
 
     MacroRecord stored = record;
     std::string iconName;
@@ -198,22 +234,32 @@ bool MacroFile::WriteRecordTo(const std::string& path, int k, const MacroRecord&
 }
 
 FileStatus MacroFile::DeleteRecord(int k) {
+    if (!Loaded()) return FileStatus::Unavailable;
     const std::string path = CurrentFile();
     std::uint64_t records = 0;
     const FileStatus status = RecordCountOnDisk(path, records);
     if (status != FileStatus::Ok) return status;
     if (k < 1 || static_cast<std::uint64_t>(k) > records) return FileStatus::IoError;
+    if (!IndexMatchesDisk(path, k)) {
+        boxes_.Show(kErrorTitle, kIndexStale);
+        return FileStatus::IoError;
+    }
     const std::uint64_t from = (static_cast<std::uint64_t>(k) - 1) * kRecordSize;
     return Splice(path, from, from + kRecordSize, {});
 }
 
 FileStatus MacroFile::SetActiveFlag(int k, std::uint8_t value) {
+    if (!Loaded()) return FileStatus::Unavailable;
     const std::string path = CurrentFile();
     std::uint64_t records = 0;
     const FileStatus status = RecordCountOnDisk(path, records);
     if (status != FileStatus::Ok) return status;
     // Record k must be there to change: an empty or shorter file is a failure, not a success.
     if (k < 1 || static_cast<std::uint64_t>(k) > records) return FileStatus::IoError;
+    if (!IndexMatchesDisk(path, k)) {
+        boxes_.Show(kErrorTitle, kIndexStale);
+        return FileStatus::IoError;
+    }
     const std::uint8_t active = value != 0 ? 1 : 0;
     const std::uint64_t at = (static_cast<std::uint64_t>(k) - 1) * kRecordSize + kActiveOffset;
     return Splice(path, at, at + 1, std::span(&active, 1));
@@ -231,6 +277,23 @@ FileStatus MacroFile::RecordCountOnDisk(const std::string& path, std::uint64_t& 
     const FileStatus status = files_.ReadFile(path, 0, 0, none, fileSize);
     records = fileSize / kRecordSize;
     return status;
+}
+
+// Record k on disk is still the macro that index entry k was filled from: another
+// program may have changed the file since it was loaded, and a change by record number
+// would then hit another macro. (A system macro's nickname in the index is the fixed one.)
+bool MacroFile::IndexMatchesDisk(const std::string& path, int k) {
+    if (!indexBuilt_) return true;  // nothing loaded yet, so nothing to compare with
+    if (!IsIndexEntry(k) || k > table_.Count) return false;
+    std::vector<std::uint8_t> bytes;
+    std::uint64_t fileSize = 0;
+    const std::uint64_t at = (static_cast<std::uint64_t>(k) - 1) * kRecordSize;
+    if (files_.ReadFile(path, at, kMacroRecordSize, bytes, fileSize) != FileStatus::Ok ||
+        bytes.size() != kMacroRecordSize)
+        return false;
+    const MacroRecord onDisk = RecordAt(bytes, 0);
+    if (KindOf(onDisk) != table_.Kinds[k - 1] || HotKeyCodeOf(onDisk) != table_.HotKeys[k - 1]) return false;
+    return IsKind(onDisk, MacroKind::System) || ReadShortString(onDisk.Nickname) == Nickname(settings_, k);
 }
 
 // The file's new content is its bytes before `from`, then `insert`, then its

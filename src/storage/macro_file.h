@@ -7,6 +7,7 @@
 // putting that in its place in one step, so a process killed in the middle of a
 // write or a delete leaves either the old file or the new one, never a mixture.
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 
@@ -18,6 +19,7 @@
 #include "storage/file_access.h"
 #include "storage/icon_store.h"
 #include "storage/macro_record.h"
+#include "storage/opened_macro.h"
 
 enum class LoadStatus : std::uint8_t {
     Loaded,      // every record is in the index; missing system macros were added
@@ -41,6 +43,15 @@ public:
     LoadStatus LoadMacroFile(const std::string& path);
     LoadStatus ReloadMacroFile();
 
+    // After a load that failed (unreadable, or not created) the index does not
+    // describe the file: until a load succeeds every change is refused, so that no
+    // record is written or removed at a position the index got wrong.
+    bool Loaded() const { return loadFailure_.empty(); }
+    // The failed load's message; empty while loaded.
+    const std::string& LoadFailure() const { return loadFailure_; }
+    // True, after telling the user the load's message, while the file is not loaded.
+    bool RefuseWhenNotLoaded();
+
     // The operations below work on Settings CurrentFile; k is the record number.
     // Record k into `record`; false, leaving it as it was, when it cannot be read.
     bool ReadRecord(int k, MacroRecord& record);
@@ -49,6 +60,13 @@ public:
     // updates and publishes entry k. On failure tells the user "Saving of
     // keystrokes failed." and changes nothing.
     bool WriteRecord(int k, const MacroRecord& record);
+    // WriteRecord at opened.k, only while that record is still the macro that was
+    // opened; otherwise the user is told (kMacroMovedText), the moved handler runs
+    // (the list is reloaded) and nothing is written.
+    bool WriteOpenedRecord(const OpenedMacro& opened, const MacroRecord& record);
+    // Run after a save was refused because its macro moved: the program reloads the
+    // list and everything built from it.
+    void SetMovedHandler(std::function<void()> handler) { moved_ = std::move(handler); }
     // The whole of adding a macro: raises Count and publishes it, appends the
     // record, and on failure takes Count back. False (nothing changed, no
     // message) when Count is already 500: callers refuse first with their own.
@@ -70,6 +88,7 @@ private:
     bool WriteRecordTo(const std::string& path, int k, const MacroRecord& record);
     bool AppendRecordTo(const std::string& path, const MacroRecord& record);
     FileStatus RecordCountOnDisk(const std::string& path, std::uint64_t& records);
+    bool IndexMatchesDisk(const std::string& path, int k);
     FileStatus Splice(const std::string& path, std::uint64_t from, std::uint64_t to,
                       std::span<const std::uint8_t> insert);
     IconId IconFor(const MacroRecord& record, std::string& normalisedName);
@@ -82,4 +101,7 @@ private:
     Clock& clock_;
     IconStore& icons_;
     FileAccess& files_;
+    std::string loadFailure_;
+    bool indexBuilt_ = false;  // a load ran: the index is there to be kept in step with the file
+    std::function<void()> moved_;
 };

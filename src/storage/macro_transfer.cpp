@@ -1,21 +1,37 @@
 #include "storage/macro_transfer.h"
 
+#include <cctype>
+
 #include "core/short_string.h"
 #include "storage/macro_record_fields.h"
 
-bool ExportMacros(MacroFile& macroFile, FileAccess& files, const std::string& path,
-                  std::span<const int> selectedRecords) {
+bool SameFileName(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        auto fold = [](char c) {
+            if (c == '/') return '\\';
+            return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        };
+        if (fold(a[i]) != fold(b[i])) return false;
+    }
+    return true;
+}
+
+ExportOutcome ExportMacros(MacroFile& macroFile, FileAccess& files, const std::string& path,
+                           std::span<const int> selectedRecords) {
+    if (SameFileName(path, macroFile.CurrentFile())) return ExportOutcome::OpenFile;
     std::vector<std::uint8_t> content;
     content.reserve(selectedRecords.size() * kMacroRecordSize);
     for (int k : selectedRecords) {
         MacroRecord record;
-        if (!macroFile.ReadRecord(k, record)) return false;
+        if (!macroFile.ReadRecord(k, record)) return ExportOutcome::Failed;
         if (IsKind(record, MacroKind::PopupMenu)) RenumberExportedMenu(record, selectedRecords);
         const auto* p = reinterpret_cast<const std::uint8_t*>(&record);
         content.insert(content.end(), p, p + sizeof record);
     }
     std::unique_ptr<FileReplacement> replacement = files.BeginReplace(path);
-    return replacement && replacement->Write(content) && replacement->Commit();
+    const bool written = replacement && replacement->Write(content) && replacement->Commit();
+    return written ? ExportOutcome::Written : ExportOutcome::Failed;
 }
 
 ImportResult ImportMacros(MacroFile& macroFile, const ActivationTable& table, MessageBoxes& boxes,

@@ -11,11 +11,25 @@
 #include "storage/macro_import.h"
 
 inline constexpr char kExportCreateFailedText[] = "Unable to create export file.";
+inline constexpr char kExportOntoOpenFileText[] =
+    "The macros cannot be exported into the macro file that is open: it would lose every macro it holds.  "
+    "Please choose another file name.";
+
+enum class ExportOutcome : std::uint8_t {
+    Written,
+    OpenFile,  // `path` is the open macro file: refused, nothing written
+    Failed,    // the file could not be written
+};
+
+// Whether two names, as the user may type them, name one file on Windows: letter
+// case and the kind of slash do not count.
+bool SameFileName(const std::string& a, const std::string& b);
 
 // Writes the records `selectedRecords` (in list order) of the open file to a new
-// file at `path`, popup menus renumbered. False when the file could not be written.
-bool ExportMacros(MacroFile& macroFile, FileAccess& files, const std::string& path,
-                  std::span<const int> selectedRecords);
+// file at `path`, popup menus renumbered. Never writes over the open file itself,
+// which would change it behind the list's back.
+ExportOutcome ExportMacros(MacroFile& macroFile, FileAccess& files, const std::string& path,
+                           std::span<const int> selectedRecords);
 
 struct ImportResult {
     int imported = 0;

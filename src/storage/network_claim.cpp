@@ -34,12 +34,14 @@ bool NetworkClaim::FileInUse() {
         return false;
     }
     // The lock is gone before any message is shown: nobody waits on a user reading one.
-    switch (DecideUnderLock()) {
+    const ClaimOutcome outcome = DecideUnderLock();
+    switch (outcome) {
         case ClaimOutcome::Claimed:
+        case ClaimOutcome::TakenOver:
             stampSeen_ = false;
             holding_ = true;
             holders_ = 1;
-            changedWhileHeld_ = false;
+            changedWhileHeld_ = outcome == ClaimOutcome::TakenOver;
             host_.EnableNetTimer(true);
             return false;
         case ClaimOutcome::InUse: return RefuseAsInUse();
@@ -81,17 +83,23 @@ NetworkClaim::ClaimOutcome NetworkClaim::DecideUnderLock() {
     return WriteLocked(*sync) ? ClaimOutcome::Claimed : ClaimOutcome::WriteFailed;
 }
 
-// The holder ended without releasing, possibly after writing the macro file: our index
-// may be stale, so the claim is cleared with the counter raised (every other user
-// reloads too), this process reloads, and the user repeats the command on the fresh
-// list, as after any change by another user.
+// The holder ended without releasing: its claim is taken over as a fresh one and the
+// command goes on. The holder may have written the macro file before it went, so the
+// release counts a change and every other user reloads; our own writes meanwhile are
+// guarded by the checks that the records they change are still the ones loaded.
 NetworkClaim::ClaimOutcome NetworkClaim::TakeOverAbandoned(LockedFile& sync) {
     stampSeen_ = false;
-    syncRecord_.ChangeCounter += 1;
-    syncRecord_.ClaimState = static_cast<std::uint16_t>(ClaimState::Free);
-    if (!WriteLocked(sync)) return ClaimOutcome::WriteFailed;
-    lastCounterSeen_ = syncRecord_.ChangeCounter;
-    return ClaimOutcome::Changed;
+    if (syncRecord_.ChangeCounter != lastCounterSeen_) {
+        // Changed by someone before the claim was left: our list is known to be old. The
+        // claim is cleared, we reload, and the user repeats the command on the fresh list.
+        syncRecord_.ClaimState = static_cast<std::uint16_t>(ClaimState::Free);
+        if (!WriteLocked(sync)) return ClaimOutcome::WriteFailed;
+        lastCounterSeen_ = syncRecord_.ChangeCounter;
+        return ClaimOutcome::Changed;
+    }
+    syncRecord_.ClaimState = static_cast<std::uint16_t>(ClaimState::Claimed);
+    syncRecord_.ClaimStamp = ToDateTime(clock_.Now());
+    return WriteLocked(sync) ? ClaimOutcome::TakenOver : ClaimOutcome::WriteFailed;
 }
 
 bool NetworkClaim::RefuseAsInUse() {

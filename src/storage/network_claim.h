@@ -64,7 +64,8 @@ private:
     bool ReadSync();
     bool ReadLocked(LockedFile& sync);
     bool WriteLocked(LockedFile& sync);
-    enum class ClaimOutcome : std::uint8_t { Claimed, InUse, Changed, WriteFailed };
+    // TakenOver: an abandoned claim became ours; its holder may have written, so the release counts.
+    enum class ClaimOutcome : std::uint8_t { Claimed, TakenOver, InUse, Changed, WriteFailed };
     ClaimOutcome DecideUnderLock();
     bool ReleaseUnderLock(bool counted);
     ClaimOutcome TakeOverAbandoned(LockedFile& sync);

@@ -271,7 +271,7 @@ void MainWindow::ProcessArguments() {
                 startNickname_ = action.text;
                 break;
             case ParamAction::Kind::NetworkMode:
-                services_->Claim().AttachSyncFile(ReadShortString(app_.settings->CurrentFile));
+                services_->Network().AttachSyncFile(ReadShortString(app_.settings->CurrentFile));
                 break;
             case ParamAction::Kind::None: break;
         }
@@ -299,16 +299,17 @@ void MainWindow::OpenMacroFile(const std::string& path) {
     FillList();
 }
 
-void MainWindow::MacroSetChanged() { FillList(); }
-
-// A missing file is created, as the file commands do.
-void MainWindow::SwapMacroFile(const std::string& path) {
-    WriteShortString(app_.settings->CurrentFile, path);
-    LoadCurrentMacroFile();
-    FollowOpenFile();
-    DoCaption();
+// A script removed, switched on or off or added a macro: later record numbers may have
+// moved, so the schedule is armed again and the tray menus are rebuilt from the new list.
+void MainWindow::MacroSetChanged() {
     FillList();
+    services_->RebuildTimers();
+    services_->RebuildMenuTrayIcons();
+    DoCaption();
 }
+
+// A missing file is created, as the file commands do; the file joins the recent files.
+void MainWindow::SwapMacroFile(const std::string& path) { ChangeFile(path, true); }
 
 void MainWindow::LoadCurrentMacroFile() {
     services_->LoadMacroFile(ReadShortString(app_.settings->CurrentFile));
@@ -331,6 +332,8 @@ int MainWindow::InitialShowCommand() const {
 
 void MainWindow::DoCaption() {
     std::string caption = std::string(kProgramTitle) + " (" + captionFileName_ + ")";
+    // An empty list must not pass for an empty file: nothing can be changed until it loads.
+    if (services_ && !services_->File().Loaded()) caption += "    (File Not Loaded)";
     if (app_.settings->ShowDate) {
         char date[64] = {}, time[64] = {};
         GetDateFormatA(LOCALE_USER_DEFAULT, DATE_SHORTDATE, nullptr, nullptr, date, sizeof date);

@@ -215,6 +215,10 @@ void MainWindow::DoClear() {
     const int row = selectedRow_;
     const std::uint16_t code = t.HotKeys[*k - 1];
     const std::string typeKey = TypeKeyTextOf(*app_.settings, *k);
+    // The questions pump messages: a macro ("<MACDEL:") may change the list meanwhile.
+    const std::string nickname = Nickname(*app_.settings, *k);
+    const int count = t.Count;
+    const auto moved = [&] { return t.Count != count || Nickname(*app_.settings, *k) != nickname; };
     if (!boxes.AskYesNo("Delete", RemoveQuestion(code, typeKey))) return;
     bool inMenu = false;
     bool anyMenu = false;
@@ -227,6 +231,12 @@ void MainWindow::DoClear() {
             inMenu = inMenu || MenuItemOf(menu, i) == *k;
     }
     if (inMenu && !boxes.AskYesNo("Delete", RemoveFromMenuQuestion(code, typeKey))) return;
+    if (moved()) {
+        boxes.Show("Error", "The list of macros changed while you were asked, so nothing was removed.  Please "
+                            "select the macro again.");
+        FillList();
+        return;
+    }
     const bool wasMenu = t.Kinds[*k - 1] == static_cast<std::uint16_t>(MacroKind::PopupMenu);
     const bool removed = DeleteMacroRecord(services_->File(), t, services_->Hooks(), *k);
     // Even a refused delete may have renumbered a menu: the claim reports a change either way.
@@ -379,6 +389,7 @@ void MainWindow::DoCopyOrMove(bool move) {
         return;
     }
     const std::uint16_t oldCode = HotKeyCodeOf(record);
+    const OpenedMacro opened = OpenedAs(*k, record);
     CopyMoveRequest request{&t, &services_->Hooks(), *k, move,
                             CopyMoveHeading(move, oldCode, ReadShortString(record.TypeKeyText)), NowLocal()};
     const DialogOpenMark open(dialogOpen_);
@@ -386,7 +397,7 @@ void MainWindow::DoCopyOrMove(bool move) {
     SetLastModified(record, ToDateTime(NowLocal()));
     const bool timed = HotKeyCodeOf(record) == HK_TIMED;
     if (move) {
-        if (!services_->File().WriteRecord(*k, record)) return;
+        if (!services_->File().WriteOpenedRecord(opened, record)) return;
         claim.Changed();
         AfterChange(*k, timed || oldCode == HK_TIMED, true);
         if (IsKind(record, MacroKind::PopupMenu)) services_->RebuildMenuTrayIcons();
@@ -443,6 +454,7 @@ void MainWindow::DoModifyMenu() {
         services_->Boxes().Show("Error", "The macro could not be read from the macro file.");
         return;
     }
+    const OpenedMacro opened = OpenedAs(*k, record);
     std::vector<MacroRecord> file(static_cast<std::size_t>(app_.table->Count));
     for (int m = 1; m <= app_.table->Count; ++m) services_->File().ReadRecord(m, file[static_cast<std::size_t>(m - 1)]);
     BuildMenuRequest menu{&file, false, HotKeyName(HotKeyCodeOf(record)), app_.appDir + "\\Icons"};
@@ -451,7 +463,7 @@ void MainWindow::DoModifyMenu() {
     const bool saved = ShowBuildMenu(hwnd_, services_->Windows(), menu, record, tray);
     if (saved) {
         SetLastModified(record, ToDateTime(NowLocal()));
-        if (!services_->File().WriteRecord(*k, record)) return;
+        if (!services_->File().WriteOpenedRecord(opened, record)) return;
         claim.Changed();
         AfterChange(*k, false, false);
     }

@@ -56,6 +56,8 @@ void MainWindow::ChangeFile(const std::string& path, bool trayIcons) {
     const std::string leaving = ReadShortString(s.CurrentFile);
     WriteShortString(s.CurrentFile, path);
     services_->LoadMacroFile(path);
+    // Claims, change counters and key remapping belong to the file now open.
+    FollowOpenFile();
     if (!trayIcons) services_->ClearMenuTrayIcons();
     services_->SetHotKeys();
     captionFileName_ = CaptionName(path);

@@ -128,6 +128,12 @@ MainWindow::ExistingHandOver MainWindow::ExistingMacroHandOver(HandOverTo to) {
         EditRequest request = EditRequestFor(record, true);
         request.forceSpecific = !IsKind(record, MacroKind::Global) &&
                                 GlobalTakenByAnother(*app_.table, k, HotKeyCodeOf(record));
+        // Stored before the editor closes, and only over the macro that was opened: when
+        // it moved meanwhile the editor stays open with the user's work.
+        const OpenedMacro opened = OpenedAs(k, record);
+        request.store = [this, opened](MacroRecord& edited) {
+            return services_->File().WriteOpenedRecord(opened, edited);
+        };
         return keystrokes ? ShowKeystrokeEditor(hwnd_, editor, request, record)
                           : ShowScriptEditor(hwnd_, editor, request, record);
     };
@@ -149,8 +155,7 @@ void MainWindow::DoEditExisting(HandOverTo to) {
     }
     const std::uint16_t oldCode = HotKeyCodeOf(record);
     const DialogOpenMark open(dialogOpen_);
-    if (!handOver(*k, record)) return;
-    if (!services_->File().WriteRecord(*k, record)) return;
+    if (!handOver(*k, record)) return;  // a save was stored by the editor itself
     claim.Changed();
     AfterChange(*k, oldCode == HK_TIMED || HotKeyCodeOf(record) == HK_TIMED, true);
     services_->RebuildMenuTrayIcons();

@@ -13,7 +13,7 @@
 
 void MainWindow::StartNetworkAndRemap() {
     const Settings& settings = *app_.settings;
-    services_->Claim().AttachSyncFile(ReadShortString(settings.CurrentFile));
+    services_->Network().AttachSyncFile(ReadShortString(settings.CurrentFile));
     remapping_ = std::make_unique<KeyRemapping>(static_cast<std::uint8_t*>(remapArea_.get()), services_->Files(),
                                                 services_->Hooks(), services_->Boxes());
     remapping_->Open(ReadShortString(settings.CurrentFile));
@@ -22,26 +22,27 @@ void MainWindow::StartNetworkAndRemap() {
 void MainWindow::StartAutoSync() {
     const Settings& settings = *app_.settings;
     if (!settings.NetworkMode || !settings.AutoSync) return;
-    services_->Claim().ResetSyncTicks();
+    services_->Network().ResetSyncTicks();
     services_->EnableSyncTimer(true);
 }
 
 // New File, Open File, a recent file, the command line's "/F" and the script's file switch.
 void MainWindow::FollowOpenFile() {
     const std::string file = ReadShortString(app_.settings->CurrentFile);
-    services_->Claim().AttachSyncFile(file);
+    services_->Network().AttachSyncFile(file);
     if (remapping_) remapping_->Open(file);
 }
 
 void MainWindow::ReloadShared() {
     LoadCurrentMacroFile();  // also the popup-menu tray icons and the scheduler's times
+    DoCaption();             // a load that failed, or one that succeeds again, shows there
     if (remapping_) remapping_->Open(ReadShortString(app_.settings->CurrentFile));
     FillList();              // keeps the selected row, or the last one when the list got shorter
 }
 
 void MainWindow::ReleaseNetworkAndRemap() {
     // A claim left behind would keep every other user out for a minute.
-    services_->Claim().ReleaseAll();
+    services_->Network().ReleaseAll();
     services_->EnableSyncTimer(false);
     if (remapping_) remapping_->Release();
 }
@@ -60,9 +61,9 @@ void MainWindow::ShowNetworkDialog() {
     if (browseMode_ || strictBrowseMode_) return;
     Settings& settings = *app_.settings;
     const NetworkOptionsEffect effect = ShowNetworkOptions(hwnd_, services_->Windows(), settings);
-    if (effect.resetSyncTicks) services_->Claim().ResetSyncTicks();
+    if (effect.resetSyncTicks) services_->Network().ResetSyncTicks();
     services_->EnableSyncTimer(effect.syncTimerOn);
-    if (effect.attachSyncFile) services_->Claim().AttachSyncFile(ReadShortString(settings.CurrentFile));
+    if (effect.attachSyncFile) services_->Network().AttachSyncFile(ReadShortString(settings.CurrentFile));
     SaveSettings(profile_, settings, app_.fonts);
 }
 
@@ -93,9 +94,7 @@ void MainWindow::ImportMacros() {
                             services_->Boxes(), services_->SystemTime()};
     const ImportResult result = ShowImportMacros(hwnd_, context);
     if (result.imported == 0) return;
-    FillList();
-    services_->SetHotKeys();
-    // Imported timed macros are scheduled at once, and menus in the tray get their icons.
-    services_->StartScheduler();
-    if (result.rebuildMenuTrayIcons) services_->RebuildMenuTrayIcons();
+    // The list, hot keys, schedule and tray menus are built again from the file as it
+    // now is on disk (also when the open file was its own source).
+    ReloadShared();
 }

@@ -121,9 +121,9 @@ private:
     void FollowNetworkChoice(bool wasNetwork, bool wasAutoSync) {
         const Settings& settings = *w_.app_.settings;
         const bool syncTimerOn = settings.NetworkMode && settings.AutoSync;
-        if (syncTimerOn && !wasAutoSync) w_.services_->Claim().ResetSyncTicks();
+        if (syncTimerOn && !wasAutoSync) w_.services_->Network().ResetSyncTicks();
         w_.services_->EnableSyncTimer(syncTimerOn);
-        if (settings.NetworkMode && !wasNetwork) w_.services_->Claim().AttachSyncFile(ReadShortString(settings.CurrentFile));
+        if (settings.NetworkMode && !wasNetwork) w_.services_->Network().AttachSyncFile(ReadShortString(settings.CurrentFile));
     }
 
     void FillMacroLists(QuickWizardParts& parts) {

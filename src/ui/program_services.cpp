@@ -36,6 +36,9 @@ ProgramServices::ProgramServices(AppState& app, MainWindow& mainWindow, const Os
                                                   static_cast<HotKeyRelease&>(*this))) {
     macroFile_ = std::make_unique<MacroFile>(*app.table, *app.settings, hooks_, boxes_, clock_, icons_, files_);
     claim_ = std::make_unique<NetworkClaim>(*app.settings, files_, clock_, boxes_, *this);
+    writerClaim_ = std::make_unique<LoadedFileClaim>(*macroFile_, *claim_);
+    // A save refused because its macro moved: the list shows the file as it now is.
+    macroFile_->SetMovedHandler([this] { main_.ReloadShared(); });
     presenter_ = std::make_unique<PlaybackPresenter>(*views_, static_cast<ApplicationWindows&>(*this), windows_, *app.settings, os.needsAttachInput,
                                                      flags_.inPause);
     playbackWindows_ = std::make_unique<SettlingPlaybackWindows>(*presenter_, settle_);
@@ -50,7 +53,7 @@ ProgramServices::ProgramServices(AppState& app, MainWindow& mainWindow, const Os
     dispatcher_ = std::make_unique<Dispatcher>(parts, options);
     systemCommands_ = std::make_unique<SystemCommandFamilies>(*player_, hwnd_, windows_, os);
     commands_ = std::make_unique<CommandBridges>(app, mainWindow, *dispatcher_, hooks_, *this, *macroFile_, files_,
-                                                 *claim_);
+                                                 *writerClaim_);
     commands_->Install(*player_);
     typeKeys_ = std::make_unique<TypeKeys>(TypeKeyParts{*app.table, *app.settings, *dispatcher_, hooks_, windows_,
                                                         input_, *layout_, clock_, pump_, *this, *this, *this, *this,

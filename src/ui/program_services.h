@@ -20,6 +20,7 @@
 #include "player/player.h"
 #include "player/tray_indicator.h"
 #include "storage/icon_store_win32.h"
+#include "storage/loaded_file_claim.h"
 #include "storage/macro_file.h"
 #include "storage/network_claim.h"
 #include "storage/std_file_access.h"
@@ -77,8 +78,11 @@ public:
     void StartScheduler() { scheduler_->CheckAndSetTime(); }
     void RestartCheckTimer() { scheduler_->RestartCheckTimer(); }
     WindowSystem& Windows() { return windows_; }
-    // The claim every writer of the macro file takes; the network claim in network mode.
-    NetworkClaim& Claim() { return *claim_; }
+    // The claim every writer of the macro file takes: refused while the file is not
+    // loaded, and the network claim in network mode.
+    SharedFileClaim& Claim() { return *writerClaim_; }
+    // The network claim itself: attaching the sync file, the timers.
+    NetworkClaim& Network() { return *claim_; }
     FileAccess& Files() { return files_; }
     MacroFile& Macros() { return *macroFile_; }
     Clock& SystemTime() { return clock_; }
@@ -172,6 +176,7 @@ private:
     std::unique_ptr<PlaybackViewsWin32> views_;
     std::unique_ptr<MacroFile> macroFile_;
     std::unique_ptr<NetworkClaim> claim_;
+    std::unique_ptr<LoadedFileClaim> writerClaim_;
     std::unique_ptr<PlaybackPresenter> presenter_;
     std::unique_ptr<SettlingPlaybackWindows> playbackWindows_;
     std::unique_ptr<Player> player_;

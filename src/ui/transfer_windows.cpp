@@ -6,6 +6,7 @@
 
 #include "core/help_win32.h"
 #include "core/short_string.h"
+#include "core/unique_handle_win32.h"
 #include "storage/hot_key_codes.h"
 #include "storage/macro_record_fields.h"
 #include "ui/list_box_accessible.h"
@@ -17,6 +18,21 @@ constexpr int kRowHeight = 18;
 constexpr int kIdList = 401, kIdSelectAll = 402, kIdClear = 403, kIdSave = 404, kIdExit = 405, kIdHelp = 406,
               kIdOpen = 407;
 constexpr std::size_t kMaxSourceBytes = 1000 * kMacroRecordSize;
+
+// The same file on disk, whatever the names look like (a short name, another drive
+// letter on the same share): compared by volume and file number. False when either
+// cannot be opened, as a file that does not exist yet cannot be the open one.
+bool SameFileOnDisk(const std::string& a, const std::string& b) {
+    auto identify = [](const std::string& path, BY_HANDLE_FILE_INFORMATION& info) {
+        UniqueFile file(CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        return file && GetFileInformationByHandle(file.get(), &info) != 0;
+    };
+    BY_HANDLE_FILE_INFORMATION first{}, second{};
+    if (!identify(a, first) || !identify(b, second)) return false;
+    return first.dwVolumeSerialNumber == second.dwVolumeSerialNumber &&
+           first.nFileIndexHigh == second.nFileIndexHigh && first.nFileIndexLow == second.nFileIndexLow;
+}
 
 // One list row: the entry's three columns.
 struct Row {
@@ -186,7 +202,14 @@ private:
         dialog.lpstrDefExt = "TPW";
         dialog.Flags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST;
         if (!GetSaveFileNameA(&dialog)) return;
-        if (!ExportMacros(context_.macroFile, context_.files, file, chosen)) {
+        const ExportOutcome outcome = SameFileOnDisk(file, context_.macroFile.CurrentFile())
+                                          ? ExportOutcome::OpenFile
+                                          : ExportMacros(context_.macroFile, context_.files, file, chosen);
+        if (outcome == ExportOutcome::OpenFile) {
+            context_.boxes.Show("Error", kExportOntoOpenFileText);
+            return;
+        }
+        if (outcome != ExportOutcome::Written) {
             context_.boxes.Show("Error", kExportCreateFailedText);
             return;
         }

@@ -286,6 +286,72 @@ TEST_F(SchedulerTest, PlayingMacroSkipsDueEntries) {
     EXPECT_TRUE(player.played.empty());
 }
 
+// What "<MACDEL:" or another user does to the file: record j goes, later ones move down.
+void RemoveRecord(ActivationTable& table, FakeMacroReader& reader, int j) {
+    for (int k = j; k < table.Count; ++k) {
+        table.Kinds[k - 1] = table.Kinds[k];
+        table.Actives[k - 1] = table.Actives[k];
+        table.HotKeys[k - 1] = table.HotKeys[k];
+        reader.records[k] = reader.records[k + 1];
+    }
+    reader.records.erase(table.Count);
+    table.Count -= 1;
+}
+
+std::vector<std::string> Scripts(const FakePlayer& player) {
+    std::vector<std::string> scripts;
+    for (const PlaybackRequest& p : player.played) scripts.push_back(p.script);
+    return scripts;
+}
+
+// The file changed after the list was armed and nobody armed it again: the macro now
+// at the armed record number is another one and must not run on that schedule.
+TEST_F(SchedulerTest, ScheduledRunPlaysOnlyTheMacroThatWasArmed) {
+    AddMacro(MacroKind::Global, 300, "", true, false, "First");
+    AddTimed({SchedKind::Daily, "1111111", 9, 0, false});  // "script 2", at record 2
+    const int other = AddMacro(MacroKind::Global, 301, "", true, false, "Delete everything");
+    SetLastModified(reader.records[other], 46001.25);
+    clock.now = At(2026, 11, 30, 8, 59, 55);
+    scheduler = std::make_unique<Scheduler>(Parts());
+    scheduler->CheckAndSetTime();
+
+    RemoveRecord(*table, reader, 1);  // "Delete everything" is record 2 now
+    clock.now = At(2026, 11, 30, 9, 0, 5);
+    scheduler->CheckOutTimerMacros();
+    EXPECT_TRUE(player.played.empty());
+
+    // Armed again, the timed macro runs from its new place.
+    clock.now = At(2026, 11, 30, 8, 59, 55);
+    scheduler = std::make_unique<Scheduler>(Parts());
+    scheduler->CheckAndSetTime();
+    clock.now = At(2026, 11, 30, 9, 0, 5);
+    scheduler->CheckOutTimerMacros();
+    EXPECT_EQ(Scripts(player), std::vector<std::string>{"script 2"});
+}
+
+// A scheduled macro that removes another ("<MACDEL:") makes the program arm the list
+// again while the check is going over it: every macro due runs once, none is skipped.
+TEST_F(SchedulerTest, ListArmedAgainDuringARunStillRunsEveryDueMacroOnce) {
+    AddTimed({SchedKind::Daily, "1111111", 9, 0, false});  // "script 1", removed by the second
+    AddTimed({SchedKind::Daily, "1111111", 9, 0, false});  // "script 2"
+    AddTimed({SchedKind::Daily, "1111111", 9, 0, false});  // "script 3"
+    for (int k = 1; k <= 3; ++k) {
+        WriteShortString(reader.records[k].Nickname, "Timed " + std::to_string(k));
+        SetLastModified(reader.records[k], 46000.0 + k);
+    }
+    clock.now = At(2026, 11, 30, 8, 59, 55);
+    scheduler = std::make_unique<Scheduler>(Parts());
+    scheduler->CheckAndSetTime();
+    player.duringPlay = [&](const PlaybackRequest& request) {
+        if (request.script != "script 2") return;
+        RemoveRecord(*table, reader, 1);
+        scheduler->CheckAndSetTime();
+    };
+    clock.now = At(2026, 11, 30, 9, 0, 5);
+    scheduler->CheckOutTimerMacros();
+    EXPECT_EQ(Scripts(player), (std::vector<std::string>{"script 1", "script 2", "script 3"}));
+}
+
 struct DescriptionCase {
     const char* name;
     Schedule schedule;

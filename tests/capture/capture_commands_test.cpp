@@ -234,6 +234,27 @@ TEST_F(CaptureCommandsTest, StartingWritesTheRecordBackAndTheEndStoresTheText) {
     EXPECT_EQ(claim_.holders, 0);
 }
 
+// While the form was open a script removed an earlier macro: record k is another macro
+// now, and the capture must not be stored over it.
+TEST_F(CaptureCommandsTest, RecaptureOfAMacroThatMovedWhileTheFormWasOpenIsRefused) {
+    const int k = Add(1, 290, "", "Mine");
+    const int next = Add(1, 291, "", "Theirs");
+    form_.answer = [&](CaptureMacroModel& model) -> std::optional<DialogCaptureRequest> {
+        macros_.records[k] = macros_.records[next];  // "Mine" went; "Theirs" moved down
+        macros_.records.erase(next);
+        return model.Request();
+    };
+    auto parts = Parts();
+    const RecaptureResult result = RecaptureMacro(k, parts);
+    EXPECT_FALSE(result.written);
+    EXPECT_TRUE(macros_.written.empty());
+    EXPECT_EQ(ReadShortString(macros_.records[k].Nickname), "Theirs");
+    EXPECT_FALSE(run_.Capturing());
+    ASSERT_EQ(boxes_.shown.size(), 1u);
+    EXPECT_TRUE(boxes_.shown[0].starts_with("Error: This macro was changed or removed"));
+    EXPECT_EQ(claim_.holders, 0);
+}
+
 TEST_F(CaptureCommandsTest, NewMacroCaptureCountsTheMacro) {
     MacroRecord record{};
     SetHotKeyCode(record, HK_TYPEKEY);

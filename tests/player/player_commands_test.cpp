@@ -272,6 +272,65 @@ TEST(ClipboardTest, ClipTypeExecutesTokensAndClipTypeIJoinsLines) {
     EXPECT_EQ("58", empty.Events());
 }
 
+// Copied text is typed: keys, modifiers, delays, speed and repeats in it play (so a
+// copied "<ENTER>" presses Enter), and every other command in it is typed as it reads,
+// doing nothing else.
+TEST(ClipboardTest, ClipboardTextPlaysOnlyKeysModifiersSpeedAndRepeats) {
+    struct Case {
+        const char* text;
+        bool plays;  // the same as in a script; otherwise typed character by character
+    };
+    const Case cases[] = {
+        {"plain text", true},
+        {"a<ENTER>b<TAB><F5>", true},
+        {"<SHIFT>a<CTLD>c<CTLU><ALT:065>", true},
+        {"<SPEED:02.00>x<DELAY:00.10>y<MSD:0010><SPKEY:0005>", true},
+        {"<REPEAT:0003>z<ENDREP><REP:0002000001000001>n<I><ENDREP>", true},
+        {"<MACRUN:m>", false},
+        {"<MACDEL:m>", false},
+        {"<MACDEACT:m>", false},
+        {"<SWAP:c:\\other.tpw>", false},
+        {"<LAUNCH:calc.exe>", false},
+        {"<WCLS:Notepad>", false},
+        {"<DELFILE:c:\\note.txt>", false},
+        {"<CLIPTYPE>", false},
+        {"<TFILE:c:\\note.txt>", false},
+        {"<BEGCLIP>secret<ENDCLIP>", false},
+        {"<LCLK><MMS:00010,00010>", false},
+        {"<LOGOFF>", false},
+        {"<BEEP>", false},
+        {"<TBOX:<HEAD:t>body>", false},
+        {"<REPEAT:0002><MACDEL:m><ENDREP>", false},  // a repeat does not lift the rule
+    };
+    for (const Case& c : cases) {
+        CommandRig rig;
+        rig.macros.macros = {{"m", "zzz"}};
+        rig.files.files["c:\\note.txt"] = "file";
+        rig.clipboard.text = c.text;
+        rig.Play("<CLIPTYPE>");
+
+        CommandRig expected;
+        expected.macros.macros = {{"m", "zzz"}};
+        if (c.plays) {
+            expected.Play(c.text);
+        } else {
+            const std::string_view repeat = "<REPEAT:0002>";
+            const bool repeated = std::string_view(c.text).starts_with(repeat);
+            const std::string typed = repeated ? "<MACDEL:m><MACDEL:m>" : c.text;
+            for (const char* p = typed.c_str(); *p; ++p) {
+                ScriptLevel level;
+                expected.player.TypeCharacter(level, *p);
+            }
+        }
+        EXPECT_EQ(expected.Events(), rig.Events()) << c.text;
+        if (c.plays) continue;
+        EXPECT_TRUE(rig.macros.log.empty()) << c.text;
+        EXPECT_EQ(rig.macros.macros.size(), 1u) << c.text;
+        EXPECT_TRUE(rig.shell.log.empty() && rig.windowControl.log.empty() && rig.Messages().empty()) << c.text;
+        EXPECT_EQ(rig.clipboard.text, c.text) << c.text;
+    }
+}
+
 TEST(ClipboardTest, ClipFileAndBitmap) {
     CommandRig rig;
     rig.files.files["c:\\note.txt"] = std::string("one\r\ntwo") + '\x1A';

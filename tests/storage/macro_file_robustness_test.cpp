@@ -5,9 +5,11 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "macro_file_fixture.h"
 #include "storage/activation_index.h"
+#include "storage/loaded_file_claim.h"
 
 namespace {
 
@@ -126,6 +128,108 @@ TEST_F(MacroFileTest, FileThatCannotBeCreatedIsReported) {
     EXPECT_EQ(macros.LoadMacroFile(nowhere), LoadStatus::NotCreated);
     EXPECT_EQ(boxes.shown, std::vector<std::string>{"Error: New file could not be created."});
     EXPECT_EQ(table->Count, 0);
+}
+
+// A load that failed leaves an index that does not describe the file: until a load
+// succeeds, every change is refused with the load's message and the file is untouched.
+TEST_F(MacroFileTest, NothingIsWrittenIntoAFileThatDidNotLoad) {
+    struct Case {
+        const char* name;
+        std::function<bool(MacroFile&)> change;  // true when the change claims success
+    };
+    const std::vector<Case> cases = {
+        {"append", [](MacroFile& m) { return m.AppendRecord(MakeMacro("New", 7)); }},
+        {"write", [](MacroFile& m) { return m.WriteRecord(1, MakeMacro("New", 7)); }},
+        {"delete", [](MacroFile& m) { return m.DeleteRecord(1) == FileStatus::Ok; }},
+        {"active flag", [](MacroFile& m) { return m.SetActiveFlag(1, 0) == FileStatus::Ok; }},
+    };
+    for (const Case& c : cases) {
+        const Bytes original = BytesOfRecords(Numbered(3));
+        WriteFileBytes(path, original);
+        files.readStatus = FileStatus::Unavailable;
+        ASSERT_EQ(macros.LoadMacroFile(path), LoadStatus::Unreadable) << c.name;
+        EXPECT_FALSE(macros.Loaded());
+        files.readStatus.reset();  // the other program let go of it meanwhile
+        boxes.shown.clear();
+
+        EXPECT_FALSE(c.change(macros)) << c.name;
+        EXPECT_EQ(ReadFileBytes(path), original) << c.name;
+        EXPECT_EQ(table->Count, 0) << c.name;
+
+        // The claim every command takes refuses with the load's message.
+        LocalFileClaim shared;
+        LoadedFileClaim claim(macros, shared);
+        EXPECT_TRUE(claim.FileInUse()) << c.name;
+        ASSERT_FALSE(boxes.shown.empty()) << c.name;
+        EXPECT_TRUE(boxes.shown.back().starts_with("Error: The macro file " + path + " could not be read."))
+            << c.name;
+
+        // Once a load succeeds, changes go where the index says.
+        boxes.shown.clear();
+        EXPECT_EQ(macros.LoadMacroFile(path), LoadStatus::Loaded) << c.name;
+        EXPECT_TRUE(macros.Loaded());
+        EXPECT_FALSE(claim.FileInUse()) << c.name;
+        EXPECT_TRUE(c.change(macros)) << c.name;
+    }
+}
+
+TEST_F(MacroFileTest, AFileThatCouldNotBeCreatedRefusesChangesWithThatMessage) {
+    WriteShortString(settings->CurrentFile, dir.File("no such folder/TAPWR.TPW"));
+    EXPECT_EQ(macros.ReloadMacroFile(), LoadStatus::NotCreated);
+    boxes.shown.clear();
+    EXPECT_FALSE(macros.AppendRecord(MakeMacro("New", 7)));
+    EXPECT_EQ(boxes.shown, std::vector<std::string>{"Error: New file could not be created."});
+}
+
+// Another program added a macro after we loaded: an append would sit at record 5
+// on disk while the index calls it 4, and a later delete of 4 would remove the
+// other program's macro. It is refused instead.
+TEST_F(MacroFileTest, AppendIsRefusedWhenTheFileNoLongerHasTheLoadedRecords) {
+    std::vector<MacroRecord> records = WriteMacroFile({});
+    macros.LoadMacroFile(path);
+    records.push_back(MakeMacro("Theirs", 9));
+    WriteFileBytes(path, BytesOfRecords(records));
+    const Bytes before = ReadFileBytes(path);
+    boxes.shown.clear();
+
+    EXPECT_FALSE(macros.AppendRecord(MakeMacro("Mine", 7)));
+
+    EXPECT_EQ(ReadFileBytes(path), before);
+    EXPECT_EQ(table->Count, 4);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].starts_with("Error: The macro file has been changed by another program"));
+}
+
+// Another program removed record 5 after we loaded: record 6 on disk is the macro our
+// index calls 7. A change of "record 6" would hit that other macro; it is refused.
+TEST_F(MacroFileTest, ChangesByRecordNumberAreRefusedWhenTheFileNoLongerMatchesTheIndex) {
+    struct Case {
+        const char* name;
+        std::function<bool(MacroFile&)> change;
+    };
+    const std::vector<Case> cases = {
+        {"write", [](MacroFile& m) { return m.WriteRecord(6, MakeMacro("Mine", 8)); }},
+        {"delete", [](MacroFile& m) { return m.DeleteRecord(6) == FileStatus::Ok; }},
+        {"active flag", [](MacroFile& m) { return m.SetActiveFlag(6, 0) == FileStatus::Ok; }},
+    };
+    for (const Case& c : cases) {
+        std::vector<MacroRecord> records = WriteMacroFile(Numbered(3));
+        macros.LoadMacroFile(path);
+        records.erase(records.begin() + 4);
+        WriteFileBytes(path, BytesOfRecords(records));
+        const Bytes before = ReadFileBytes(path);
+        boxes.shown.clear();
+
+        EXPECT_FALSE(c.change(macros)) << c.name;
+
+        EXPECT_EQ(ReadFileBytes(path), before) << c.name;
+        ASSERT_FALSE(boxes.shown.empty()) << c.name;
+        EXPECT_TRUE(boxes.shown[0].starts_with("Error: The macro file has been changed by another program"))
+            << c.name;
+        // Reloaded, the same change goes through.
+        macros.LoadMacroFile(path);
+        EXPECT_TRUE(c.change(macros)) << c.name;
+    }
 }
 
 TEST_F(MacroFileTest, FailingSystemMacroAppendIsReportedOnceAndUndone) {

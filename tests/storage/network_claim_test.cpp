@@ -127,7 +127,8 @@ TEST(NetworkClaim, ClaimDecisionTable) {
     } cases[] = {
         {"free, unchanged", {1, 2, 0.0}, 0, false, "", 0, 1, 1},
         {"held, fresh", {1, 1, 46000.25}, 59999, true, kInUse.c_str(), 0, 1, 1},
-        {"held, stale after 60 s", {1, 1, 46000.25}, 60000, true, kChanged.c_str(), 1, 2, 2},
+        {"held, stale after 60 s", {1, 1, 46000.25}, 60000, false, "", 0, 1, 1},
+        {"held, stale, counter moved", {3, 1, 46000.25}, 60000, true, kChanged.c_str(), 1, 3, 2},
         {"free, counter moved", {6, 2, 0.0}, 0, true, kChanged.c_str(), 1, 6, 2},
     };
     for (const Case& c : cases) {
@@ -202,24 +203,32 @@ TEST(NetworkClaim, LiveClaimIsNeverTakenOverBecauseItsStampMoves) {
     EXPECT_TRUE(a.claim.Holding());
 }
 
-TEST(NetworkClaim, AbandonedClaimIsTakenOverWithAReloadSoNoStaleIndexIsWritten) {
+// A process that dies holding the claim keeps everyone out for a minute, not longer:
+// then the next command takes the claim over and is carried out.
+TEST(NetworkClaim, AbandonedClaimIsTakenOverAndTheCommandGoesOn) {
     FakeFiles files;
     FakeClock clock;
     User a(files, clock), b(files, clock), c(files, clock);
     ASSERT_FALSE(a.claim.FileInUse());
     // A wrote the macro file and died without releasing: the counter never moved.
     EXPECT_TRUE(b.claim.FileInUse());
-    clock.Advance(60000);
-    EXPECT_TRUE(b.claim.FileInUse());
-    EXPECT_EQ(b.boxes.shown.back(), kChanged);
-    EXPECT_EQ(b.host.reloads, 1);
+    EXPECT_EQ(b.boxes.shown.back(), kInUse);
+    clock.Advance(63000);
+    b.boxes.shown.clear();
+    EXPECT_FALSE(b.claim.FileInUse());
+    EXPECT_TRUE(b.boxes.shown.empty());
+    EXPECT_EQ(b.host.reloads, 0);
+    EXPECT_TRUE(b.claim.Holding());
+    EXPECT_TRUE(b.host.netTimer);
+    EXPECT_EQ(OnDisk(files).ClaimState, 1);
+    // Others are kept out by B's claim now.
+    EXPECT_TRUE(c.claim.FileInUse());
+    // A may have written before it died: B's release counts a change even when B wrote
+    // nothing, so everyone else reloads.
+    b.claim.ReleaseSyncFile(false);
     EXPECT_EQ(OnDisk(files), (SyncRecord{2, 2, OnDisk(files).ClaimStamp}));
-    // Everyone else learns that the file may have changed.
     EXPECT_TRUE(c.claim.ChangeCounterMoved());
     EXPECT_FALSE(b.claim.ChangeCounterMoved());
-    // B's repeated command claims normally.
-    EXPECT_FALSE(b.claim.FileInUse());
-    EXPECT_TRUE(b.host.netTimer);
 }
 
 TEST(NetworkClaim, ClaimWithAStampThatIsNotANumberIsStillTakenOver) {
@@ -231,9 +240,8 @@ TEST(NetworkClaim, ClaimWithAStampThatIsNotANumberIsStillTakenOver) {
     files.files[kSyncFile].assign(bytes.begin(), bytes.end());
     EXPECT_TRUE(b.claim.FileInUse());
     clock.Advance(60000);
-    EXPECT_TRUE(b.claim.FileInUse());
-    EXPECT_EQ(b.boxes.shown.back(), kChanged);
     EXPECT_FALSE(b.claim.FileInUse());
+    EXPECT_TRUE(b.claim.Holding());
 }
 
 TEST(NetworkClaim, NestedClaimsOfThisProcessShareOneClaimAndCountOneChange) {
@@ -299,11 +307,8 @@ TEST(NetworkClaim, AnotherUsersClaimIsRefusedEveryTimeAndStillTakenOverWhenStale
     EXPECT_EQ(b.boxes.shown, (std::vector<std::string>{kInUse, kInUse}));
     // A dies holding two claims: after a minute B takes over as from any abandoned claim.
     clock.Advance(60000);
-    EXPECT_TRUE(b.claim.FileInUse());
-    EXPECT_EQ(b.boxes.shown.back(), kChanged);
-    EXPECT_EQ(OnDisk(files).ClaimState, 2);
-    EXPECT_EQ(OnDisk(files).ChangeCounter, 2);
     EXPECT_FALSE(b.claim.FileInUse());
+    EXPECT_EQ(OnDisk(files).ClaimState, 1);
     EXPECT_FALSE(b.claim.FileInUse());
     b.claim.ReleaseSyncFile(false);
     EXPECT_TRUE(b.claim.Holding());

@@ -312,6 +312,32 @@ class Editors(ProductTestCase):
         fresh = next(r for r in records if r[1] == "Fresh")
         self.assertEqual(fresh[5], "active", fresh)
 
+    def test_a_save_over_a_macro_that_moved_is_refused_and_the_file_kept(self):
+        make_macro_file(self.macros, ["Greeting|Global|Ctrl+Alt+Shift+G||1|Hello",
+                                      "Typist|Global|Ctrl+Alt+Shift+R||1|Hi"])
+        editor = self.open_editor("script", SCRIPT_EDITOR, record=2)
+        # Another program removes the first macro: record 2 is now another macro.
+        with open(self.macros, "rb") as f:
+            data = f.read()
+        with open(self.macros, "wb") as f:
+            f.write(data[5165:])
+        moved = self.file_bytes()
+        self.desktop.key("alt+o", "x", "e")
+        self.dialog("Enter Keystrokes")
+        self.desktop.type(" there")
+        self.desktop.key("alt+u")
+        self.dialog(SCRIPT_EDITOR)
+        self.desktop.key("alt+v")
+        self.dismiss()
+        # The editor is still open with the user's work; the file is as the other program left it.
+        self.assertIsNotNone(self.probe.wait_window(SCRIPT_EDITOR, 2000))
+        self.assertEqual(self.file_bytes(), moved)
+        self.assertTrue(any("changed or removed by another user" in box for box in editor.boxes()), editor.boxes())
+        self.assertEqual(self.probe.run("close", SCRIPT_EDITOR)[0], 0)
+        self.assertEqual(editor.outcome(), ("0", "0"), editor.log.lines())
+        self.assertEqual(self.file_bytes(), moved)
+        self.assertEqual([r[1] for r in self.records()][:2], ["Typist", "Activate Tapwright"])
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -1,10 +1,12 @@
-"""The macro file as TAPWRT.EXE meets it: the first start creates it, "/F" opens another."""
+"""The macro file as TAPWRT.EXE meets it: the first start creates it, "/F" opens another, and a file
+another program holds at the start is never written into until it has been loaded."""
 
 import os
 import subprocess
+import time
 import unittest
 
-from harness import WIN_BUILD, WineTestCase, windows_path
+from harness import WIN_BUILD, WineProgram, WineTestCase, wait_until, windows_path
 from product import ProductTestCase, list_macro_file, make_macro_file, read_settings, write_description
 
 TPWFILE_EXE = os.path.join(WIN_BUILD, "tools", "tpwfile.exe")
@@ -52,6 +54,50 @@ class MacroFileAtStart(ProductTestCase):
         self.assertTrue(app.close())
         self.assertFalse(os.path.exists(missing))
         self.assertTrue(read_settings().get(("Misc", "Current File"), "").endswith("\\TAPWR.TPW"))
+
+    def test_a_file_locked_at_the_start_is_not_written_until_it_loads(self):
+        path = self.program_file("TAPWR.TPW")
+        make_macro_file(path, ["Mine|Global|Ctrl+Alt+Shift+R||1|text"] +
+                        ["%s|System|%s|%s|1|" % (row[1], row[3], row[0]) for row in SYSTEM_MACROS])
+        with open(path, "rb") as f:
+            original = f.read()
+        semaphore = "TpwTestLock%d" % os.getpid()
+        locker = self.keep(WineProgram(os.path.join(self.program, "tpwprobe.exe"),
+                                       ["lock", self.win_path(path), semaphore], cwd=self.program))
+
+        def locked():
+            with open(locker.output_path, encoding="latin-1") as out:
+                return "locked" in out.read()
+        self.assertIsNotNone(wait_until(locked, 20.0), "the file could not be locked")
+
+        app = self.start(wait_file=None)
+        self.dismiss_error()  # the file could not be read
+        not_loaded = "TAPWR)    (File Not Loaded"
+        self.assertIsNotNone(app.wait_main_window(not_loaded), "the caption does not tell the file is not loaded")
+        # The other program lets go; the list is still empty, and no macro may be added to it.
+        self.assertEqual(app.probe.run("release", semaphore)[0], 0)
+        self.assertTrue(wait_until(lambda: not locker.running(), 20.0))
+        app.probe.post(app.caption(not_loaded), 0x0111, 1030, 0)  # WM_COMMAND, Add
+        self.dismiss_error()
+        self.assertIsNone(app.probe.wait_window("Add Macro", 1000))
+        self.assertTrue(app.close(file_name=not_loaded))
+        with open(path, "rb") as f:
+            self.assertEqual(f.read(), original)
+
+    def dismiss_error(self):
+        self.assertIsNotNone(self.probe_error(), "no Error box")
+        for _ in range(4):
+            try:
+                self.desktop.focus("Error")
+                break
+            except Exception:  # not mapped yet
+                time.sleep(0.5)
+        self.desktop.key("Return")
+        self.assertTrue(wait_until(lambda: self.probe_error(0) is None, 10.0))
+
+    def probe_error(self, timeout_ms=15000):
+        from harness import Probe
+        return Probe(self.program).wait_window("Error", timeout_ms)
 
 
 class TpwfileWrites(WineTestCase):

@@ -11,7 +11,7 @@ import tempfile
 import time
 
 from harness import REPO, WIN_BUILD, Probe, WineProgram, WineTestCase, read_accessible, wait_until, windows_path
-from product import ProductTestCase, Tapwright, list_macro_file, make_macro_file
+from product import ProductTestCase, Tapwright, ensure_setting, list_macro_file, make_macro_file
 
 NOTEPAD = "Untitled - Notepad"
 REMAPPER = "Keyboard Remapper"
@@ -20,6 +20,7 @@ WM_COMMAND = 0x0111
 IDM_REMAP = 1602
 IDM_IMPORT = 1603
 IDM_EXPORT = 1604
+IDM_LAST_FILE_1 = 1021
 ID_SELECT_ALL = 402
 ID_SAVE = 404
 IDOK = 1
@@ -364,15 +365,13 @@ class Network(ProductTestCase):
             time.sleep(max(0.0, first_refusal + 30 - time.monotonic()))
             self.assertTrue(b.probe.post(b_caption, WM_COMMAND, IDM_REMAP, 0))
             self.assertTrue(self.dismiss(b.probe, "Error"), "a claim was taken over before its minute")
-            # A minute after B first saw it, the claim is taken over: B reloads first.
+            # A minute after B first saw it, the claim is taken over and B's command goes on.
             time.sleep(max(0.0, first_refusal + 62 - time.monotonic()))
             self.assertTrue(b.probe.post(b_caption, WM_COMMAND, IDM_REMAP, 0))
-            self.assertTrue(self.dismiss(b.probe, "Notice"), "the abandoned claim was not taken over")
-            self.assertEqual(read_sync(sync_file)[:2], (4, 2))
-            # Now B claims normally; closing the remapper unchanged leaves the counter.
-            self.assertTrue(b.probe.post(b_caption, WM_COMMAND, IDM_REMAP, 0))
-            self.assertIsNotNone(b.probe.wait_window(REMAPPER, 10000), "B could not claim the file")
+            self.assertIsNotNone(b.probe.wait_window(REMAPPER, 10000), "the abandoned claim was not taken over")
+            self.assertIsNone(b.probe.visible("Notice"))
             self.assertEqual(read_sync(sync_file)[1], 1)
+            # Closed unchanged, the release still counts a change: A may have written before it died.
             self.assertTrue(b.probe.post(REMAPPER, WM_COMMAND, IDOK, 0))
             self.assertTrue(wait_until(lambda: read_sync(sync_file)[:2] == (4, 2), 10))
             self.forward_run("Quiet")
@@ -381,6 +380,28 @@ class Network(ProductTestCase):
         self.assertEqual(read_sync(sync_file)[:2], (5, 2))
         with prefix(b_prefix):
             self.assertTrue(b.close("OFFICE"), "B did not end")
+
+    def test_a_recent_file_brings_its_own_sync_file(self):
+        shared = os.path.join(self.folder, "shared")
+        os.makedirs(shared)
+        office, other = os.path.join(shared, "OFFICE.TPW"), os.path.join(shared, "OTHER.TPW")
+        make_macro_file(office, SYSTEM_MACROS + ["Stay|Global|none||1|x"])
+        make_macro_file(other, SYSTEM_MACROS + ["Target|Global|none||1|y",
+                                               "Quiet|Global|none||1|<MACDEACT:Target>"])
+        ensure_setting("Misc", "Last File 1", windows_path(other))
+        app = self.start("/N", "/F" + windows_path(office), wait_file="OFFICE")
+        self.assertEqual(read_sync(os.path.join(shared, "OFFICE.MAS"))[:2], (1, 2))
+
+        self.assertTrue(app.probe.post(app.caption("OFFICE"), WM_COMMAND, IDM_LAST_FILE_1, 0))
+        self.assertIsNotNone(app.wait_main_window("OTHER"), "the recent file did not open")
+        # Its change is claimed and counted in its own sync file, not in the one left behind.
+        self.forward_run("Quiet")
+        other_sync = os.path.join(shared, "OTHER.MAS")
+        self.assertTrue(wait_until(lambda: os.path.exists(other_sync) and read_sync(other_sync)[:2] == (2, 2), 15),
+                        "the change was not counted in OTHER.MAS")
+        self.assertEqual({r[1]: r for r in list_macro_file(other)}["Target"][5], "inactive")
+        self.assertEqual(read_sync(os.path.join(shared, "OFFICE.MAS"))[:2], (1, 2))
+        self.assertTrue(app.close("OTHER"), "the program did not end")
 
 
 TPWWRITERS = os.path.join(WIN_BUILD, "tests", "wine", "tpwwriters.exe")

@@ -9,7 +9,7 @@ import time
 import unittest
 
 from harness import TargetProgram, WineProgram, wait_until, windows_path
-from product import ProductTestCase, list_macro_file, make_macro_file
+from product import ProductTestCase, list_macro_file, make_macro_file, read_settings
 
 HOT_KEY = "ctrl+alt+shift+r"
 WM_QUIT = 0x0012
@@ -156,6 +156,9 @@ class ScriptCommands(ProductTestCase):
         self.press_hot_key(app, target.title)
         self.assertEqual(self.wait_text(target, "from other"), "swappedfrom other")
         self.assertTrue(app.close("OTHER"))
+        # The file left behind is the first of the recent files, as after Open File.
+        self.assertTrue(read_settings().get(("Misc", "Last File 1"), "").upper().endswith("\\TAPWR.TPW"),
+                        read_settings().get(("Misc", "Last File 1")))
 
     #--- waits
 

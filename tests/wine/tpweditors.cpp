@@ -118,7 +118,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
             return 1;
         }
         WriteShortString(record.TypeKeyText, __argv[6]);
-        request.store = [&](MacroRecord& edited) { return StoreEditedMacro(file, claim, k, edited); };
+        const OpenedMacro opened = OpenedAs(k, record);
+        request.store = [&](MacroRecord& edited) { return StoreEditedMacro(file, claim, opened, edited); };
         outcome.saved = which == "keys" ? ShowKeystrokeEditor(host, services, request, record)
                                         : ShowScriptEditor(host, services, request, record);
         outcome.written = outcome.saved;

@@ -9,6 +9,9 @@
 //   tpwprobe.exe close <title>                  post WM_CLOSE
 //   tpwprobe.exe rect <title>                   print left top right bottom zoomed iconic
 //   tpwprobe.exe release <semaphore>            release a named semaphore once
+//   tpwprobe.exe lock <file> <semaphore>        hold the file open without sharing (as another
+//                                               program may) until the semaphore is released; prints
+//                                               "locked" once it holds it (at most a minute)
 //   tpwprobe.exe cliplen                        print the length of the clipboard's text
 //   tpwprobe.exe move <title> <x> <y> <w> <h>   move and size the window (screen coordinates)
 //   tpwprobe.exe workarea <l> <t> <r> <b>       set the desktop's work area, as a taskbar would
@@ -147,6 +150,16 @@ int Release(const char* name) {
     return ReleaseSemaphore(semaphore.get(), 1, nullptr) ? 0 : 1;
 }
 
+int Lock(const char* path, const char* name) {
+    const UniqueKernelHandle semaphore(CreateSemaphoreA(nullptr, 0, 1, name));
+    if (!semaphore) return 1;
+    const UniqueFile file(CreateFileA(path, GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    if (!file) return 1;
+    std::printf("locked\n");
+    std::fflush(stdout);
+    return WaitForSingleObject(semaphore.get(), 60000) == WAIT_OBJECT_0 ? 0 : 1;
+}
+
 int ClipboardLength() {
     if (!OpenClipboard(nullptr)) return 1;
     HANDLE data = GetClipboardData(CF_TEXT);
@@ -252,6 +265,8 @@ int main(int argc, char** argv) {
         result = CursorPosition();
     else if (!std::strcmp(command, "release") && argc == 3)
         result = Release(argv[2]);
+    else if (!std::strcmp(command, "lock") && argc == 4)
+        result = Lock(argv[2], argv[3]);
     else if (!std::strcmp(command, "cliplen") && argc == 2)
         result = ClipboardLength();
     else if (!std::strcmp(command, "move") && argc == 7)

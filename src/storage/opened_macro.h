@@ -1,0 +1,24 @@
+#pragma once
+// What a dialog remembers of the macro it opened, so that its save lands on that
+// macro or nowhere. Between the open and the save another user, another program or
+// a script's "<MACDEL:" may remove an earlier macro, and record k is then a
+// different macro.
+#include <cstdint>
+#include <string>
+
+#include "storage/macro_record.h"
+
+struct OpenedMacro {
+    int k = 0;
+    std::string nickname;
+    std::uint64_t lastModified = 0;  // the stamp's bits: compared exactly
+};
+
+OpenedMacro OpenedAs(int k, const MacroRecord& record);
+// True when `onDisk`, read from record k now, is still the macro that was opened.
+bool IsOpenedMacro(const OpenedMacro& opened, const MacroRecord& onDisk);
+
+inline constexpr char kMacroMovedText[] =
+    "This macro was changed or removed by another user or by a macro since it was opened, so it was not "
+    "saved here: that would have overwritten a different macro.  The list has been reloaded; copy what you "
+    "need and open the macro again.";
