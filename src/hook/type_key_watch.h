@@ -7,7 +7,7 @@
 // a queue that the program empties on its own thread, in order. It keeps its own
 // copy of the text the program collects and wakes the program (UM_TYPEKEYCHAR,
 // wParam kTypedEventsWaiting) only when that text may end with a TypeKey, by the
-// program's TypeKey index, or when the queue fills up. The program replays the
+// program's TypeKey index, or when the queue is three quarters full. The program replays the
 // events exactly as it handled the single posts, so the recognition is the same.
 //
 // Why the library's copy can stand for the program's: the program's text is
@@ -73,8 +73,9 @@ private:
 // The hook thread's side: the library's copy of the typed text and the decision to wake.
 class TypeKeyWatch {
 public:
-    // Wakes when this many events wait without one.
-    static constexpr std::uint32_t kWakeEvery = 64;
+    // Wakes when this many events wait without one, long before the queue is full: a post
+    // costs more than all the rest of a key's path, so it stays rare.
+    static constexpr std::uint32_t kWakeEvery = TypedEventQueue::kCapacity * 3 / 4;
 
     //--- hook thread
     // Queues the event; true when the program must be woken now.

@@ -137,7 +137,7 @@ TEST(TypeKeyQueue, StartsTheSameMacrosAfterTheSameKeysAsSinglePosts) {
         starts += before.player.played.size();
     }
     EXPECT_GT(starts, 100u);  // the sequences do start macros
-    // Far fewer messages than keys (the wakes on every 64th event included).
+    // Far fewer messages than keys.
     EXPECT_LT(wakes * 5, events) << wakes << " wakes for " << events << " events";
 }
 

@@ -92,13 +92,17 @@ TEST(TypeKeyWatchTest, WithoutAnIndexEveryEventWakes) {
     EXPECT_EQ(3, WakesTyping(watch, "abc"));
 }
 
-TEST(TypeKeyWatchTest, WakesAtLeastEverySixtyFourEventsAndAfterAFailedWake) {
+TEST(TypeKeyWatchTest, WakesBeforeTheQueueFillsAndAfterAFailedWake) {
     TypeKeyWatch watch;
     watch.Publish(BuildTypeKeyIndex({"zzz"}, false, true));
     int wakes = 0;
-    for (int i = 0; i < 640; ++i) wakes += watch.OnEvent(Char('a')) ? 1 : 0;
-    EXPECT_EQ(10, wakes);
-    EXPECT_EQ(std::string(640, 'a'), Drain(watch));
+    const std::uint32_t events = 4 * TypeKeyWatch::kWakeEvery;
+    for (std::uint32_t i = 0; i < events; ++i) {
+        wakes += watch.OnEvent(Char('a')) ? 1 : 0;
+        if (i % TypeKeyWatch::kWakeEvery == TypeKeyWatch::kWakeEvery - 1) Drain(watch);
+    }
+    EXPECT_EQ(4, wakes);
+    EXPECT_EQ(0u, watch.Waiting());
 
     EXPECT_TRUE(watch.OnEvent(Char('z')) == false && watch.OnEvent(Char('z')) == false);
     EXPECT_TRUE(watch.OnEvent(Char('z')));
