@@ -223,6 +223,12 @@ class DisplayScaling(ProductTestCase):
         self.settle(1.0)
         app.probe.close("Capture Complete")  # keeps the TypeKey "capture"
         self.assertTrue(wait_until(lambda: not app.probe.visible("Capture Complete"), 10.0))
+        # After storing the macro the program brings its own window to the front (asynchronously
+        # under Wine). Brought forward before that, the target could end up below it while it still
+        # had the keyboard: the TypeKey started, and the played click landed on the program's window.
+        self.assertTrue(wait_until(lambda: app.probe.foreground()[1] == app.caption(), 15.0),
+                        "the program did not come to the front after the capture")
+        self.settle()
 
         self.assertTrue(app.probe.front(target.title))
         self.desktop.focus(target.title)
@@ -230,15 +236,10 @@ class DisplayScaling(ProductTestCase):
         self.desktop.type("capture")
         clicks = wait_until(lambda: target.clicks() if len(target.clicks()) >= 2 else None, 10.0)
         if clicks is None:
-            # What is checked here is where the played click lands. Seldom, on a loaded run, the
-            # TypeKey typed right after the capture does not start the macro: say so and type it again.
-            sys.stderr.write("the TypeKey did not start the macro (target typed %r); typing it again\n"
-                             % (target.chars(),))
-            self.assertTrue(app.probe.front(target.title))
-            self.desktop.focus(target.title)
-            self.settle()
-            self.desktop.type("capture")
-            clicks = wait_until(lambda: target.clicks() if len(target.clicks()) >= 2 else None, 10.0)
+            self.fail("the TypeKey did not play the click: target typed %r and saw clicks %r; cursor %r; "
+                      "foreground %r; main window %r; macros %r"
+                      % (target.chars(), target.clicks(), app.probe.cursor(), app.probe.foreground(),
+                         app.probe.rect(app.caption()), list_macro_file(self.program_file("TAPWR.TPW"))))
         if clicks != [(411, 297), (411, 297)]:
             # Tell a click the capture missed from one the playback lost.
             self.fail("recorded and played clicks differ: target saw %r and typed %r; script lengths %r"
