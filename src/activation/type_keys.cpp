@@ -110,12 +110,21 @@ int BackspaceCount(const TypeKeyOptions& options, const std::string& typeKeyText
     return static_cast<int>(before + typeKeyText.size());
 }
 
-void TypeKeys::PublishIndex() {
+// The events queued so far were watched with the old index: one of them could complete a
+// TypeKey the library did not know, and replayed later it would fire late and erase newer
+// text. They are dropped, and the typed text starts a new word.
+bool TypeKeys::PublishIndex() {
     const TypeKeyIndex index = TypeKeyIndexOf(parts_.table, parts_.settings);
-    if (published_ && std::memcmp(&index, &publishedIndex_, sizeof index) == 0) return;
+    if (published_ && std::memcmp(&index, &publishedIndex_, sizeof index) == 0) return false;
     parts_.hooks.UpTypeKeys(index);
     publishedIndex_ = index;
     published_ = true;
+    std::uint32_t wParam = 0;
+    std::int32_t lParam = 0;
+    while (parts_.hooks.TakeTypedEvent(wParam, lParam)) {
+    }
+    typedText_.clear();
+    return true;
 }
 
 void TypeKeys::OnTypeKeyChar(std::uint32_t wParam, std::int32_t lParam) {

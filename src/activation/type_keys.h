@@ -82,8 +82,8 @@ public:
     // UM_TYPEKEYCHAR: wParam 1 resets, kTypedEventsWaiting takes the library's queued events,
     // else 2 means Caps Lock on; lParam's low byte is the character.
     void OnTypeKeyChar(std::uint32_t wParam, std::int32_t lParam);
-    // Hands the library the current index when it changed.
-    void PublishIndex();
+    // Hands the library the current index when it changed; true when it did.
+    bool PublishIndex();
     // `TestIt`: recognises an abbreviation at the end of `typedText` and starts its macro.
     void TestIt();
 

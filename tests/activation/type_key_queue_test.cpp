@@ -156,13 +156,21 @@ TEST(TypeKeyQueue, IndexHoldsEveryActiveEndingUnderTheOptions) {
     for (const char* typed : {"x//sig", "//SIG", "a//SiG"}) EXPECT_TRUE(EndsWithIndexed(typed, std::strlen(typed), index.LengthMask, false, slot)) << typed;
     for (const char* typed : {"sig", "//sigx", "/sig", "//off"}) EXPECT_FALSE(EndsWithIndexed(typed, std::strlen(typed), index.LengthMask, false, slot)) << typed;
 
+    // Events watched with an index that no longer holds start a new word: nothing fires late.
+    SetTypeKeyText(*program.settings, 1, "sog");
+    program.hooks.typedEvents = {{0, '/'}, {0, '/'}, {0, 's'}, {0, 'o'}, {0, 'g'}};
+    program.typeKeys.OnTypeKeyChar(kTypedEventsWaiting, 0);
+    EXPECT_TRUE(program.player.played.empty());
+    EXPECT_TRUE(program.hooks.typedEvents.empty());
+    SetTypeKeyText(*program.settings, 1, "sig");
+
     // The program republishes only what changed.
-    program.typeKeys.PublishIndex();
-    program.typeKeys.PublishIndex();
-    EXPECT_EQ(1u, program.hooks.typeKeyIndexes.size());
+    EXPECT_TRUE(program.typeKeys.PublishIndex());
+    EXPECT_FALSE(program.typeKeys.PublishIndex());
+    const std::size_t published = program.hooks.typeKeyIndexes.size();
     SetTypeKeyText(*program.settings, 1, "sag");
-    program.typeKeys.PublishIndex();
-    EXPECT_EQ(2u, program.hooks.typeKeyIndexes.size());
+    EXPECT_TRUE(program.typeKeys.PublishIndex());
+    EXPECT_EQ(published + 1, program.hooks.typeKeyIndexes.size());
 }
 
 }  // namespace
