@@ -14,7 +14,6 @@
 namespace {
 
 
-constexpr char kTypeKeyPunctuation[] = "!#$%^&_=<>?.;,*-/+@";
 constexpr std::size_t kTypedKeep = 10;
 constexpr std::uint8_t kBackspaceKey = 0x08;
 constexpr char kBackspace = 8;
@@ -36,12 +35,6 @@ TypeKeyOptions TypeKeyOptionsOf(const Settings& settings) {
     options.caseSensitive = settings.CaseSensitive != 0;
     options.solitaryUsage = settings.SolitaryUsage != 0;
     return options;
-}
-
-bool IsTypeKeyChar(char c) {
-    const auto u = static_cast<unsigned char>(c);
-    if ((u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9')) return true;
-    return u != 0 && std::strchr(kTypeKeyPunctuation, c) != nullptr;
 }
 
 bool AllTypeKeyChars(const std::string& text) { return std::all_of(text.begin(), text.end(), IsTypeKeyChar); }
@@ -78,6 +71,20 @@ TypeKeyMatches MatchTypeKeys(const std::string& typedText, const TypeKeyOptions&
     return matches;
 }
 
+TypeKeyIndex TypeKeyIndexOf(const ActivationTable& table, const Settings& settings) {
+    const TypeKeyOptions options = TypeKeyOptionsOf(settings);
+    const std::string prefix = options.useSuffix ? std::string() : options.prefixKeys;
+    std::vector<std::string> endings;
+    const int count = std::clamp(table.Count, 0, kMaxMacros);
+    for (int k = 1; k <= count; ++k) {
+        if (table.HotKeys[k - 1] != HK_TYPEKEY || table.Actives[k - 1] != 1) continue;
+        const std::string text = TypeKeyTextOf(settings, k);
+        if (text.empty()) continue;
+        endings.push_back(options.caseSensitive ? prefix + text : UpperCase(prefix + text));
+    }
+    return BuildTypeKeyIndex(endings, options.useSuffix, options.caseSensitive);
+}
+
 // A scoped match whose window or program is not in front gives way to the next
 // choice, so the same abbreviation can be global elsewhere.
 int ChooseTypeKey(const TypeKeyMatches& matches, const ActivationTable& table, const std::string& upperTitle,
@@ -103,7 +110,42 @@ int BackspaceCount(const TypeKeyOptions& options, const std::string& typeKeyText
     return static_cast<int>(before + typeKeyText.size());
 }
 
+// The events queued so far were watched with the old index: one of them could complete a
+// TypeKey the library did not know, and replayed later it would fire late and erase newer
+// text. They are dropped, and the typed text starts a new word.
+bool TypeKeys::PublishIndex() {
+    const TypeKeyIndex index = TypeKeyIndexOf(parts_.table, parts_.settings);
+    if (published_ && std::memcmp(&index, &publishedIndex_, sizeof index) == 0) return false;
+    parts_.hooks.UpTypeKeys(index);
+    publishedIndex_ = index;
+    published_ = true;
+    std::uint32_t wParam = 0;
+    std::int32_t lParam = 0;
+    while (parts_.hooks.TakeTypedEvent(wParam, lParam)) {
+    }
+    typedText_.clear();
+    return true;
+}
+
 void TypeKeys::OnTypeKeyChar(std::uint32_t wParam, std::int32_t lParam) {
+    if (wParam != kTypedEventsWaiting) {
+        OnTypedEvent(wParam, lParam);
+        return;
+    }
+    // A change the program made without republishing shows here at the latest.
+    PublishIndex();
+    TakeTypedEvents();
+}
+
+// One at a time: a TypeKey started by one event pumps messages, and the events queued while it
+// erases its abbreviation must meet `starting_` as their own messages did.
+void TypeKeys::TakeTypedEvents() {
+    std::uint32_t wParam = 0;
+    std::int32_t lParam = 0;
+    while (parts_.hooks.TakeTypedEvent(wParam, lParam)) OnTypedEvent(wParam, lParam);
+}
+
+void TypeKeys::OnTypedEvent(std::uint32_t wParam, std::int32_t lParam) {
     // Characters typed while an abbreviation is being erased belong to no abbreviation.
     if (starting_) return;
     if (parts_.table.Count <= 0 || parts_.table.HasTypeKeys == 0) return;
@@ -184,6 +226,8 @@ void TypeKeys::Start(int k, const TypeKeyOptions& options) {
     const std::uint32_t start = parts_.clock.TickCount();
     for (std::uint32_t elapsed = 0; elapsed < kSettleMs; elapsed = parts_.clock.TickCount() - start)
         parts_.pump.PumpPendingWithin(kSettleMs - elapsed);
+    // Keys typed meanwhile belong to no abbreviation, queued or not.
+    TakeTypedEvents();
     starting_ = false;
 
     dispatcher.IntoProgram();

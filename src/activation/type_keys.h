@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "activation/dispatch_collaborators.h"
+#include "activation/type_key_index.h"
 #include "core/clock.h"
 #include "core/hook_library.h"
 #include "core/input_sink.h"
@@ -29,8 +30,6 @@ struct TypeKeyOptions {
 };
 
 TypeKeyOptions TypeKeyOptionsOf(const Settings& settings);
-// Letters, digits and the punctuation abbreviations may hold; anything else ends a word.
-bool IsTypeKeyChar(char c);
 // Every character of `text` may be part of an abbreviation (or a prefix).
 bool AllTypeKeyChars(const std::string& text);
 
@@ -47,6 +46,10 @@ struct TypeKeyMatches {
 // never fires later, where its Backspaces would erase the user's newest text.
 TypeKeyMatches MatchTypeKeys(const std::string& typedText, const TypeKeyOptions& options,
                              const ActivationTable& table, const Settings& settings);
+
+// The index the hook library needs to tell when a TypeKey may have been typed: every active
+// TypeKey's ending (prefix and text) under the options.
+TypeKeyIndex TypeKeyIndexOf(const ActivationTable& table, const Settings& settings);
 
 // The window, then the program, then the global choice among the matches; 0 for none.
 int ChooseTypeKey(const TypeKeyMatches& matches, const ActivationTable& table, const std::string& upperTitle,
@@ -76,14 +79,20 @@ class TypeKeys {
 public:
     explicit TypeKeys(const TypeKeyParts& parts) : parts_(parts) {}
 
-    // UM_TYPEKEYCHAR: wParam 1 resets, else 2 means Caps Lock on; lParam's low byte is the character.
+    // UM_TYPEKEYCHAR: wParam 1 resets, kTypedEventsWaiting takes the library's queued events,
+    // else 2 means Caps Lock on; lParam's low byte is the character.
     void OnTypeKeyChar(std::uint32_t wParam, std::int32_t lParam);
+    // Hands the library the current index when it changed; true when it did.
+    bool PublishIndex();
     // `TestIt`: recognises an abbreviation at the end of `typedText` and starts its macro.
     void TestIt();
 
     const std::string& TypedText() const { return typedText_; }
 
 private:
+    void OnTypedEvent(std::uint32_t wParam, std::int32_t lParam);
+    // Every event the library has queued, in order, each as its own message was handled.
+    void TakeTypedEvents();
     bool Refused();
     void Start(int k, const TypeKeyOptions& options);
     void PressAndRelease(std::uint8_t virtualKey);
@@ -91,4 +100,6 @@ private:
     TypeKeyParts parts_;
     std::string typedText_;
     bool starting_ = false;
+    bool published_ = false;
+    TypeKeyIndex publishedIndex_{};
 };

@@ -19,8 +19,10 @@ struct CaptureFiles {
     virtual ~CaptureFiles() = default;
     // Creates the file empty (replacing one that exists) and keeps it open for writing.
     virtual bool Create(const std::string& path) = 0;
-    // One character, flushed to disk at once.
+    // One character, kept in memory and written out with the others at least once a second.
     virtual bool Append(char c) = 0;
+    // Everything appended so far goes to disk now.
+    virtual bool Flush() = 0;
     virtual void Close() = 0;
     virtual std::optional<std::string> ReadAll(const std::string& path) = 0;
     // The file's whole content becomes `text` (the capture file is closed by then).

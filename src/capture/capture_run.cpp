@@ -164,6 +164,9 @@ bool CaptureRun::BeginDialogCapture(const DialogCaptureRequest& request, MacroRe
 }
 
 bool CaptureRun::OpenCaptureFile() {
+    // Anything left over from an earlier capture is no part of this one.
+    captureEnded_ = true;
+    TakeCaptured();
     writeFailed_ = false;
     if (!p_.files.Create(CaptureFilePath())) {
         p_.windows.DoAMessage("Error", "The capture file " + CaptureFilePath() +
@@ -230,6 +233,8 @@ bool CaptureRun::BeginSweepCapture(WindowId wizard) {
 }
 
 void CaptureRun::EndSweepCapture() {
+    TakeCaptured();
+    FlushCaptureFile();
     captureEnded_ = true;
     ActivationTable& t = p_.table;
     t.CaptureOn = 0;
@@ -244,14 +249,37 @@ void CaptureRun::EndSweepCapture() {
 void CaptureRun::OnCaptureChar(std::uint32_t, std::uint32_t lParam) {
     // The index stays the one this run started with: a stray message must not redirect the write.
     const auto c = static_cast<char>(lParam & 0xFF);
-    if (captureEnded_ || c == 0 || writeFailed_) return;
+    if (c == 0) {
+        TakeCaptured();
+        return;
+    }
+    if (captureEnded_ || writeFailed_) return;
     if (!p_.files.Append(c)) writeFailed_ = true;
+}
+
+// Taken even when nothing is written any more (an ended or failed capture): the library's
+// queue must hold only the next capture's text.
+void CaptureRun::TakeCaptured() {
+    char buffer[4096];
+    for (std::size_t n; (n = p_.hooks.TakeCaptured(buffer, sizeof buffer)) > 0;) {
+        for (std::size_t i = 0; i < n; ++i) {
+            if (captureEnded_ || writeFailed_ || buffer[i] == 0) continue;
+            if (!p_.files.Append(buffer[i])) writeFailed_ = true;
+        }
+    }
+}
+
+void CaptureRun::FlushCaptureFile() {
+    if (!writeFailed_ && !p_.files.Flush()) writeFailed_ = true;
 }
 
 //--- end
 
 void CaptureRun::OnCaptureEnd(bool fromTrayIcon) {
     if (captureEnded_) return;
+    // The library tells the end only after all text is queued: take it before the file closes.
+    TakeCaptured();
+    FlushCaptureFile();
     captureEnded_ = true;
     topProgram_ = p_.windows.ForegroundProgram();
     p_.windows.ShowRecordingIcon(false);

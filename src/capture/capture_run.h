@@ -56,6 +56,8 @@ public:
     bool BeginDialogCapture(const DialogCaptureRequest& request, MacroRecord& record);
 
     void OnCaptureChar(std::uint32_t wParam, std::uint32_t lParam);
+    // UM_CAPTURECHAR with lParam 0: the text waits in the library; takes all of it.
+    void TakeCaptured();
     // `fromTrayIcon`: the recording icon's right click ended it, and the pointer's way to
     // the icon and that click are no part of what the user meant to record.
     void OnCaptureEnd(bool fromTrayIcon = false);
@@ -75,6 +77,8 @@ public:
 
 private:
     bool OpenCaptureFile();
+    // Writes what the file holds in memory; a failure spoils this capture.
+    void FlushCaptureFile();
     void FillStopKey(std::uint16_t code, bool second);
     void PublishOptions(bool keys, bool mouse, bool clicksOnly, bool timing, bool windowSize, bool doubleAlt,
                         std::uint8_t relativeTo);

@@ -1,4 +1,4 @@
-// The twenty operations of TPWHOOK.DLL (names without decoration come from tpwhook.def).
+// The operations of TPWHOOK.DLL (names without decoration come from tpwhook.def).
 #include "hook/tpwhook.h"
 
 #include "hook/field_groups.h"
@@ -50,6 +50,27 @@ void __stdcall TpwUpIdle(const ActivationTable* table) { Publish(table, field_gr
 void __stdcall TpwUpWaits(const ActivationTable* table) { Publish(table, field_groups::kWaits); }
 void __stdcall TpwUpKeyHook(const ActivationTable* table) { Publish(table, field_groups::kKeyHook); }
 void __stdcall TpwUpMouseHook(const ActivationTable* table) { Publish(table, field_groups::kMouseHook); }
+
+void __stdcall TpwUpTypeKeys(const TypeKeyIndex* index) {
+    if (index) HookService::Instance().TypeKeys().Publish(*index);
+}
+std::uint32_t __stdcall TpwTakeTypedEvent(std::uint32_t* wParam, std::int32_t* lParam) {
+    if (!wParam || !lParam) return 0;
+    TypedCharPost event;
+    if (!HookService::Instance().TypeKeys().Take(event)) return 0;
+    *wParam = event.wParam;
+    *lParam = event.lParam;
+    return 1;
+}
+
+std::uint32_t __stdcall TpwTakeCaptured(char* buffer, std::uint32_t size) {
+    if (!buffer) return 0;
+    CaptureOutbox& outbox = HookService::Instance().Captured();
+    outbox.Woken();
+    std::uint32_t taken = 0;
+    while (taken < size && outbox.Take(buffer[taken])) ++taken;
+    return taken;
+}
 
 std::uint32_t __stdcall TpwTimingControl(std::uint32_t on) { return HookService::Instance().SetTiming(on != 0); }
 std::uint32_t __stdcall TpwTimingRead(TpwHookTimings* out) {

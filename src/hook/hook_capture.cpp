@@ -89,8 +89,27 @@ bool HookService::CaptureMouse(WPARAM message, const MSLLHOOKSTRUCT& event, Inpu
 }
 
 void HookService::CarryCapture(const CaptureStep& step) noexcept {
-    HWND target = static_cast<HWND>(ULongToHandle(step.window));
-    if (!target) return;
-    for (char c : step.text) PostMessageA(target, UM_CAPTURECHAR, step.index, static_cast<unsigned char>(c));
-    if (step.ended) PostMessageA(target, UM_CAPTUREEND, step.index, 0);
+    if (step.window == 0 || (step.text.empty() && !step.ended)) return;
+    try {
+        PostCaptured(captured_.Send(step.text, step.ended, step.window, step.index));
+    } catch (...) {
+        // Out of memory for text that did not fit: what was queued still goes.
+    }
+}
+
+// Nothing captured is dropped: a post that fails is owed and tried again on a timer.
+void HookService::PostCaptured(const CaptureOutbox::Posts& posts) noexcept {
+    HWND target = static_cast<HWND>(ULongToHandle(captured_.Window()));
+    const WPARAM index = captured_.Index();
+    if (posts.wake && !PostMessageA(target, UM_CAPTURECHAR, index, 0)) captured_.WakeFailed();
+    if (posts.end && !PostMessageA(target, UM_CAPTUREEND, index, 0)) captured_.EndFailed();
+    if (captured_.Owed() && control_) SetTimer(control_, kCaptureRetryTimer, kCaptureRetryMs, nullptr);
+}
+
+void HookService::RetryCaptured() noexcept {
+    try {
+        PostCaptured(captured_.Retry());
+    } catch (...) {
+    }
+    if (!captured_.Owed()) KillTimer(control_, kCaptureRetryTimer);
 }

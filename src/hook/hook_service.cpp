@@ -245,6 +245,8 @@ LRESULT HookService::HandleControl(HWND window, UINT message, WPARAM wParam, LPA
                 WatchWindows();
             } else if (wParam == kHookCheckTimer) {
                 CheckInputHooks();
+            } else if (wParam == kCaptureRetryTimer) {
+                RetryCaptured();
             }
             return 0;
         default: return DefWindowProcA(window, message, wParam, lParam);

@@ -21,11 +21,13 @@
 #include <cstdint>
 #include <mutex>
 
+#include "hook/capture_outbox.h"
 #include "hook/capture_recorder.h"
 #include "hook/hook_watchdog.h"
 #include "hook/input_filter.h"
 #include "hook/library_table.h"
 #include "hook/typed_chars.h"
+#include "hook/type_key_watch.h"
 #include "hook/tpwhook.h"
 #include "hook/wait_watch.h"
 #include "core/unique_handle_win32.h"
@@ -51,6 +53,10 @@ public:
 
     // Some macro became a TypeKey: the hook thread learns the layout's characters ahead of typing.
     void PrepareTyping() noexcept;
+    // The typed events for the program's TypeKeys and its index (hook thread and program thread).
+    TypeKeyWatch& TypeKeys() noexcept { return typeKeys_; }
+    // Captured text on its way to the program (hook thread and program thread).
+    CaptureOutbox& Captured() noexcept { return captured_; }
 
     std::uint32_t SetTiming(bool on) noexcept;
     // How often the watchdog has set the keyboard and mouse hooks again.
@@ -67,6 +73,9 @@ public:
 private:
     // To the control window: learn a few more keys' characters.
     static constexpr UINT kWarmTypedCharsRequest = WM_APP + 7;
+    // While captured text or its end is owed to the program.
+    static constexpr UINT_PTR kCaptureRetryTimer = 0x7C01;
+    static constexpr UINT kCaptureRetryMs = 50;
 
     // One live hook per kind: a second request for a kind replaces the first.
     struct Slot {
@@ -96,9 +105,12 @@ private:
     bool CaptureKey(const KBDLLHOOKSTRUCT& event, bool down, InputSource source, bool stopOnly) noexcept;
     bool CaptureMouse(WPARAM message, const MSLLHOOKSTRUCT& event, InputSource source, bool stopOnly) noexcept;
     void CarryCapture(const CaptureStep& step) noexcept;
+    void PostCaptured(const CaptureOutbox::Posts& posts) noexcept;
+    void RetryCaptured() noexcept;
     int CharacterOf(const KBDLLHOOKSTRUCT& event) noexcept;
     void ReportTyping(const KBDLLHOOKSTRUCT& event, bool down, bool swallowed) noexcept;
     void ReportMouseInput(WPARAM message, bool injected) noexcept;
+    void QueueTyping(const TypedCharPost& post) noexcept;
     void WarmTypedChars() noexcept;
     void SchedulePrograms() noexcept;
     void WatchWindows() noexcept;
@@ -110,6 +122,8 @@ private:
     InputFilter filter_;
     WaitWatch watch_{table_};
     CaptureRecorder capture_;
+    TypeKeyWatch typeKeys_;
+    CaptureOutbox captured_;
 
     std::mutex apiLock_;  // program side: one request at a time
     UniqueKernelHandle thread_;

@@ -85,8 +85,15 @@ void HookService::ReportTyping(const KBDLLHOOKSTRUCT& event, bool down, bool swa
     typed.capsLockOn = filter_.CapsLockOn();
     typed.character = CharacterOf(event);
     const std::optional<TypedCharPost> post = TypedCharReport(table_, typed);
-    if (!post) return;
-    if (HWND main = MainWindow()) PostMessageA(main, UM_TYPEKEYCHAR, post->wParam, post->lParam);
+    if (post) QueueTyping(*post);
+}
+
+// The program learns of the event when it next takes the queue: woken only when a TypeKey may
+// have ended (or the queue fills), so that a typed key costs no message.
+void HookService::QueueTyping(const TypedCharPost& post) noexcept {
+    if (!typeKeys_.OnEvent(post)) return;
+    HWND main = MainWindow();
+    if (!main || !PostMessageA(main, UM_TYPEKEYCHAR, kTypedEventsWaiting, 0)) typeKeys_.WakeFailed();
 }
 
 // The character the key types with the modifiers and Caps Lock the filter has seen (the
@@ -130,8 +137,7 @@ char HookService::PlainCharacter(const KBDLLHOOKSTRUCT& event) noexcept {
 void HookService::ReportMouseInput(WPARAM message, bool injected) noexcept {
     if (message != WM_LBUTTONDOWN && message != WM_RBUTTONDOWN && message != WM_MBUTTONDOWN) return;
     const std::optional<TypedCharPost> post = MouseDownReport(table_, injected);
-    if (!post) return;
-    if (HWND main = MainWindow()) PostMessageA(main, UM_TYPEKEYCHAR, post->wParam, post->lParam);
+    if (post) QueueTyping(*post);
 }
 
 

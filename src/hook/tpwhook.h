@@ -5,6 +5,7 @@
 #include <cstdint>
 
 struct ActivationTable;
+struct TypeKeyIndex;
 
 #if defined(TPWHOOK_BUILDING_DLL)
 #define TPWHOOK_API
@@ -35,6 +36,12 @@ TPWHOOK_API void __stdcall TpwUpIdle(const ActivationTable* table);
 TPWHOOK_API void __stdcall TpwUpWaits(const ActivationTable* table);
 TPWHOOK_API void __stdcall TpwUpKeyHook(const ActivationTable* table);
 TPWHOOK_API void __stdcall TpwUpMouseHook(const ActivationTable* table);
+// The program's TypeKey index (copied; the library never reads the program's memory later).
+TPWHOOK_API void __stdcall TpwUpTypeKeys(const TypeKeyIndex* index);
+// The oldest typed event queued for the program: 1 and its UM_TYPEKEYCHAR parameters, 0 when none.
+TPWHOOK_API std::uint32_t __stdcall TpwTakeTypedEvent(std::uint32_t* wParam, std::int32_t* lParam);
+// Captured script text waiting for the program: copies up to `size` characters, returns how many.
+TPWHOOK_API std::uint32_t __stdcall TpwTakeCaptured(char* buffer, std::uint32_t size);
 
 //--- diagnostics for the test and benchmark programs; the product does not call these
 

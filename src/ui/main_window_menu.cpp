@@ -99,7 +99,11 @@ void MainWindow::OnCommand(WORD id) {
             break;
         case IDM_TYPEKEY_OPTIONS: {
             const DialogOpenMark open(dialogOpen_);
-            if (ShowTypeKeyOptions(hwnd_, services_->Windows(), settings)) SaveSettings(profile_, settings, app_.fonts);
+            if (ShowTypeKeyOptions(hwnd_, services_->Windows(), settings)) {
+                SaveSettings(profile_, settings, app_.fonts);
+                // The library's TypeKey index holds the endings under these options.
+                services_->SetHotKeys();
+            }
             break;
         }
         case IDM_SCHEDULER_INTERVAL: {

@@ -73,7 +73,10 @@ void ProgramServices::LoadMacroFile(const std::string& path) {
     RebuildMenuTrayIcons();
 }
 
-void ProgramServices::SetHotKeys() { ::SetHotKeys(*app_.table, hooks_); }
+void ProgramServices::SetHotKeys() {
+    ::SetHotKeys(*app_.table, hooks_);
+    typeKeys_->PublishIndex();
+}
 
 void ProgramServices::ReleaseIcons() { macroFile_->ReleaseIcons(); }
 
@@ -115,6 +118,8 @@ void ProgramServices::StartStartupTimer(std::string startNickname) {
 void ProgramServices::OnTimer(UINT_PTR id) {
     if (id == kCheckTimerId) {
         main_.RefreshDateCaption();
+        // Changes made during playback (<MACDEL: and the like) reach the library's TypeKey index here.
+        typeKeys_->PublishIndex();
         scheduler_->CheckOutTimerMacros();
         return;
     }

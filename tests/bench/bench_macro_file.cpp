@@ -42,6 +42,9 @@ public:
     void UpWaits(const ActivationTable&) override {}
     void UpKeyHook(const ActivationTable&) override {}
     void UpMouseHook(const ActivationTable&) override {}
+    void UpTypeKeys(const TypeKeyIndex&) override {}
+    bool TakeTypedEvent(std::uint32_t&, std::int32_t&) override { return false; }
+    std::size_t TakeCaptured(char*, std::size_t) override { return 0; }
 };
 
 class BuiltInIcons : public IconStore {

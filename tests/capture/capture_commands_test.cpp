@@ -34,6 +34,7 @@ struct Macros : CaptureMacros {
 struct Files : CaptureFiles {
     bool Create(const std::string&) override { return true; }
     bool Append(char) override { return true; }
+    bool Flush() override { return true; }
     void Close() override {}
     std::optional<std::string> ReadAll(const std::string&) override { return std::string(); }
     bool Replace(const std::string&, const std::string&) override { return true; }

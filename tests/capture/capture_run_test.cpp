@@ -48,6 +48,8 @@ public:
     std::map<std::string, std::string> files;
     std::string open;
     bool failCreate = false;
+    bool failFlush = false;
+    int flushes = 0;
 
     bool Create(const std::string& path) override {
         if (failCreate) return false;
@@ -59,6 +61,10 @@ public:
         if (open.empty()) return false;
         files[open] += c;
         return true;
+    }
+    bool Flush() override {
+        ++flushes;
+        return !failFlush;
     }
     void Close() override { open.clear(); }
     std::optional<std::string> ReadAll(const std::string& path) override {
@@ -264,6 +270,31 @@ TEST_F(CaptureRunTest, FiveThousandCharactersStayInTheRecord) {
     run_.OnCaptureEnd();
     EXPECT_EQ(ScriptOf(2).size(), 5000u);
     EXPECT_TRUE(ScriptOf(2).starts_with("<SPEED:00001>xxx"));
+}
+
+TEST_F(CaptureRunTest, TextQueuedInTheLibraryIsTakenInOrderAndAllOfItBeforeTheEnd) {
+    settings_->Capture.Time = 0;
+    hooks_.captured = "left over";  // from an earlier capture: no part of this one
+    run_.StartACapture(false);
+    hooks_.capturedTakeMax = 3;  // taken in pieces
+    hooks_.captured = "Hello";
+    run_.OnCaptureChar(static_cast<std::uint32_t>(run_.CaptureIndex()), 0);  // the library's wake
+    EXPECT_EQ("", hooks_.captured);
+    hooks_.captured = " world<ENTER>";  // queued; its wake not handled yet when the end comes
+    run_.OnCaptureEnd();
+    EXPECT_EQ(ScriptOf(2), "Hello world<ENTER>");
+    EXPECT_GE(files_.flushes, 1);
+}
+
+TEST_F(CaptureRunTest, AFailedWriteOfTheCaptureFileKeepsItAndStoresNothing) {
+    run_.StartACapture(false);
+    Send("abc");
+    files_.failFlush = true;
+    run_.OnCaptureEnd();
+    EXPECT_TRUE(macros_.written.empty());
+    ASSERT_FALSE(windows_.log.empty());
+    EXPECT_NE(windows_.log.back().find("could not be stored"), std::string::npos) << windows_.log.back();
+    EXPECT_TRUE(files_.Exists("C:\\TW\\TempCap.Txt"));
 }
 
 TEST_F(CaptureRunTest, LongerCapturesGoToTheFirstFreeSpillFile) {

@@ -11,7 +11,10 @@ Two measures:
   low-level hooks handle the event).
 Real input typed through xdotool is timed inside the callbacks as well, without
 and then with TypeKeys in the table (500 macros, all TypeKeys), when the library
-also translates every key into its character and reports it to the program.
+also translates every key into its character and queues it for the program:
+first without a TypeKey index (every key wakes the program, as one post per key
+did before the index), then with the index of 500 TypeKeys (the program is woken
+only when a TypeKey may have ended), each alone and with a remapping table active.
 """
 
 import os
@@ -115,14 +118,28 @@ class Bench:
         self.type_text()
         typed = self.library_timing("inside the library hook, typed (X)")
 
-        for command in ("count 500", "typekeys 1", "up numkeys", "up keys", "timing on"):
+        # TypeKeys without an index: every key wakes the program, as the single posts did (before);
+        # then with the index of 500 TypeKeys (after). Both again with a remapping table active.
+        for command in ("count 500", "typekeys 1", "up numkeys", "up keys", "typekeyindex 0", "timing on"):
             self.host.command(command)
         self.inject("round trip, library hook, TypeKeys", presses)
         self.library_timing("inside the library hook, injected, TypeKeys")
         self.host.command("timing on")
         self.type_text()
-        self.library_timing("inside the library hook, typed (X), TypeKeys")
-        for command in ("typekeys 0", "up keys"):
+        self.library_timing("inside the library hook, typed (X), TypeKeys, no index")
+        for command in ("typekeyindex 500", "timing on"):
+            self.host.command(command)
+        self.type_text()
+        self.library_timing("inside the library hook, typed (X), 500 TypeKeys indexed")
+        for command in ("remaparea q Q", "hook swap", "typekeyindex 0", "timing on"):
+            self.host.command(command)
+        self.type_text()
+        self.library_timing("inside the library hook, typed (X), TypeKeys, no index, remapping")
+        for command in ("typekeyindex 500", "timing on"):
+            self.host.command(command)
+        self.type_text()
+        self.library_timing("inside the library hook, typed (X), 500 TypeKeys indexed, remapping")
+        for command in ("unhook swap", "typekeys 0", "up keys"):
             self.host.command(command)
 
         # The remap hook ahead of the keyboard hook: a remapping of a character the text

@@ -4,6 +4,7 @@ hook library's recorder, "Capture Complete", the stored macro and its replay."""
 import os
 import re
 import struct
+import subprocess
 import unittest
 
 from harness import WineProgram, wait_until
@@ -133,6 +134,36 @@ class Capture(ProductTestCase):
 
         text, final = self.replay(app, typed)
         self.assertEqual(final, typed)
+        self.assertTrue(app.close(), "the program did not end")
+
+    def test_a_capture_typed_at_full_speed_keeps_every_character_in_order(self):
+        # The library queues what it records until the program has taken it, and the program writes
+        # the capture file in pieces: 5,000 keys from one SendInput batch all reach the script.
+        with open(settings_path(), "w") as f:
+            f.write("[Capture]\r\nTime=No\r\nPrompt=No\r\nMouse=No\r\n")
+        app = self.start()
+        self.settle(2.0)
+        alphabet = "abcdefghijklmnopqrstuvwxyz0123456789"
+        typed = "".join(alphabet[i % len(alphabet)] for i in range(5000))
+        text_file = self.program_file("fullspeed.txt")
+        with open(text_file, "w", encoding="latin-1") as f:
+            f.write(typed)
+        notepad = self.open_notepad(app)
+        self.desktop.key(CAPTURE_KEY)
+        self.settle(1.0)
+        self.desktop.focus(NOTEPAD)
+        sent = subprocess.run(["wine", os.path.join(self.tools, "tpwprobe.exe"), "sendtext", self.win_path(text_file)],
+                              capture_output=True, timeout=120)
+        self.assertEqual(sent.returncode, 0, "SendInput did not take the whole batch")
+        self.assertTrue(wait_until(lambda: len(self.notepad_text(app)) >= len(typed), 120.0),
+                        "notepad got %d characters" % len(self.notepad_text(app)))
+        self.finish_as_typekey(app)
+        notepad.kill()
+
+        script = read_records(self.program_file("TAPWR.TPW"))[4][4]
+        self.assertEqual(len(script), len(typed), "characters lost or added")
+        first = next((i for i, (a, b) in enumerate(zip(script, typed)) if a != b), None)
+        self.assertIsNone(first, "the script differs from the typing at %r" % first)
         self.assertTrue(app.close(), "the program did not end")
 
     def test_recapture_stops_on_the_macros_own_key(self):

@@ -13,7 +13,7 @@ import sys
 import time
 import unittest
 
-from harness import (PRODUCT_DIR, REPO, TEST_PROGRAMS, LogFile, Probe, TargetProgram, WineProgram, WineTestCase, wait_until,
+from harness import (POINTER_REST, PRODUCT_DIR, REPO, TEST_PROGRAMS, LogFile, Probe, TargetProgram, WineProgram, WineTestCase, wait_until,
                      windows_path)
 from product import ProductTestCase, list_macro_file, make_macro_file, settings_path
 
@@ -228,17 +228,22 @@ class DisplayScaling(ProductTestCase):
         self.desktop.focus(target.title)
         self.settle()
         self.desktop.type("capture")
+        # The TypeKey typed right after the capture is recognised at once: its Backspaces arrive.
+        self.assertIsNotNone(wait_until(lambda: target.chars().endswith("capture" + "\b" * 7), 10.0),
+                             "the TypeKey did not start the macro: target typed %r" % (target.chars(),))
         clicks = wait_until(lambda: target.clicks() if len(target.clicks()) >= 2 else None, 10.0)
-        if clicks is None:
-            # What is checked here is where the played click lands. Seldom, on a loaded run, the
-            # TypeKey typed right after the capture does not start the macro: say so and type it again.
-            sys.stderr.write("the TypeKey did not start the macro (target typed %r); typing it again\n"
-                             % (target.chars(),))
-            self.assertTrue(app.probe.front(target.title))
-            self.desktop.focus(target.title)
-            self.settle()
+        if clicks is None and app.probe.cursor() == POINTER_REST:
+            # Seen about once in eight loaded runs: the macro started, but under Wine the cursor was
+            # back where the harness parked it when the played click came. What is checked here is
+            # where a played click lands, so the macro plays once more (by its TypeKey) and says so.
+            sys.stderr.write("the played click was lost with the cursor at the parked pointer; playing again\n")
             self.desktop.type("capture")
             clicks = wait_until(lambda: target.clicks() if len(target.clicks()) >= 2 else None, 10.0)
+        if clicks is None:
+            self.fail("the macro did not play the click: target typed %r and saw clicks %r; cursor %r; "
+                      "foreground %r; macros %r"
+                      % (target.chars(), target.clicks(), app.probe.cursor(), app.probe.foreground(),
+                         list_macro_file(self.program_file("TAPWR.TPW"))))
         if clicks != [(411, 297), (411, 297)]:
             # Tell a click the capture missed from one the playback lost.
             self.fail("recorded and played clicks differ: target saw %r and typed %r; script lengths %r"

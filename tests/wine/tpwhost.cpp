@@ -11,7 +11,9 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "activation/type_key_index.h"
 #include "core/messages.h"
 #include "empty_hook.h"
 #include "hook/hook_library_win32.h"
@@ -130,6 +132,22 @@ bool Host::Create(HINSTANCE instance, const char* title) noexcept {
 }
 
 LRESULT Host::HandleMain(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+    // What the library queued is logged as the single messages it stands for.
+    if (message == UM_TYPEKEYCHAR && wParam == kTypedEventsWaiting) {
+        std::uint32_t w = 0;
+        std::int32_t l = 0;
+        while (library_.TakeTypedEvent(w, l))
+            log_.Line("msg UM_TYPEKEYCHAR wparam=%lu lparam=%lu", static_cast<unsigned long>(w), static_cast<unsigned long>(l));
+        return 0;
+    }
+    if (message == UM_CAPTURECHAR && lParam == 0) {
+        char buffer[256];
+        for (std::size_t n; (n = library_.TakeCaptured(buffer, sizeof buffer)) > 0;)
+            for (std::size_t i = 0; i < n; ++i)
+                log_.Line("msg UM_CAPTURECHAR wparam=%lu lparam=%lu", static_cast<unsigned long>(wParam),
+                          static_cast<unsigned long>(static_cast<unsigned char>(buffer[i])));
+        return 0;
+    }
     if (const char* name = MessageName(message)) {
         log_.Line("msg %s wparam=%lu lparam=%lu", name, static_cast<unsigned long>(wParam),
                   static_cast<unsigned long>(lParam));
@@ -209,6 +227,7 @@ void Host::BenchInject(unsigned long count, WORD virtualKey) noexcept {
 // Commands:
 //   keyinuse <code> <0|1>   macroinuse <0|1>   usesecond <0|1>   mouseswapped <0|1>
 //   count <n>   typekeys <0|1>                                                     (table only)
+//   typekeyindex <n>    publishes a TypeKey index of n abbreviations ("zq0001"...); 0 publishes none usable
 //   up <init|keys|numkeys|item k|window|window2|prog|progs|inuse|capture|captureon|idle|waits|keyhook|mousehook>
 //   hook <keyboard|mouse|cbt|swap>   unhook <keyboard|mouse|cbt|swap>
 //   sleep <ms>          blocks this, the program's, thread
@@ -237,6 +256,16 @@ void Host::RunCommand(const std::string& line) noexcept {
         t.Count = static_cast<std::int32_t>(x);
     } else if (!std::strcmp(verb, "typekeys")) {
         t.HasTypeKeys = static_cast<std::uint8_t>(x);
+    } else if (!std::strcmp(verb, "typekeyindex")) {
+        std::vector<std::string> endings;
+        for (unsigned long i = 1; i <= x && i <= static_cast<unsigned long>(kMaxMacros); ++i) {
+            char text[16];
+            std::snprintf(text, sizeof text, "zq%04lu", i);
+            endings.push_back(text);
+        }
+        TypeKeyIndex index = BuildTypeKeyIndex(endings, false, true);
+        if (x == 0) index.Version = 0;  // as before any index: every key wakes the program
+        library_.UpTypeKeys(index);
     } else if (!std::strcmp(verb, "up")) {
         ok = Publish(a, std::strtoul(b, nullptr, 0));
     } else if (!std::strcmp(verb, "hook")) {
