@@ -25,6 +25,7 @@
 #include "hook/hook_watchdog.h"
 #include "hook/input_filter.h"
 #include "hook/library_table.h"
+#include "hook/raw_key_watch.h"
 #include "hook/typed_chars.h"
 #include "hook/tpwhook.h"
 #include "hook/wait_watch.h"
@@ -67,6 +68,12 @@ public:
 private:
     // To the control window: learn a few more keys' characters.
     static constexpr UINT kWarmTypedCharsRequest = WM_APP + 7;
+    // Posted behind the raw reports' hook calls: judge the reports still waiting.
+    static constexpr UINT kRawCheckRequest = WM_APP + 20;
+    // The hook was called again after missing keys (wParam: microseconds since the first), for the journal.
+    static constexpr UINT kHookBackRequest = WM_APP + 21;
+    static constexpr UINT_PTR kRawRetryTimer = 20;
+    static std::uint64_t MicrosecondClock() noexcept;
 
     // One live hook per kind: a second request for a kind replaces the first.
     struct Slot {
@@ -85,6 +92,13 @@ private:
     std::uint32_t InstallOnThread(HookKind kind) noexcept;
     UniqueHhook SetInputHook(HookKind kind) noexcept;
     void CheckInputHooks() noexcept;
+    // hook_raw_input.cpp: keys that raw input reported and the keyboard hook did not see.
+    void StartRawWatch() noexcept;
+    void OnRawInput(LPARAM rawInput) noexcept;
+    void CheckRawKeys() noexcept;
+    void ReplayMissed(const MissedKey& key) noexcept;
+    void NoteHookCalled(std::uint32_t virtualKey, bool down) noexcept;
+    void ReinstallInputHooks() noexcept;
     LRESULT RemoveOnThread(std::uint32_t id) noexcept;
     void ResetFilterFromSystem() noexcept;
     void Carry(const FilterDecision& decision) noexcept;
@@ -124,6 +138,10 @@ private:
     std::uint32_t windowsSignature_ = 0;
     HookWatchdog watchdog_;
     DWORD lastRawKey_ = 0;
+    RawKeyWatch rawWatch_;
+    // Judges the presses the hook missed, each with the modifiers the raw reports had down.
+    InputFilter replayFilter_{table_};
+    bool rawCheckPosted_ = false;
     bool timing_ = false;
     TpwHookTimings timings_{};
     TypedCharCache typedChars_;
