@@ -208,6 +208,7 @@ LRESULT HookService::HandleControl(HWND window, UINT message, WPARAM wParam, LPA
             KillTimer(window, kHookCheckTimer);
             KillTimer(window, kRawRetryTimer);
             programsPending_ = false;
+            rawCheckPosted_ = false;  // a check still queued goes with the window
             DestroyWindow(window);
             PostQuitMessage(0);
             return 0;

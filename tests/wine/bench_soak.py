@@ -9,8 +9,8 @@ presses the next press goes to the other target window, focused by a click into 
 --hooker-every presses a program with its own low-level keyboard hook (tpwhooker.exe) is started,
 typed into and closed without unhooking, and the next press comes at once.
 
-Counted: presses lost (the macro's digits never came), played twice, and anything else the
-target got that nobody typed; each kind of press on its own (plain, first after a click, first
+Counted: presses lost (the macro's digits never came), played twice, played into the other
+window, and anything else the target got that nobody typed; each kind of press on its own (plain, first after a click, first
 into a fresh window, first after the hooking program ended). Latency: inside the target, on its
 own clock, from the chord's last key-up to the macro's first character (p50 / p99 / max).
 From the library's journal: the time from the first key the hooks missed to the hook being
@@ -128,7 +128,8 @@ class SoakBench(ProductTestCase):
         opened = 2
 
         kinds = ("plain", "after click", "into a new window", "after hooking program")
-        counts = {kind: {"presses": 0, "lost": 0, "twice": 0, "other": 0, "latency": []} for kind in kinds}
+        counts = {kind: {"presses": 0, "lost": 0, "twice": 0, "elsewhere": 0, "other": 0, "latency": []}
+                  for kind in kinds}
         problems = []
         started = time.monotonic()
         done = 0
@@ -153,8 +154,11 @@ class SoakBench(ProductTestCase):
                     kind = "after click"
                 self.focus_by_click(windows[current])
             target = windows[current]
+            other = windows[1 - current]
             target.read()
+            other.read()
             before = len(target.chars)
+            before_other = len(other.chars)
             word = WORDS[press % len(WORDS)]
             macro = str(press % len(LETTERS) + 1) * 3
             self.desktop.type(word, delay_ms=10)
@@ -167,15 +171,20 @@ class SoakBench(ProductTestCase):
                 target.read()
             time.sleep(IDLE_PAUSE)
             target.read()
+            other.read()
             got = "".join(c for c, _, _ in target.chars[before:])
+            elsewhere = "".join(c for c, _, _ in other.chars[before_other:])
             row = counts[kind]
             row["presses"] += 1
-            if got == expected:
+            if got == expected and not elsewhere:
                 first = target.chars[before + len(word)]
                 if first[1] is not None and first[2] is not None:
                     row["latency"].append(first[1] - first[2])
                 continue
-            if got == word or (got.startswith(word) and macro not in got):
+            if macro in elsewhere:
+                row["elsewhere"] += 1
+                verdict = "played into the other window"
+            elif got == word or (got.startswith(word) and macro not in got):
                 row["lost"] += 1
                 verdict = "lost"
             elif got.count(macro) >= 2:
@@ -184,8 +193,10 @@ class SoakBench(ProductTestCase):
             else:
                 row["other"] += 1
                 verdict = "other"
-            problems.append("press %d (%s, %s into %s): %s, got %r, expected %r"
-                            % (press, kind, LETTERS[press % len(LETTERS)], target.title, verdict, got, expected))
+            problems.append("press %d (%s, %s into %s): %s, got %r, expected %r, the other window got %r; "
+                            "foreground %r; library journal ends %r"
+                            % (press, kind, LETTERS[press % len(LETTERS)], target.title, verdict, got, expected,
+                               elsewhere, self.probe.foreground()[1], journal_tail(journal)))
             print(problems[-1], flush=True)
 
         back = []
@@ -195,6 +206,13 @@ class SoakBench(ProductTestCase):
         return done, counts, problems, back, time.monotonic() - started
 
 
+def journal_tail(path, lines=4):
+    if not os.path.exists(path):
+        return []
+    with open(path, encoding="latin-1") as f:
+        return f.read().splitlines()[-lines:]
+
+
 def ms(seconds):
     return 1000 * seconds
 
@@ -202,15 +220,16 @@ def ms(seconds):
 def report(args, done, counts, problems, back, elapsed):
     print("\n%d presses in %.0f s (a click every %d, a fresh window every %d, a hooking program every %d)"
           % (done, elapsed, args.click_every, args.new_window_every, args.hooker_every))
-    print("%-24s %8s %6s %6s %6s %9s %9s %9s" % ("press", "presses", "lost", "twice", "other", "p50 ms",
-                                                   "p99 ms", "max ms"))
+    print("%-24s %8s %6s %6s %9s %6s %9s %9s %9s" % ("press", "presses", "lost", "twice", "elsewhere", "other",
+                                                       "p50 ms", "p99 ms", "max ms"))
     every = []
     for kind, row in counts.items():
         values = row["latency"]
         every += values
         figures = ("%9.1f %9.1f %9.1f" % (ms(statistics.median(values)), ms(percentile(values, 0.99)),
                                           ms(max(values)))) if values else "%9s %9s %9s" % ("-", "-", "-")
-        print("%-24s %8d %6d %6d %6d %s" % (kind, row["presses"], row["lost"], row["twice"], row["other"], figures))
+        print("%-24s %8d %6d %6d %9d %6d %s" % (kind, row["presses"], row["lost"], row["twice"], row["elsewhere"],
+                                                row["other"], figures))
     if every:
         print("all presses: chord's last key-up -> first character, p50 %.1f ms, p99 %.1f ms, max %.1f ms"
               % (ms(statistics.median(every)), ms(percentile(every, 0.99)), ms(max(every))))
