@@ -10,7 +10,8 @@ presses the next press goes to the other target window, focused by a click into 
 typed into and closed without unhooking, and the next press comes at once.
 
 Counted: presses lost (the macro's digits never came), played twice, played into the other
-window, and anything else the target got that nobody typed; each kind of press on its own (plain, first after a click, first
+window, anything else the target got that nobody typed, and (for the first press into a window)
+characters that reached the window's thread but not its edit control; each kind of press on its own (plain, first after a click, first
 into a fresh window, first after the hooking program ended). Latency: inside the target, on its
 own clock, from the chord's last key-up to the macro's first character (p50 / p99 / max).
 From the library's journal: the time from the first key the hooks missed to the hook being
@@ -128,7 +129,8 @@ class SoakBench(ProductTestCase):
         opened = 2
 
         kinds = ("plain", "after click", "into a new window", "after hooking program")
-        counts = {kind: {"presses": 0, "lost": 0, "twice": 0, "elsewhere": 0, "other": 0, "latency": []}
+        counts = {kind: {"presses": 0, "lost": 0, "twice": 0, "elsewhere": 0, "other": 0, "not in edit": 0,
+                         "latency": []}
                   for kind in kinds}
         problems = []
         started = time.monotonic()
@@ -176,6 +178,17 @@ class SoakBench(ProductTestCase):
             elsewhere = "".join(c for c, _, _ in other.chars[before_other:])
             row = counts[kind]
             row["presses"] += 1
+            # The first press into a window: did its characters reach the edit control, or only the
+            # thread (its top-level window, before the edit had the focus)?
+            edit_text = None
+            if kind != "plain":
+                edit_text = (self.probe.text(target.title) or "").replace("\r\r\n", "\r\n")
+                # A click moves the caret: the characters land where it put it.
+                if expected not in edit_text and got == expected and not elsewhere:
+                    row["not in edit"] += 1
+                    problems.append("press %d (%s into %s): the thread got %r, the edit holds %r"
+                                    % (press, kind, target.title, got, edit_text[-20:]))
+                    print(problems[-1], flush=True)
             if got == expected and not elsewhere:
                 first = target.chars[before + len(word)]
                 if first[1] is not None and first[2] is not None:
@@ -220,16 +233,16 @@ def ms(seconds):
 def report(args, done, counts, problems, back, elapsed):
     print("\n%d presses in %.0f s (a click every %d, a fresh window every %d, a hooking program every %d)"
           % (done, elapsed, args.click_every, args.new_window_every, args.hooker_every))
-    print("%-24s %8s %6s %6s %9s %6s %9s %9s %9s" % ("press", "presses", "lost", "twice", "elsewhere", "other",
-                                                       "p50 ms", "p99 ms", "max ms"))
+    print("%-24s %8s %6s %6s %9s %6s %11s %9s %9s %9s" % ("press", "presses", "lost", "twice", "elsewhere", "other",
+                                                            "not in edit", "p50 ms", "p99 ms", "max ms"))
     every = []
     for kind, row in counts.items():
         values = row["latency"]
         every += values
         figures = ("%9.1f %9.1f %9.1f" % (ms(statistics.median(values)), ms(percentile(values, 0.99)),
                                           ms(max(values)))) if values else "%9s %9s %9s" % ("-", "-", "-")
-        print("%-24s %8d %6d %6d %9d %6d %s" % (kind, row["presses"], row["lost"], row["twice"], row["elsewhere"],
-                                                row["other"], figures))
+        print("%-24s %8d %6d %6d %9d %6d %11d %s" % (kind, row["presses"], row["lost"], row["twice"],
+                                                     row["elsewhere"], row["other"], row["not in edit"], figures))
     if every:
         print("all presses: chord's last key-up -> first character, p50 %.1f ms, p99 %.1f ms, max %.1f ms"
               % (ms(statistics.median(every)), ms(percentile(every, 0.99)), ms(max(every))))
