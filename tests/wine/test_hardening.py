@@ -89,7 +89,8 @@ class Hardening(ProductTestCase):
     def test_the_first_key_after_a_hooking_program_ends_may_be_the_hot_key(self):
         """The keys the hooks miss are reported by raw input: the first of them sets the hooks
         again at once, and the hot key it belongs to plays. Each way a user comes back: the hot
-        key with no other input, after a click into another window, right after typing."""
+        key with no other input, after a click into another window, right after typing and at a
+        person's pace (the periodic check alone waits for a quiet spell that typing never gives)."""
         self.macros("Mark|Global|Ctrl+Alt+Shift+R||1|<mark>")
         journal = os.path.join(self.folder, "hook-journal.txt")
         os.environ["TPWHOOK_JOURNAL"] = self.win_path(journal)
@@ -114,14 +115,19 @@ class Hardening(ProductTestCase):
             self.focus(app, target.title)
             self.desktop.type("hello")
 
+        def hello_at_a_persons_pace():
+            self.focus(app, target.title)
+            self.desktop.type("hello", delay_ms=120)
+            time.sleep(0.3)
+
         lost = []
-        for how, rounds in ((nothing, 5), (click, 2), (hello, 2)):
+        for how, rounds in ((nothing, 5), (click, 2), (hello, 2), (hello_at_a_persons_pace, 2)):
             for round_number in range(rounds):
                 self.end_hooking_program(app)
                 before = target.chars()
                 how()
                 self.desktop.key(HOT_KEY)
-                expected = before + ("hello" if how is hello else "") + "<mark>"
+                expected = before + ("" if how in (nothing, click) else "hello") + "<mark>"
                 if not wait_until(lambda: target.chars() == expected, 8.0):
                     lost.append("%s, round %d: the target holds %r after %r"
                                 % (how.__name__, round_number + 1, target.chars()[len(before):], before))
