@@ -369,13 +369,15 @@ LRESULT HookService::OnKeyboard(int code, WPARAM wParam, LPARAM lParam) noexcept
     const auto& event = *reinterpret_cast<const KBDLLHOOKSTRUCT*>(lParam);
     const bool down = wParam == WM_KEYDOWN || wParam == WM_SYSKEYDOWN;
     watchdog_.SawEvent(GetTickCount());
-    NoteHookCalled(event.vkCode, down);
+    const bool late = NoteHookCalled(event.vkCode, down);
     const InputSource source = SourceOf((event.flags & LLKHF_INJECTED) != 0, event.dwExtraInfo);
     // The waits ignore the program's own keystrokes: a macro must not end its own wait.
     const bool injected = source == InputSource::ThisProgram;
     // A capture's stop key is the capture's alone: the filter (and the target) never see it.
     if (CaptureKey(event, down, source, true)) return 1;
-    const FilterDecision decision = filter_.OnKey(event.vkCode, down, source);
+    FilterDecision decision = filter_.OnKey(event.vkCode, down, source);
+    // A press judged missed was reported then (JudgeMissedKey): this late call only keeps the state.
+    if (late && down && (event.vkCode & 0xFF) != VK_CAPITAL) decision.postCount = 0;
     Carry(decision);
     if (!decision.swallow) CaptureKey(event, down, source, false);
     const char typed = down && !injected && watch_.WantsCharacters() ? TypedCharacter(event) : 0;

@@ -97,7 +97,8 @@ private:
     void OnRawInput(LPARAM rawInput) noexcept;
     void CheckRawKeys() noexcept;
     void ReplayMissed(const MissedKey& key) noexcept;
-    void NoteHookCalled(std::uint32_t virtualKey, bool down) noexcept;
+    // True for a late call: the key was judged missed and reported already.
+    bool NoteHookCalled(std::uint32_t virtualKey, bool down) noexcept;
     void ReinstallInputHooks() noexcept;
     LRESULT RemoveOnThread(std::uint32_t id) noexcept;
     void ResetFilterFromSystem() noexcept;

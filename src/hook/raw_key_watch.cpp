@@ -40,11 +40,15 @@ void RawKeyWatch::Start(const std::array<bool, 256>& keysDown) noexcept {
     down_ = keysDown;
     seenCount_ = 0;
     waitingCount_ = 0;
+    judgedCount_ = 0;
     missing_ = false;
     missedSinceReinstall_ = false;
 }
 
-void RawKeyWatch::HookSaw(std::uint32_t virtualKey, bool down, std::uint64_t nowUs) noexcept {
+bool RawKeyWatch::HookSaw(std::uint32_t virtualKey, bool down, std::uint64_t nowUs) noexcept {
+    const auto key = static_cast<std::uint8_t>(raw_keys::GenericKey(virtualKey));
+    // Its raw report was used up when the key was judged missed: nothing to keep for it.
+    if (MatchJudged(key, down, nowUs)) return true;
     if (missing_) {
         missing_ = false;
         recovery_ = nowUs - firstMissAt_;
@@ -54,10 +58,11 @@ void RawKeyWatch::HookSaw(std::uint32_t virtualKey, bool down, std::uint64_t now
         --seenCount_;
     }
     Event& event = seen_[(seenFirst_ + seenCount_) % kSeenCapacity];
-    event.key = static_cast<std::uint8_t>(raw_keys::GenericKey(virtualKey));
+    event.key = key;
     event.down = down;
     event.at = nowUs;
     ++seenCount_;
+    return false;
 }
 
 bool RawKeyWatch::OnRaw(std::uint32_t virtualKey, bool down, std::uint64_t nowUs) noexcept {
@@ -78,6 +83,7 @@ RawCheck RawKeyWatch::Check(std::uint64_t nowUs) noexcept {
         const Waiting& key = waiting_[i];
         if (MatchSeen(static_cast<std::uint8_t>(raw_keys::GenericKey(key.key)), key.down, nowUs)) continue;
         result.missed[result.count++] = MissedKey{key.key, key.down, key.modifiers};
+        NoteJudged(static_cast<std::uint8_t>(raw_keys::GenericKey(key.key)), key.down, nowUs);
         ++missedKeys_;
         missedSinceReinstall_ = true;
         if (!missing_) {
@@ -126,6 +132,26 @@ bool RawKeyWatch::MatchSeen(std::uint8_t genericKey, bool down, std::uint64_t no
         return true;
     }
     return false;
+}
+
+bool RawKeyWatch::MatchJudged(std::uint8_t genericKey, bool down, std::uint64_t nowUs) noexcept {
+    for (int i = 0; i < judgedCount_; ++i) {
+        const Event& event = judged_[i];
+        if (event.key != genericKey || event.down != down || event.at + kLateCallUs < nowUs) continue;
+        // Judged keys are reported in order: the ones before it will not come late any more.
+        for (int j = i + 1; j < judgedCount_; ++j) judged_[j - i - 1] = judged_[j];
+        judgedCount_ -= i + 1;
+        return true;
+    }
+    return false;
+}
+
+void RawKeyWatch::NoteJudged(std::uint8_t genericKey, bool down, std::uint64_t nowUs) noexcept {
+    if (judgedCount_ == kWaitingCapacity) {
+        for (int j = 1; j < judgedCount_; ++j) judged_[j - 1] = judged_[j];
+        --judgedCount_;
+    }
+    judged_[judgedCount_++] = Event{genericKey, down, nowUs};
 }
 
 ModifierState RawKeyWatch::Modifiers() const noexcept {

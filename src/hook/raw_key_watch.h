@@ -62,13 +62,17 @@ public:
     // The pause after a reinstall before the next, doubled for each further one up to the longest.
     static constexpr std::uint64_t kFirstPauseUs = 40'000;
     static constexpr std::uint64_t kLongestPauseUs = 2'000'000;
+    // A hook call this soon after its key was judged missed is that key's, come late.
+    static constexpr std::uint64_t kLateCallUs = 100'000;
     // Reinstalls this far apart start again from the first pause.
     static constexpr std::uint64_t kCalmUs = 10'000'000;
 
     // The keys down when the watch starts (the system's key state), by sided virtual key.
     void Start(const std::array<bool, 256>& keysDown) noexcept;
-    // The keyboard hook was called for this key (sided virtual key).
-    void HookSaw(std::uint32_t virtualKey, bool down, std::uint64_t nowUs) noexcept;
+    // The keyboard hook was called for this key (sided virtual key). True when the call came
+    // late for a key already judged missed (a system that queues the raw report first and
+    // served the check before the hook): the key was reported then and must not be again.
+    bool HookSaw(std::uint32_t virtualKey, bool down, std::uint64_t nowUs) noexcept;
     // A raw report. True when it waits for a check: post one behind the messages already queued.
     bool OnRaw(std::uint32_t virtualKey, bool down, std::uint64_t nowUs) noexcept;
     // The reports still waiting have had their chance: which keys the hook missed, and what to do.
@@ -98,6 +102,8 @@ private:
     static constexpr int kWaitingCapacity = RawCheck::kCapacity;
 
     bool MatchSeen(std::uint8_t genericKey, bool down, std::uint64_t nowUs) noexcept;
+    bool MatchJudged(std::uint8_t genericKey, bool down, std::uint64_t nowUs) noexcept;
+    void NoteJudged(std::uint8_t genericKey, bool down, std::uint64_t nowUs) noexcept;
     ModifierState Modifiers() const noexcept;
     std::uint64_t Pause() const noexcept;
 
@@ -106,6 +112,9 @@ private:
     std::array<Event, kSeenCapacity> seen_{};
     int seenFirst_ = 0;
     int seenCount_ = 0;
+    // Keys judged missed lately, oldest first: a late hook call for one of them is no new key.
+    std::array<Event, kWaitingCapacity> judged_{};
+    int judgedCount_ = 0;
     std::array<Waiting, kWaitingCapacity> waiting_{};
     int waitingCount_ = 0;
 

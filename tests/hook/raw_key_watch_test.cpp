@@ -226,6 +226,31 @@ TEST(RawKeyWatchTest, SidedHookKeysMatchGenericReports) {
     EXPECT_TRUE(run.missed.empty());
 }
 
+// Where the system serves the check before a slow hook call: the key is judged missed and
+// reported, and the call that comes after is known as late (its press is not reported again).
+TEST(RawKeyWatchTest, AHookCallAfterItsKeyWasJudgedMissedIsLate) {
+    RawKeyWatch watch;
+    const Outcome run = Play(watch, Join({Missed(kR, true, 0), {{'C', 0, false, kMs}}}));
+    ASSERT_EQ("82v", Keys(run.missed));
+    EXPECT_TRUE(watch.HookSaw(kR, true, 2 * kMs));
+    // Only once: the next press of the same key is a key of its own.
+    EXPECT_FALSE(watch.HookSaw(kR, true, 3 * kMs));
+    // A release is no late press.
+    Play(watch, Join({Missed(kR, false, 4 * kMs), {{'C', 0, false, 5 * kMs}}}));
+    EXPECT_FALSE(watch.HookSaw(kR, true, 6 * kMs));
+    EXPECT_TRUE(watch.HookSaw(kR, false, 7 * kMs));
+}
+
+TEST(RawKeyWatchTest, AHookCallLongAfterItsKeyWasJudgedMissedIsANewKey) {
+    RawKeyWatch watch;
+    Play(watch, Join({Missed(kR, true, 0), {{'C', 0, false, kMs}}}));
+    EXPECT_FALSE(watch.HookSaw(kR, true, kMs + RawKeyWatch::kLateCallUs + 1));
+    // And its report finds it as usual.
+    const Outcome run = Play(watch, {{'R', kR, true, kMs + RawKeyWatch::kLateCallUs + 2},
+                                     {'C', 0, false, kMs + RawKeyWatch::kLateCallUs + 3}});
+    EXPECT_TRUE(run.missed.empty());
+}
+
 struct SidedCase {
     std::uint32_t virtualKey, makeCode;
     bool extended;
