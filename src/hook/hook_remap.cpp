@@ -59,6 +59,8 @@ LRESULT HookService::OnSwap(int code, WPARAM wParam, LPARAM lParam) noexcept {
             swallow = true;
         }
     }
+    // Nor does it reach the keyboard hook's note for the raw-input check.
+    if (swallow) NoteHookCalled(event.vkCode, down);
     if (timing_) {
         const std::uint64_t own = Ticks() - start;
         timings_.swapOwnTicks += own;

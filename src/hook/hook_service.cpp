@@ -206,7 +206,9 @@ LRESULT HookService::HandleControl(HWND window, UINT message, WPARAM wParam, LPA
             KillTimer(window, kProgramsTimer);
             KillTimer(window, kWatchTimer);
             KillTimer(window, kHookCheckTimer);
+            KillTimer(window, kRawRetryTimer);
             programsPending_ = false;
+            rawCheckPosted_ = false;  // a check still queued goes with the window
             DestroyWindow(window);
             PostQuitMessage(0);
             return 0;
@@ -235,7 +237,10 @@ LRESULT HookService::HandleControl(HWND window, UINT message, WPARAM wParam, LPA
         }
         case WM_INPUT:
             lastRawKey_ = GetTickCount();
+            OnRawInput(lParam);
             return DefWindowProcA(window, message, wParam, lParam);
+        case kRawCheckRequest: CheckRawKeys(); return 0;
+        case kHookBackRequest: JournalHookOperation("HookBack", static_cast<std::uint32_t>(wParam)); return 0;
         case WM_TIMER:
             if (wParam == kProgramsTimer) {
                 KillTimer(window, kProgramsTimer);
@@ -247,6 +252,8 @@ LRESULT HookService::HandleControl(HWND window, UINT message, WPARAM wParam, LPA
                 CheckInputHooks();
             } else if (wParam == kCaptureRetryTimer) {
                 RetryCaptured();
+            } else if (wParam == kRawRetryTimer) {
+                CheckRawKeys();
             }
             return 0;
         default: return DefWindowProcA(window, message, wParam, lParam);
@@ -263,6 +270,7 @@ std::uint32_t HookService::InstallOnThread(HookKind kind) noexcept {
         case HookKind::Swap:
             if (kind == HookKind::Keyboard) {
                 ResetFilterFromSystem();
+                StartRawWatch();
                 if (WantsTypedChars(table_)) PostMessageA(control_, kWarmTypedCharsRequest, 0, 0);
             }
             slot.hook = SetInputHook(kind);
@@ -311,7 +319,11 @@ void HookService::CheckInputHooks() noexcept {
     const DWORD lastInput = static_cast<LONG>(lastRawKey_ - info.dwTime) > 0 ? lastRawKey_ : info.dwTime;
     const DWORD now = GetTickCount();
     if (!watchdog_.HooksMissedInput(lastInput, now)) return;
+    ReinstallInputHooks();
+    JournalHookOperation("Rehook", watchdog_.Reinstalls());
+}
 
+void HookService::ReinstallInputHooks() noexcept {
     // The remap hook last, so that it stays ahead of the keyboard hook in the chain.
     for (HookKind kind : {HookKind::Keyboard, HookKind::Mouse, HookKind::Swap}) {
         Slot& slot = slots_[static_cast<std::size_t>(kind)];
@@ -323,9 +335,9 @@ void HookService::CheckInputHooks() noexcept {
     }
     // Keys pressed or released while the hooks were skipped: take the system's word for them.
     ResetFilterFromSystem();
-    watchdog_.Reinstalled(now);
+    watchdog_.Reinstalled(GetTickCount());
+    rawWatch_.Reinstalled(MicrosecondClock());
     reinstalls_.store(watchdog_.Reinstalls(), std::memory_order_relaxed);
-    JournalHookOperation("Rehook", watchdog_.Reinstalls());
 }
 
 LRESULT HookService::RemoveOnThread(std::uint32_t id) noexcept {
@@ -359,12 +371,15 @@ LRESULT HookService::OnKeyboard(int code, WPARAM wParam, LPARAM lParam) noexcept
     const auto& event = *reinterpret_cast<const KBDLLHOOKSTRUCT*>(lParam);
     const bool down = wParam == WM_KEYDOWN || wParam == WM_SYSKEYDOWN;
     watchdog_.SawEvent(GetTickCount());
+    const bool late = NoteHookCalled(event.vkCode, down);
     const InputSource source = SourceOf((event.flags & LLKHF_INJECTED) != 0, event.dwExtraInfo);
     // The waits ignore the program's own keystrokes: a macro must not end its own wait.
     const bool injected = source == InputSource::ThisProgram;
     // A capture's stop key is the capture's alone: the filter (and the target) never see it.
     if (CaptureKey(event, down, source, true)) return 1;
-    const FilterDecision decision = filter_.OnKey(event.vkCode, down, source);
+    FilterDecision decision = filter_.OnKey(event.vkCode, down, source);
+    // A press judged missed was reported then (JudgeMissedKey): this late call only keeps the state.
+    if (late && down && (event.vkCode & 0xFF) != VK_CAPITAL) decision.postCount = 0;
     Carry(decision);
     if (!decision.swallow) CaptureKey(event, down, source, false);
     const char typed = down && !injected && watch_.WantsCharacters() ? TypedCharacter(event) : 0;

@@ -26,6 +26,7 @@
 #include "hook/hook_watchdog.h"
 #include "hook/input_filter.h"
 #include "hook/library_table.h"
+#include "hook/raw_key_watch.h"
 #include "hook/typed_chars.h"
 #include "hook/type_key_watch.h"
 #include "hook/tpwhook.h"
@@ -76,6 +77,12 @@ private:
     // While captured text or its end is owed to the program.
     static constexpr UINT_PTR kCaptureRetryTimer = 0x7C01;
     static constexpr UINT kCaptureRetryMs = 50;
+    // Posted behind the raw reports' hook calls: judge the reports still waiting.
+    static constexpr UINT kRawCheckRequest = WM_APP + 20;
+    // The hook was called again after missing keys (wParam: microseconds since the first), for the journal.
+    static constexpr UINT kHookBackRequest = WM_APP + 21;
+    static constexpr UINT_PTR kRawRetryTimer = 20;
+    static std::uint64_t MicrosecondClock() noexcept;
 
     // One live hook per kind: a second request for a kind replaces the first.
     struct Slot {
@@ -94,6 +101,14 @@ private:
     std::uint32_t InstallOnThread(HookKind kind) noexcept;
     UniqueHhook SetInputHook(HookKind kind) noexcept;
     void CheckInputHooks() noexcept;
+    // hook_raw_input.cpp: keys that raw input reported and the keyboard hook did not see.
+    void StartRawWatch() noexcept;
+    void OnRawInput(LPARAM rawInput) noexcept;
+    void CheckRawKeys() noexcept;
+    void ReplayMissed(const MissedKey& key) noexcept;
+    // True for a late call: the key was judged missed and reported already.
+    bool NoteHookCalled(std::uint32_t virtualKey, bool down) noexcept;
+    void ReinstallInputHooks() noexcept;
     LRESULT RemoveOnThread(std::uint32_t id) noexcept;
     void ResetFilterFromSystem() noexcept;
     void Carry(const FilterDecision& decision) noexcept;
@@ -139,6 +154,10 @@ private:
     std::uint32_t windowsSignature_ = 0;
     HookWatchdog watchdog_;
     DWORD lastRawKey_ = 0;
+    RawKeyWatch rawWatch_;
+    // Judges the presses the hook missed, each with the modifiers the raw reports had down.
+    InputFilter replayFilter_{table_};
+    bool rawCheckPosted_ = false;
     bool timing_ = false;
     TpwHookTimings timings_{};
     TypedCharCache typedChars_;

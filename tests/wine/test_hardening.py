@@ -77,6 +77,68 @@ class Hardening(ProductTestCase):
             rehooks = [line for line in f.read().splitlines() if line.startswith("Rehook ")]
         self.assertGreaterEqual(len(rehooks), 3)
 
+    def end_hooking_program(self, app):
+        """Starts the hooking program, types into it and closes it: from then on Wine skips our hooks."""
+        hooker = self.keep(WineProgram(os.path.join(self.tools, "tpwhooker.exe"), ["TPW Hooker"]))
+        self.assertIsNotNone(app.probe.wait_window("TPW Hooker"), "the hooking program did not start")
+        self.focus(app, "TPW Hooker")
+        self.desktop.type("busy")
+        app.probe.close("TPW Hooker")
+        self.assertTrue(wait_until(lambda: not hooker.running(), 10.0), "the hooking program did not end")
+
+    def test_the_first_key_after_a_hooking_program_ends_may_be_the_hot_key(self):
+        """The keys the hooks miss are reported by raw input: the first of them sets the hooks
+        again at once, and the hot key it belongs to plays. Each way a user comes back: the hot
+        key with no other input, after a click into another window, right after typing and at a
+        person's pace (the periodic check alone waits for a quiet spell that typing never gives)."""
+        self.macros("Mark|Global|Ctrl+Alt+Shift+R||1|<mark>")
+        journal = os.path.join(self.folder, "hook-journal.txt")
+        os.environ["TPWHOOK_JOURNAL"] = self.win_path(journal)
+        self.addCleanup(os.environ.pop, "TPWHOOK_JOURNAL", None)
+        app = self.start()
+        target = self.target()
+        self.assertTrue(app.probe.move(target.title, 20, 300, 400, 250))
+        self.keep(WineProgram("notepad"))
+        self.assertIsNotNone(app.probe.wait_window(NOTEPAD))
+        self.assertTrue(app.probe.move(NOTEPAD, 560, 300, 400, 250))
+
+        def nothing():
+            self.focus(app, target.title)
+
+        def click():
+            self.focus(app, NOTEPAD)
+            self.desktop.click(220, 420)    # into the target, which was behind notepad
+            self.assertTrue(wait_until(lambda: app.probe.foreground()[1] == target.title, 5.0))
+            self.desktop.focus(target.title)
+
+        def hello():
+            self.focus(app, target.title)
+            self.desktop.type("hello")
+
+        def hello_at_a_persons_pace():
+            self.focus(app, target.title)
+            self.desktop.type("hello", delay_ms=120)
+            time.sleep(0.3)
+
+        lost = []
+        for how, rounds in ((nothing, 5), (click, 2), (hello, 2), (hello_at_a_persons_pace, 2)):
+            for round_number in range(rounds):
+                self.end_hooking_program(app)
+                before = target.chars()
+                how()
+                self.desktop.key(HOT_KEY)
+                expected = before + ("" if how in (nothing, click) else "hello") + "<mark>"
+                if not wait_until(lambda: target.chars() == expected, 8.0):
+                    lost.append("%s, round %d: the target holds %r after %r"
+                                % (how.__name__, round_number + 1, target.chars()[len(before):], before))
+                self.settle(0.5)   # the macro's end passes before the next hooking program starts
+        self.assertEqual([], lost, "hot keys lost:\n" + "\n".join(lost))
+
+        with open(journal, encoding="latin-1") as f:
+            lines = f.read().splitlines()
+        back = [int(line.split()[1]) for line in lines if line.startswith("HookBack ")]
+        print("\nhook called again after missed keys, microseconds: %s" % back)
+
     # --- two hot keys, one chord
 
     def test_a_second_hot_key_in_the_same_held_chord_plays_nothing_inside_the_first(self):

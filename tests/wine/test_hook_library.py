@@ -1,10 +1,11 @@
 """TPWHOOK.DLL under Wine: tpwhost.exe plays the program, tpwtarget.exe the
 program the user types into, xdotool the user."""
 
+import os
 import time
 import unittest
 
-from harness import HostProgram, Probe, TargetProgram, WineTestCase, wait_until
+from harness import HostProgram, Probe, TargetProgram, WineProgram, WineTestCase, wait_until, windows_path
 
 CAPS_LOCK_BIT = 0x8000
 VK_R, VK_F, VK_Z = 0x52, 0x46, 0x5A
@@ -24,6 +25,10 @@ class HookLibraryTest(WineTestCase):
         super().setUp()
         folder = self.programs_folder()
         self.probe = Probe(folder)
+        # The library's journal of its hook operations (read by the tests that need it).
+        self.journal = os.path.join(folder, "hook-journal.txt")
+        os.environ["TPWHOOK_JOURNAL"] = windows_path(self.journal)
+        self.addCleanup(os.environ.pop, "TPWHOOK_JOURNAL", None)
         self.host = self.keep(HostProgram(folder))
         for command in ("up init", "hook keyboard", "hook mouse", "hook cbt"):
             self.host.command(command)
@@ -237,6 +242,44 @@ class HookLibraryTest(WineTestCase):
             self.host.command(command)
         self.desktop.key("ctrl+alt+shift+r")
         self.assertEqual([(CTRL_ALT_SHIFT_R, self.target.hwnd)], self.host.wait_message("UM_HOTKEY"))
+
+
+    # --- another program's hook left behind
+
+    def test_each_hot_key_after_a_hooking_program_ends_is_reported_once(self):
+        """Raw input reports the keys the system no longer gives our hook: the first sets the
+        hooks again, the hot key among them is reported once (never by both the check and the
+        hook), and the hooks are not set again for every key."""
+        self.use_hot_key(CTRL_ALT_SHIFT_R)
+
+        rounds = (("", 4), ("hello", 2))
+        reports = 0
+        for typed, count in rounds:
+            for _ in range(count):
+                hooker = self.keep(WineProgram(os.path.join(self.folder, "tpwhooker.exe"), ["TPW Hooker"]))
+                self.assertIsNotNone(self.probe.wait_window("TPW Hooker"))
+                self.assertTrue(self.probe.front("TPW Hooker"))
+                self.desktop.focus("TPW Hooker")
+                self.desktop.type("busy")
+                self.probe.close("TPW Hooker")
+                self.assertTrue(wait_until(lambda: not hooker.running(), 10.0))
+                self.assertTrue(self.probe.front(self.target.title))
+                self.desktop.focus(self.target.title)
+                if typed:
+                    self.desktop.type(typed)
+                self.desktop.key("ctrl+alt+shift+r")
+                reports += 1
+                self.settle()
+                time.sleep(0.3)
+                self.assertEqual([(CTRL_ALT_SHIFT_R, self.target.hwnd)] * reports, self.host.messages("UM_HOTKEY"))
+
+        with open(self.journal, encoding="latin-1") as f:
+            lines = f.read().splitlines()
+        rehooks = [line for line in lines if line.startswith("Rehook ")]
+        self.assertGreaterEqual(len(rehooks), reports)
+        # Wine may skip the first keys after a reinstall too; still a few per round, not one per key.
+        self.assertLessEqual(len(rehooks), 3 * reports, "\n".join(lines))
+        self.assertGreaterEqual(len([line for line in lines if line.startswith("HookBack ")]), reports)
 
 
 if __name__ == "__main__":
