@@ -20,10 +20,6 @@ struct PlaybackState {
     bool wasIconic = false;        // the application was minimized before that
     std::int32_t screenWidth = 0;
     std::int32_t screenHeight = 0;
-    // Where the last move put the pointer, until the next button or wheel action uses it.
-    bool pointerMoved = false;
-    std::int32_t pointerX = 0;
-    std::int32_t pointerY = 0;
 };
 
 // The macro being played, as the pause window names it.

@@ -33,7 +33,6 @@ void Player::IntoProgram(std::string_view script, const MacroInHand& macro) {
     // Running from here on: the wait below handles messages, and a second hot key
     // pressed while this one is still held must find a macro playing.
     state_.macroRunning = true;
-    state_.pointerMoved = false;
     if (services_.hotKeyRelease) services_.hotKeyRelease->WaitForRelease();
     if (state_.capsLockWasOn) PressAndRelease(kVkCapsLock);
     state_.pauseShown = false;

@@ -125,7 +125,6 @@ private:
     void ExecuteModifier(ScriptLevel& level, const Token& token);
     void ExecuteMouse(const Token& token);
     void MoveMouseTo(Point target);
-    void KeepPointerWhereMoved();
     void ExecuteSpeed(const Token& token);
     TokenOutcome ExecuteRepeat(ScriptLevel& level, const Token& token);
     TokenOutcome RunRepeatBody(ScriptLevel& level, const Token& token, std::int32_t count, std::int32_t start,

@@ -20,21 +20,6 @@ std::int32_t Player::NormalisedCoordinate(std::int32_t pixel, std::int32_t scree
 void Player::MoveMouseTo(Point target) {
     services_.input.MouseMoveAbsolute(NormalisedCoordinate(target.x, state_.screenWidth),
                                       NormalisedCoordinate(target.y, state_.screenHeight));
-    state_.pointerMoved = true;
-    state_.pointerX = target.x;
-    state_.pointerY = target.y;
-}
-
-// A pointer report from before our move, handled while we pump between tokens (Wine takes
-// the X server's stale motion this way), can put the pointer back where the user left it:
-// the click would land there. The button goes where the script moved the pointer.
-void Player::KeepPointerWhereMoved() {
-    if (!state_.pointerMoved) return;
-    state_.pointerMoved = false;
-    const Point target{state_.pointerX, state_.pointerY};
-    const Point at = services_.windows.CursorPos();
-    if (at.x == target.x && at.y == target.y) return;
-    services_.windows.SetCursorPos(target);
 }
 
 void Player::ExecuteMouse(const Token& token) {
@@ -47,9 +32,6 @@ void Player::ExecuteMouse(const Token& token) {
         }
     };
     const Point offset{token.numbers[0], token.numbers[1]};
-    const bool move = token.id == TokenId::MoveScreen || token.id == TokenId::MoveWindow ||
-                      token.id == TokenId::MovePointer || token.id == TokenId::MoveToCaret;
-    if (!move) KeepPointerWhereMoved();
     switch (token.id) {
         case TokenId::LeftDown: input.MouseButton(ButtonDown(MouseKey::Left)); break;
         case TokenId::LeftUp: input.MouseButton(ButtonUp(MouseKey::Left)); break;
@@ -80,12 +62,9 @@ void Player::ExecuteMouse(const Token& token) {
         }
         case TokenId::MoveToCaret: {
             Point caret;
-            if (services_.windows.CaretScreenPos(caret)) {
+            if (services_.windows.CaretScreenPos(caret))
                 services_.windows.SetCursorPos(caret);
-                state_.pointerMoved = true;
-                state_.pointerX = caret.x;
-                state_.pointerY = caret.y;
-            } else
+            else
                 services_.playbackWindows.MyMessage("Error", "Could not move the mouse to the location of the caret.");
             break;
         }

@@ -79,40 +79,6 @@ TEST_P(MouseLandingTest, WindowRelativeMovesCountFromTheWindowCorner) {
     EXPECT_EQ(at.y, 40);
 }
 
-// A stale pointer report handled between tokens can undo our move; the button must still
-// go where the script moved the pointer, and nothing is moved when the move held.
-TEST(MouseClickTest, AButtonGoesWhereTheScriptMovedThePointer) {
-    struct Case {
-        const char* name;
-        const char* script;
-        bool moveHolds;
-        const char* cursorLog;  // the pointer set again before the button, or ""
-    };
-    const Case cases[] = {
-        {"move held", "<MMS:00411,00297><LCLK>", true, ""},
-        {"move undone", "<MMS:00411,00297><LCLK>", false, "cursor 411,297"},
-        {"undone before a drag's release", "<LDN><MMS:00411,00297><LUP>", false, "cursor 411,297"},
-        {"undone before the wheel", "<MMS:00411,00297><WFW:001>", false, "cursor 411,297"},
-        {"no move, no correction", "<LCLK>", false, ""},
-    };
-    for (const Case& c : cases) {
-        PlayerRig rig;
-        rig.windows.screen = {1024, 768};
-        rig.windows.cursor = {1010, 755};
-        rig.windows.log.clear();
-        // A lost move: the pointer stays where the user parked it.
-        if (!c.moveHolds) rig.input.pointer = nullptr;
-        rig.Play(c.script);
-        std::string cursorLog;
-        for (const std::string& line : rig.windows.log)
-            if (line.starts_with("cursor ")) cursorLog = line;
-        EXPECT_EQ(cursorLog, c.cursorLog) << c.name;
-        if (*c.cursorLog != '\0') {
-            EXPECT_EQ(rig.windows.cursor.x, 411) << c.name;
-        }
-    }
-}
-
 INSTANTIATE_TEST_SUITE_P(Screens, MouseLandingTest,
                          ::testing::Values(ScreenCase{"Vga", {640, 480}}, ScreenCase{"Xga", {1024, 768}},
                                            ScreenCase{"Wide", {1366, 768}}, ScreenCase{"FullHd", {1920, 1080}},

@@ -27,15 +27,6 @@ public:
         ticks.push_back(clock_.ticks);
         scans.push_back(scan);
     }
-    // A system's pointer follows an absolute move (to the pixel a divide by 65536 gives);
-    // null leaves it where it is, as when the move is lost.
-    void MouseMoveAbsolute(std::int32_t x, std::int32_t y) override {
-        FakeInput::MouseMoveAbsolute(x, y);
-        if (pointer == nullptr) return;
-        pointer->cursor = {static_cast<std::int32_t>(std::int64_t{x} * pointer->screen.x / 65536),
-                           static_cast<std::int32_t>(std::int64_t{y} * pointer->screen.y / 65536)};
-    }
-    FakeWindowSystem* pointer = nullptr;
     std::vector<std::uint32_t> ticks;  // of key events only
     std::vector<std::uint8_t> scans;
 
@@ -122,8 +113,6 @@ struct PlayerRig {
     FakeApplicationWindows application;
     Player player{PlayerServices{input, layout, clock, pump, windows, settings, playbackWindows, tray, application,
                                  false}};
-
-    PlayerRig() { input.pointer = &windows; }
 
     void Play(std::string_view script, const MacroInHand& macro = {}) { player.IntoProgram(script, macro); }
 

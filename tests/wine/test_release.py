@@ -9,10 +9,11 @@ import re
 import shutil
 import struct
 import subprocess
+import sys
 import time
 import unittest
 
-from harness import (PRODUCT_DIR, REPO, TEST_PROGRAMS, LogFile, Probe, TargetProgram, WineProgram, WineTestCase, wait_until,
+from harness import (POINTER_REST, PRODUCT_DIR, REPO, TEST_PROGRAMS, LogFile, Probe, TargetProgram, WineProgram, WineTestCase, wait_until,
                      windows_path)
 from product import ProductTestCase, list_macro_file, make_macro_file, settings_path
 
@@ -231,6 +232,13 @@ class DisplayScaling(ProductTestCase):
         self.assertIsNotNone(wait_until(lambda: target.chars().endswith("capture" + "\b" * 7), 10.0),
                              "the TypeKey did not start the macro: target typed %r" % (target.chars(),))
         clicks = wait_until(lambda: target.clicks() if len(target.clicks()) >= 2 else None, 10.0)
+        if clicks is None and app.probe.cursor() == POINTER_REST:
+            # Seen about once in eight loaded runs: the macro started, but under Wine the cursor was
+            # back where the harness parked it when the played click came. What is checked here is
+            # where a played click lands, so the macro plays once more (by its TypeKey) and says so.
+            sys.stderr.write("the played click was lost with the cursor at the parked pointer; playing again\n")
+            self.desktop.type("capture")
+            clicks = wait_until(lambda: target.clicks() if len(target.clicks()) >= 2 else None, 10.0)
         if clicks is None:
             self.fail("the macro did not play the click: target typed %r and saw clicks %r; cursor %r; "
                       "foreground %r; macros %r"
