@@ -28,14 +28,17 @@ for f in TAPWRT.EXE TPWHOOK.DLL GUIDEWIN.EXE TAPWRITE.HTM; do
   [[ -f $win/src/ui/$f ]] || { echo "package.sh: $win/src/ui/$f is missing (build first)" >&2; exit 1; }
   cp "$win/src/ui/$f" "$folder/"
 done
+# The icons of our own drawing, in the "Icons" folder that "Load in Icon" opens.
+mkdir -p "$folder/Icons"
+cp "$root"/icons/*.ICO "$folder/Icons/"
 # The README's Windows section, with Windows line ends, for the people who unpack the zip.
 sed -n '/^## For Windows users/,/^## On a fresh Debian machine/p' "$root/README.md" | sed '$d' | sed 's/$/\r/' \
   > "$folder/README.txt"
 
 # The same tree gives the same zip: one fixed time, one order, no extra attributes.
-chmod 0644 "$folder"/*
-chmod 0755 "$folder"
-TZ=UTC touch -h -t 200001010000 "$folder" "$folder"/*
+find "$folder" -type f -exec chmod 0644 {} +
+find "$folder" -type d -exec chmod 0755 {} +
+find "$folder" -exec env TZ=UTC touch -h -t 200001010000 {} +
 zip_name="Tapwright99-$version-portable.zip"
 rm -f "$out/$zip_name"
 (cd "$stage" && LC_ALL=C find Tapwright99 | LC_ALL=C sort | TZ=UTC zip -q -X -D -9 "$out/$zip_name" -@)

@@ -73,6 +73,11 @@ int RunProgram(int showCmd) {
         MessageBoxA(nullptr, ("The folder \"" + ChooseFileLocations(folders).dataDir +
                               "\" could not be created.  Settings and macros are kept beside the program.").c_str(),
                     "Warning", MB_OK | MB_ICONWARNING);
+    // "Load in Icon" copies a chosen icon into this folder; without it every choice fails. A
+    // folder that cannot be made (a read-only program folder) only costs the icons.
+    const std::string iconsFolder = app.appDir + "\\Icons";
+    if (!CreateDirectoryA(iconsFolder.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS)
+        OutputDebugStringA(("Tapwright: the folder " + iconsFolder + " could not be created\n").c_str());
     StdFileAccess settingsFiles;
     PrivateProfileStore profile(app.places.settingsFile, settingsFiles);
     LoadSettings(profile, SettingsLoadContext{app.places.dataDir, FileExists}, *app.settings, app.fonts);
