@@ -10,7 +10,7 @@ import subprocess
 import time
 import unittest
 
-from harness import TEST_PROGRAMS, Desktop, LogFile, WineProgram, wait_until, windows_path
+from harness import PRODUCT_DIR, TEST_PROGRAMS, Desktop, LogFile, WineProgram, wait_until, windows_path
 from product import TPWFILE, ProductTestCase, make_macro_file
 
 SHOTS = os.environ.get("TPW_EDITOR_SHOTS")
@@ -187,6 +187,36 @@ class Editors(ProductTestCase):
         # Only the first record's modification time (8 bytes at 5135) may differ.
         self.assertEqual(len(before), len(after))
         self.assertEqual(before[:5135] + before[5143:], after[:5135] + after[5143:])
+
+    def icon_name_of(self, nickname):
+        """The IconName (a length byte and up to 12 characters at 5101) of the record so named."""
+        data = self.file_bytes()
+        for start in range(0, len(data) - 5164, 5165):
+            record = data[start:start + 5165]
+            if record[1:1 + record[0]] == nickname.encode():
+                return record[5102:5102 + min(record[5101], 12)].decode("latin-1")
+        return None
+
+    def test_a_shipped_icon_is_chosen_in_a_fresh_program_folder(self):
+        # A fresh installation: no Icons folder until the program's first start makes it.
+        icons = self.program_file("Icons")
+        self.assertFalse(os.path.exists(icons))
+        app = self.start()
+        self.assertTrue(wait_until(lambda: os.path.isdir(icons), 10.0), "the first start made no Icons folder")
+        self.assertTrue(app.close())
+        shipped = os.path.join(PRODUCT_DIR, "Icons", "STAR.ICO")
+        self.assertTrue(os.path.exists(shipped), "the build put no icons beside the program")
+        editor = self.open_editor("keys", KEYSTROKE_EDITOR)
+        self.probe.post(KEYSTROKE_EDITOR, 0x0111, 206, 0)  # WM_COMMAND from the "Choose Icon" button
+        self.dialog("Load in Icon")
+        self.desktop.type(windows_path(shipped))
+        self.desktop.key("Return")
+        self.dialog(KEYSTROKE_EDITOR)
+        self.desktop.key("alt+u")
+        self.assertEqual(editor.outcome(), ("1", "1"), editor.log.lines())
+        self.assertEqual(editor.boxes(), [])
+        self.assertEqual(self.icon_name_of("Typist"), "STAR.ICO")
+        self.assertTrue(os.path.exists(os.path.join(icons, "STAR.ICO")))
 
     def test_keystroke_editor_escape_stores_nothing(self):
         editor = self.open_editor("keys", KEYSTROKE_EDITOR)
