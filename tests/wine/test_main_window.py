@@ -536,12 +536,16 @@ class MainWindow(ProductTestCase):
         self.assertTrue(wait_until(lambda: not self.app.probe.visible("Copy Hot Key"), 10.0))
 
     def test_tools_mouse_locator_starts_and_shows_where_the_pointer_is(self):
-        self.in_list("alt+t", "l")  # Tools > Mouse Locator
         probe = self.app.probe
+        # Away from the desktop's corner, so that window and screen positions differ.
+        box = probe.rect(self.caption)
+        self.assertTrue(probe.move(self.caption, 70, 45, box[2] - box[0], box[3] - box[1]))
+        self.assertTrue(wait_until(lambda: probe.rect(self.caption)[:2] == (70, 45)))
+        self.in_list("alt+t", "l")  # Tools > Mouse Locator
         self.assertIsNotNone(probe.wait_window("Mouse Locator", 15000), "PTFINDER.EXE did not start")
         self.addCleanup(probe.close, "Mouse Locator")
-        foreground = probe.foreground()[0]
-        left, top = probe.rect("#%d" % foreground)[:2]
+        self.assertEqual(probe.foreground()[1], self.caption)
+        left, top = 70, 45
         for x, y in ((300, 220), (470, 360)):
             before = probe.cursor()
             self.desktop.move_pointer(x, y)
