@@ -24,7 +24,7 @@ stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
 folder="$stage/Tapwright99"
 mkdir -p "$folder"
-for f in TAPWRT.EXE TPWHOOK.DLL GUIDEWIN.EXE TAPWRITE.HTM; do
+for f in TAPWRT.EXE TPWHOOK.DLL GUIDEWIN.EXE PTFINDER.EXE TAPWRITE.HTM; do
   [[ -f $win/src/ui/$f ]] || { echo "package.sh: $win/src/ui/$f is missing (build first)" >&2; exit 1; }
   cp "$win/src/ui/$f" "$folder/"
 done

@@ -14,7 +14,7 @@ wine_env_start
 
 program_dir="$WINEPREFIX/drive_c/Tapwright"
 mkdir -p "$program_dir"
-cp build/win/src/ui/TAPWRT.EXE build/win/src/ui/TPWHOOK.DLL build/win/src/ui/GUIDEWIN.EXE "$program_dir/"
+cp build/win/src/ui/TAPWRT.EXE build/win/src/ui/TPWHOOK.DLL build/win/src/ui/GUIDEWIN.EXE build/win/src/ui/PTFINDER.EXE "$program_dir/"
 mkdir -p "$program_dir/Icons"
 cp build/win/src/ui/Icons/*.ICO "$program_dir/Icons/"
 (cd "$program_dir" && nohup wine TAPWRT.EXE "$@" >/dev/null 2>&1 &)

@@ -19,4 +19,5 @@ listing=$(unzip -Z1 "$a")
 grep -x "Tapwright99/TAPWRT.EXE" <<<"$listing" >/dev/null
 grep -x "Tapwright99/TAPWRITE.HTM" <<<"$listing" >/dev/null
 grep -x "Tapwright99/Icons/STAR.ICO" <<<"$listing" >/dev/null
+grep -x "Tapwright99/PTFINDER.EXE" <<<"$listing" >/dev/null
 echo "same zip twice: $(sha256sum "$a" | cut -c1-16)"

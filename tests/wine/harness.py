@@ -432,7 +432,7 @@ class WineTestCase(unittest.TestCase):
         return self.folder
 
     def product_folder(self):
-        """Copies TAPWRT.EXE and TPWHOOK.DLL (and the probe) into a program folder of
+        """Copies TAPWRT.EXE and TPWHOOK.DLL (and the probe and companions) into a program folder of
         this test; skips the test when the product is not built yet."""
         exe = os.path.join(PRODUCT_DIR, "TAPWRT.EXE")
         if not os.path.exists(exe):
@@ -443,9 +443,11 @@ class WineTestCase(unittest.TestCase):
         dll = os.path.join(PRODUCT_DIR, "TPWHOOK.DLL")
         shutil.copy2(dll if os.path.exists(dll) else HOOK_DLL, folder)
         shutil.copy2(os.path.join(TEST_PROGRAMS, "tpwprobe.exe"), folder)
-        guide = os.path.join(PRODUCT_DIR, "GUIDEWIN.EXE")  # the sweepstakes wizard's guide
-        if os.path.exists(guide):
-            shutil.copy2(guide, folder)
+        # The sweepstakes wizard's guide and the mouse locator, when built.
+        for companion in ("GUIDEWIN.EXE", "PTFINDER.EXE"):
+            path = os.path.join(PRODUCT_DIR, companion)
+            if os.path.exists(path):
+                shutil.copy2(path, folder)
         return folder
 
     def screenshot(self, name):

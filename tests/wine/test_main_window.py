@@ -1,7 +1,8 @@
 """The main window under Wine with real input: the macro list's type-ahead and menus
 remove a macro and renumber the popup menu that lists it, a right click on a column
 header re-sorts and is saved, a screen reader reads the list's rows and selection and the
-picture buttons' names from another process, the context-menu keys open Quick Info, Settings switches to the tray, Place On Desktop makes a
+picture buttons' names from another process, Tools > Mouse Locator starts PTFINDER.EXE, whose window
+follows the pointer's position, the context-menu keys open Quick Info, Settings switches to the tray, Place On Desktop makes a
 shortcut whose start plays the macro in the running instance, and Add Macro builds a
 popup menu on a pressed hot key that then plays."""
 
@@ -533,6 +534,36 @@ class MainWindow(ProductTestCase):
         self.assertIsNotNone(self.app.probe.wait_window("Copy Hot Key"), "Copy stayed off")
         self.app.probe.close("Copy Hot Key")  # its hot-key field would take Escape as a key
         self.assertTrue(wait_until(lambda: not self.app.probe.visible("Copy Hot Key"), 10.0))
+
+    def test_tools_mouse_locator_starts_and_shows_where_the_pointer_is(self):
+        probe = self.app.probe
+        # Away from the desktop's corner, so that window and screen positions differ.
+        box = probe.rect(self.caption)
+        self.assertTrue(probe.move(self.caption, 70, 45, box[2] - box[0], box[3] - box[1]))
+        self.assertTrue(wait_until(lambda: probe.rect(self.caption)[:2] == (70, 45)))
+        self.in_list("alt+t", "l")  # Tools > Mouse Locator
+        self.assertIsNotNone(probe.wait_window("Mouse Locator", 15000), "PTFINDER.EXE did not start")
+        self.addCleanup(probe.close, "Mouse Locator")
+        self.assertEqual(probe.foreground()[1], self.caption)
+        left, top = 70, 45
+        for x, y in ((300, 220), (470, 360)):
+            before = probe.cursor()
+            self.desktop.move_pointer(x, y)
+            # The desktop may sit anywhere on the X screen: the Windows position is the probe's.
+            self.assertTrue(wait_until(lambda: probe.cursor() not in (None, before)), "the pointer did not move")
+            at = probe.cursor()
+            expected = "Screen:  X %d,  Y %d\nWindow:  X %d,  Y %d" % (at[0], at[1], at[0] - left, at[1] - top)
+
+            def shown():
+                return (probe.statics("Mouse Locator") or "").replace("\r", "")
+            self.assertTrue(wait_until(lambda: expected in shown(), timeout=10),
+                            "shown %r, expected %r" % (shown(), expected))
+            # It follows the pointer: beside it, never under it.
+            def beside(box):
+                near = box[0] - 40 <= at[0] <= box[2] + 40 and box[1] - 40 <= at[1] <= box[3] + 40
+                return near and not (box[0] <= at[0] < box[2] and box[1] <= at[1] < box[3])
+            self.assertTrue(wait_until(lambda: beside(probe.rect("Mouse Locator")), timeout=10),
+                            "the locator at %r, the pointer at %r" % (probe.rect("Mouse Locator"), at))
 
     def test_screenshot_of_the_list(self):
         self.in_list(text="zeb")
