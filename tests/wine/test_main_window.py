@@ -600,6 +600,16 @@ class BrowseMode(ProductTestCase):
         self.settle(1.0)
         self.assertEqual(list_macro_file(path), before)
         self.assertTrue(app.probe.visible(caption))
+        # The options that change how macros are typed are off too, on the menu and when the
+        # command arrives some other way.
+        self.desktop.focus(caption)
+        self.desktop.key("alt+o", "k")  # "Type&Keys"
+        self.settle(1.5)
+        self.assertFalse(app.probe.visible("TypeKey Options"), "TypeKey options open from the menu")
+        self.desktop.key("Escape", "Escape")
+        app.probe.post(caption, 0x0111, 1005, 0)  # the TypeKeys command itself
+        self.settle(1.5)
+        self.assertFalse(app.probe.visible("TypeKey Options"), "TypeKey options open on the command")
         app.probe.post(caption, 0x0111, 1002, 0)  # Terminate
         self.assertTrue(wait_until(lambda: not app.running(), 20.0))
 
