@@ -75,6 +75,7 @@ ProgramCommands ProgramCommandsFor(BrowseLevel browse) {
     ProgramCommands c;
     if (browse == BrowseLevel::None) return c;
     c.newFile = c.appearance = c.network = c.typeKeyOptions = c.captureOptions = c.screenSaver = c.remap = false;
+    c.openButton = c.printButton = false;
     if (browse == BrowseLevel::Browse) return c;
     c.openFile = c.lastFiles = c.output = c.print = c.printerFont = c.printerSetup = false;
     c.hide = c.settings = c.scheduler = c.sort = false;

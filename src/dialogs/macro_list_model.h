@@ -76,6 +76,10 @@ struct ProgramCommands {
     bool screenSaver = true;
     bool remap = true;
     bool sort = true;
+    // The tool buttons for Open and Print go off already in browse mode, the menu items
+    // only when browsing strictly.
+    bool openButton = true;
+    bool printButton = true;
 };
 
 ProgramCommands ProgramCommandsFor(BrowseLevel browse);

@@ -209,6 +209,10 @@ void MainWindow::UpdateCommands() {
         for (HWND b : speedButtons_)
             if (GetDlgCtrlID(b) == id) EnableWindow(b, on);
     }
+    for (HWND b : speedButtons_) {
+        if (GetDlgCtrlID(b) == IDM_OPEN_FILE) EnableWindow(b, c.openButton);
+        if (GetDlgCtrlID(b) == IDM_PRINT) EnableWindow(b, c.printButton);
+    }
     if (menu) SetMenuCaption(menu, IDM_ACTIVATE, commands_.activateCaption);
     if (menu) SetMenuCaption(menu, IDM_MODIFY, commands_.modifyCaption);
     if (menu) DrawMenuBar(hwnd_);  // "&Remap" sits on the bar itself

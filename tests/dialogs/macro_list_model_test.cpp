@@ -129,6 +129,8 @@ TEST(CommandEnableTest, ProgramCommandsFollowTheBrowseMode) {
         {"Screen Saver", &ProgramCommands::screenSaver, "100"},
         {"Remap", &ProgramCommands::remap, "100"},
         {"Sort Macros", &ProgramCommands::sort, "110"},
+        {"Open tool button", &ProgramCommands::openButton, "100"},
+        {"Print tool button", &ProgramCommands::printButton, "100"},
     };
     const ProgramCommands modes[] = {ProgramCommandsFor(BrowseLevel::None), ProgramCommandsFor(BrowseLevel::Browse),
                                      ProgramCommandsFor(BrowseLevel::Strict)};
