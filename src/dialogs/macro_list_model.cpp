@@ -71,6 +71,17 @@ CommandState CommandsFor(const ActivationTable& table, std::optional<int> select
     return s;
 }
 
+ProgramCommands ProgramCommandsFor(BrowseLevel browse) {
+    ProgramCommands c;
+    if (browse == BrowseLevel::None) return c;
+    c.newFile = c.appearance = c.network = c.typeKeyOptions = c.captureOptions = c.screenSaver = c.remap = false;
+    c.openButton = c.printButton = false;
+    if (browse == BrowseLevel::Browse) return c;
+    c.openFile = c.lastFiles = c.output = c.print = c.printerFont = c.printerSetup = false;
+    c.hide = c.settings = c.scheduler = c.sort = false;
+    return c;
+}
+
 CommandState OnWizardPage(CommandState state) {
     state.copy = state.scriptEditor = state.modify = state.recapture = state.rename = state.activate = false;
     state.remove = state.placeOnDesktop = state.quickInfo = state.importExport = false;

@@ -55,6 +55,35 @@ struct CommandState {
 // `selected`: the selected macro's record number, or nothing when the file is empty.
 CommandState CommandsFor(const ActivationTable& table, std::optional<int> selected, BrowseLevel browse);
 
+// The program's commands that do not depend on the selected macro, as a browse mode
+// leaves them: browsing forbids every change to macros and options, browsing strictly
+// also opening other files, printing, hiding and the scheduler.
+struct ProgramCommands {
+    bool newFile = true;
+    bool openFile = true;
+    bool lastFiles = true;
+    bool output = true;
+    bool print = true;
+    bool printerFont = true;
+    bool printerSetup = true;
+    bool hide = true;
+    bool appearance = true;
+    bool settings = true;
+    bool network = true;
+    bool typeKeyOptions = true;
+    bool captureOptions = true;
+    bool scheduler = true;
+    bool screenSaver = true;
+    bool remap = true;
+    bool sort = true;
+    // The tool buttons for Open and Print go off already in browse mode, the menu items
+    // only when browsing strictly.
+    bool openButton = true;
+    bool printButton = true;
+};
+
+ProgramCommands ProgramCommandsFor(BrowseLevel browse);
+
 // The Quick Wizards page disables the editing items the Macros page shows.
 CommandState OnWizardPage(CommandState state);
 

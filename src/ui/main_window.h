@@ -128,6 +128,10 @@ private:
     int RecordAt(int row) const { return rowRecord_[static_cast<std::size_t>(row - 1)]; }
     void MyGridClick();
     void UpdateCommands();
+    BrowseLevel Browsing() const;
+    std::vector<std::pair<WORD, bool>> ProgramCommandStates() const;
+    bool ProgramCommandAllowed(WORD id) const;
+    bool HideAllowed() const;
     void OnHeaderRightClick(int column);
     void OnColumnDragged(int column, int width);
     void OnListChar(unsigned char c);
@@ -198,6 +202,9 @@ private:
     TypeAhead typeAhead_;
     CommandState commands_;
     HMENU fileMenu_ = nullptr;
+    HMENU optionsMenu_ = nullptr;
+    HMENU schedulerMenu_ = nullptr;    // the Options menu's "&Scheduler" submenu
+    HMENU screenSaverMenu_ = nullptr;  // the Options menu's "Screen Sa&ver" submenu
     bool printing_ = false;  // the macro list is being printed
     int fileMenuFixedItems_ = 0;
     OsFlags os_;

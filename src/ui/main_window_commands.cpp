@@ -126,30 +126,82 @@ void MainWindow::OnMacroCommand(WORD id) {
     }
 }
 
+namespace {
+
+// A submenu's item is found by its handle: it has no command of its own.
+void EnableSubmenu(HMENU parent, HMENU submenu, bool on) {
+    if (!parent || !submenu) return;
+    const int count = GetMenuItemCount(parent);
+    for (int i = 0; i < count; ++i)
+        if (GetSubMenu(parent, i) == submenu)
+            EnableMenuItem(parent, static_cast<UINT>(i), MF_BYPOSITION | (on ? MF_ENABLED : MF_GRAYED));
+}
+
+}  // namespace
+
+BrowseLevel MainWindow::Browsing() const {
+    return strictBrowseMode_ ? BrowseLevel::Strict : browseMode_ ? BrowseLevel::Browse : BrowseLevel::None;
+}
+
+// Hide only makes sense where the window can be brought back without a taskbar button.
+bool MainWindow::HideAllowed() const { return InTrayOrHiddenMode() && ProgramCommandsFor(Browsing()).hide; }
+
+// The menu commands the browse modes govern, each with whether the current mode leaves it on.
+std::vector<std::pair<WORD, bool>> MainWindow::ProgramCommandStates() const {
+    const ProgramCommands c = ProgramCommandsFor(Browsing());
+    const bool macrosPage = !wizardPageShown_;
+    std::vector<std::pair<WORD, bool>> states = {
+        {IDM_NEW_FILE, c.newFile},
+        {IDM_OPEN_FILE, c.openFile},
+        {IDM_OUTPUT, c.output},
+        {IDM_PRINT, c.print},
+        {IDM_PRINTER_FONT, c.printerFont},
+        {IDM_PRINTER_SETUP, c.printerSetup},
+        {IDM_HIDE, HideAllowed()},
+        {IDM_APPEARANCE, macrosPage && c.appearance},
+        {IDM_SETTINGS, c.settings},
+        {IDM_NETWORK, c.network},
+        {IDM_TYPEKEY_OPTIONS, c.typeKeyOptions},
+        {IDM_CAPTURE_DEFAULTS, c.captureOptions},
+        {IDM_SHOW_DATE, c.scheduler},
+        {IDM_SCHEDULER_ALARM, c.scheduler},
+        {IDM_SCHEDULER_INTERVAL, c.scheduler},
+        {IDM_DISABLE_SCREEN_SAVER, c.screenSaver},
+        {IDM_REMAP, c.remap},
+        {IDM_SORT, macrosPage && c.sort},
+    };
+    for (WORD n = 0; n < 5; ++n) states.push_back({static_cast<WORD>(IDM_LAST_FILE_1 + n), c.lastFiles});
+    return states;
+}
+
+// Commands can also arrive by accelerator or message: one that is off does nothing.
+bool MainWindow::ProgramCommandAllowed(WORD id) const {
+    for (const auto& [command, on] : ProgramCommandStates())
+        if (command == id) return on;
+    return true;
+}
+
 // The enabling and captions of the commands for the selected macro, on menu and buttons alike.
 void MainWindow::UpdateCommands() {
-    const BrowseLevel browse = strictBrowseMode_ ? BrowseLevel::Strict
-                               : browseMode_     ? BrowseLevel::Browse
-                                                 : BrowseLevel::None;
+    const BrowseLevel browse = Browsing();
     const int k = SelectedRecord();
     commands_ = CommandsFor(*app_.table, k > 0 ? std::optional<int>(k) : std::nullopt, browse);
     if (wizardPageShown_) commands_ = OnWizardPage(commands_);
-    const bool macrosPage = !wizardPageShown_;
     HMENU menu = GetMenu(hwnd_);
-    const std::pair<WORD, bool> states[] = {
+    std::vector<std::pair<WORD, bool>> states = {
         {IDM_ADD, commands_.addMacro},   {IDM_COPY, commands_.copy},
         {IDM_RENAME, commands_.rename},  {IDM_ACTIVATE, commands_.activate},
         {IDM_REMOVE, commands_.remove},  {IDM_DESKTOP, commands_.placeOnDesktop},
         {IDM_SCRIPT_EDITOR, commands_.scriptEditor},
         {IDM_MODIFY, commands_.modify},
         {IDM_RECAPTURE, commands_.recapture},    {IDM_QUICK_INFO, commands_.quickInfo},
-        {IDM_NEW_FILE, browse == BrowseLevel::None}, {IDM_APPEARANCE, macrosPage && browse == BrowseLevel::None},
-        {IDM_OPEN_FILE, browse != BrowseLevel::Strict}, {IDM_OUTPUT, browse != BrowseLevel::Strict},
-        {IDM_PRINT, browse != BrowseLevel::Strict}, {IDM_PRINTER_FONT, browse != BrowseLevel::Strict},
-        {IDM_PRINTER_SETUP, browse != BrowseLevel::Strict},
-        {IDM_SORT, macrosPage && browse != BrowseLevel::Strict}, {IDM_SETTINGS, browse != BrowseLevel::Strict},
         {IDM_IMPORT, commands_.importExport}, {IDM_EXPORT, commands_.importExport},
     };
+    const auto program = ProgramCommandStates();
+    states.insert(states.end(), program.begin(), program.end());
+    const ProgramCommands c = ProgramCommandsFor(browse);
+    EnableSubmenu(optionsMenu_, schedulerMenu_, c.scheduler);
+    EnableSubmenu(optionsMenu_, screenSaverMenu_, c.screenSaver);
     for (const auto& [id, on] : states) {
         if (menu) EnableMenuItem(menu, id, MF_BYCOMMAND | (on ? MF_ENABLED : MF_GRAYED));
         for (HWND b : letterButtons_)
@@ -157,8 +209,13 @@ void MainWindow::UpdateCommands() {
         for (HWND b : speedButtons_)
             if (GetDlgCtrlID(b) == id) EnableWindow(b, on);
     }
+    for (HWND b : speedButtons_) {
+        if (GetDlgCtrlID(b) == IDM_OPEN_FILE) EnableWindow(b, c.openButton);
+        if (GetDlgCtrlID(b) == IDM_PRINT) EnableWindow(b, c.printButton);
+    }
     if (menu) SetMenuCaption(menu, IDM_ACTIVATE, commands_.activateCaption);
     if (menu) SetMenuCaption(menu, IDM_MODIFY, commands_.modifyCaption);
+    if (menu) DrawMenuBar(hwnd_);  // "&Remap" sits on the bar itself
     for (HWND b : letterButtons_) {
         if (GetDlgCtrlID(b) == IDM_ACTIVATE) SetWindowTextA(b, commands_.activateCaption.c_str());
         if (GetDlgCtrlID(b) == IDM_MODIFY) SetWindowTextA(b, commands_.modifyCaption.c_str());

@@ -45,7 +45,8 @@ void MainWindow::SetMenuLastFiles() {
         if (caption.empty()) continue;
         if (!separator) AppendMenuA(fileMenu_, MF_SEPARATOR, 0, nullptr);
         separator = true;
-        AppendMenuA(fileMenu_, MF_STRING, IDM_LAST_FILE_1 + n - 1, caption.c_str());
+        const UINT state = ProgramCommandsFor(Browsing()).lastFiles ? MF_ENABLED : MF_GRAYED;
+        AppendMenuA(fileMenu_, MF_STRING | state, IDM_LAST_FILE_1 + n - 1, caption.c_str());
     }
     DrawMenuBar(hwnd_);
 }
@@ -138,7 +139,7 @@ void MainWindow::OnOptionDialog(WORD id) {
             trayIcon_->Show();
         else
             trayIcon_->Hide();
-        EnableMenuItem(GetMenu(hwnd_), IDM_HIDE, MF_BYCOMMAND | (InTrayOrHiddenMode() ? MF_ENABLED : MF_GRAYED));
+        EnableMenuItem(GetMenu(hwnd_), IDM_HIDE, MF_BYCOMMAND | (HideAllowed() ? MF_ENABLED : MF_GRAYED));
         SaveSettings(profile_, s, app_.fonts);
         return;
     }

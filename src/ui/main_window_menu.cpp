@@ -65,14 +65,17 @@ void MainWindow::CreateMainMenu() {
     AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(help), "&Help");
     SetMenu(hwnd_, bar);
     fileMenu_ = file;
+    optionsMenu_ = options;
+    schedulerMenu_ = scheduler;
+    screenSaverMenu_ = screenSaver;
     fileMenuFixedItems_ = GetMenuItemCount(file);
     SetMenuLastFiles();
-    // Hide only makes sense where the window can be brought back without a taskbar button.
-    if (!InTrayOrHiddenMode()) EnableMenuItem(bar, IDM_HIDE, MF_BYCOMMAND | MF_GRAYED);
+    if (!HideAllowed()) EnableMenuItem(bar, IDM_HIDE, MF_BYCOMMAND | MF_GRAYED);
 }
 
 void MainWindow::OnCommand(WORD id) {
     if (OnWizardCommand(id)) return;
+    if (!ProgramCommandAllowed(id)) return;
     Settings& settings = *app_.settings;
     switch (id) {
         case IDM_HIDE: HideMe(); break;

@@ -104,6 +104,43 @@ TEST(CommandEnableTest, CommandsFollowTheSelectedMacroAndTheBrowseMode) {
     }
 }
 
+TEST(CommandEnableTest, ProgramCommandsFollowTheBrowseMode) {
+    struct Row {
+        const char* name;
+        bool ProgramCommands::*on;
+        // enabled with no browse mode, in browse mode, in strict browse mode
+        std::string enabled;
+    };
+    const Row rows[] = {
+        {"New File", &ProgramCommands::newFile, "100"},
+        {"Open File", &ProgramCommands::openFile, "110"},
+        {"last files", &ProgramCommands::lastFiles, "110"},
+        {"Output Macro Information", &ProgramCommands::output, "110"},
+        {"Print Macro List", &ProgramCommands::print, "110"},
+        {"Printer Font", &ProgramCommands::printerFont, "110"},
+        {"Printer Setup", &ProgramCommands::printerSetup, "110"},
+        {"Hide", &ProgramCommands::hide, "110"},
+        {"Appearance", &ProgramCommands::appearance, "100"},
+        {"Settings", &ProgramCommands::settings, "110"},
+        {"Network", &ProgramCommands::network, "100"},
+        {"TypeKeys options", &ProgramCommands::typeKeyOptions, "100"},
+        {"Capture options", &ProgramCommands::captureOptions, "100"},
+        {"Scheduler", &ProgramCommands::scheduler, "110"},
+        {"Screen Saver", &ProgramCommands::screenSaver, "100"},
+        {"Remap", &ProgramCommands::remap, "100"},
+        {"Sort Macros", &ProgramCommands::sort, "110"},
+        {"Open tool button", &ProgramCommands::openButton, "100"},
+        {"Print tool button", &ProgramCommands::printButton, "100"},
+    };
+    const ProgramCommands modes[] = {ProgramCommandsFor(BrowseLevel::None), ProgramCommandsFor(BrowseLevel::Browse),
+                                     ProgramCommandsFor(BrowseLevel::Strict)};
+    for (const Row& r : rows) {
+        std::string got;
+        for (const ProgramCommands& m : modes) got += m.*r.on ? '1' : '0';
+        EXPECT_EQ(got, r.enabled) << r.name;
+    }
+}
+
 TEST(CommandEnableTest, AnEmptyFileAndTheWizardPageDisableTheMacroCommands) {
     ListIndex index;
     const CommandState empty = CommandsFor(*index.table, std::nullopt, BrowseLevel::None);

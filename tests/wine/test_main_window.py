@@ -631,6 +631,42 @@ class BrowseMode(ProductTestCase):
         self.settle(1.0)
         self.assertEqual(list_macro_file(path), before)
         self.assertTrue(app.probe.visible(caption))
+        # The options that change how macros are typed are off too, on the menu and when the
+        # command arrives some other way.
+        self.desktop.focus(caption)
+        self.desktop.key("alt+o", "k")  # "Type&Keys"
+        self.settle(1.5)
+        self.assertFalse(app.probe.visible("TypeKey Options"), "TypeKey options open from the menu")
+        self.desktop.key("Escape", "Escape")
+        app.probe.post(caption, 0x0111, 1005, 0)  # the TypeKeys command itself
+        self.settle(1.5)
+        self.assertFalse(app.probe.visible("TypeKey Options"), "TypeKey options open on the command")
+        app.probe.post(caption, 0x0111, 1002, 0)  # Terminate
+        self.assertTrue(wait_until(lambda: not app.running(), 20.0))
+
+    def test_strict_browse_mode_keeps_the_recent_files_and_the_scheduler_off(self):
+        make_macro_file(self.program_file("TAPWR.TPW"), MACROS)
+        other = self.program_file("OTHER.TPW")
+        make_macro_file(other, MACROS)
+        ensure_setting("Misc", "Last File 1", self.win_path(other))
+        app = self.start("/BA", wait_file=None)
+        caption = app.caption() + "    (Browse All Mode)"
+        self.assertIsNotNone(app.probe.wait_window(caption), "no browse-all caption")
+        for _ in range(20):
+            try:
+                self.desktop.focus(caption)
+                break
+            except subprocess.CalledProcessError:
+                self.settle()
+        self.desktop.key("alt+f", "1")  # the recent file's entry, off
+        self.settle(1.5)
+        self.desktop.key("Escape", "Escape")
+        app.probe.post(caption, 0x0111, 1021, 0)  # the same entry's command
+        app.probe.post(caption, 0x0111, 1007, 0)  # "&Timer Interval" in the Scheduler menu
+        self.settle(2.0)
+        self.assertFalse(app.probe.visible(app.caption("OTHER") + "    (Browse All Mode)"), "the recent file opened")
+        self.assertTrue(app.probe.visible(caption))
+        self.assertFalse(app.probe.visible("Scheduler Frequency"), "the scheduler's interval dialog opened")
         app.probe.post(caption, 0x0111, 1002, 0)  # Terminate
         self.assertTrue(wait_until(lambda: not app.running(), 20.0))
 
