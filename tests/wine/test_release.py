@@ -477,7 +477,8 @@ class Installer(WineTestCase):
         done = subprocess.run(["wine", self.setup, "/S", "/D=" + windows_path(target)], capture_output=True,
                               timeout=120)
         self.assertEqual(done.returncode, 0)
-        for name in ("TAPWRT.EXE", "TPWHOOK.DLL", "TAPWRITE.HTM", "Uninstall.exe"):
+        for name in ("TAPWRT.EXE", "TPWHOOK.DLL", "TAPWRITE.HTM", "TWTUT.PDF", os.path.join("images", "settings.png"),
+                     "Uninstall.exe"):
             self.assertTrue(os.path.exists(os.path.join(target, name)), name)
         shortcuts = [path for path in glob.glob(os.path.join(os.environ["WINEPREFIX"], "drive_c", "users", "**",
                                                               "Tapwright 99.lnk"), recursive=True)
@@ -499,7 +500,7 @@ class Installer(WineTestCase):
         uninstall = subprocess.run(["wine", os.path.join(target, "Uninstall.exe"), "/S", "_?=" + windows_path(target)],
                                    capture_output=True, timeout=120)
         self.assertEqual(uninstall.returncode, 0)
-        for name in ("TAPWRT.EXE", "TPWHOOK.DLL", "TAPWRITE.HTM"):
+        for name in ("TAPWRT.EXE", "TPWHOOK.DLL", "TAPWRITE.HTM", "TWTUT.PDF", "images"):
             self.assertFalse(os.path.exists(os.path.join(target, name)), name + " is left")
         self.assertTrue(os.path.exists(os.path.join(target, "MINE.TPW")), "the uninstaller removed macro files")
         self.assertFalse(os.path.exists(os.path.dirname(shortcuts[0])), "the Start-menu folder is left")
