@@ -68,8 +68,13 @@ def main():
     for source in sorted(set(re.findall(r'<img[^>]*\ssrc="([^"]+)"', dom))):
         if not os.path.isfile(os.path.join(os.path.dirname(page), source)):
             faults.append("a missing picture " + source)
-    if not os.path.exists(shot) or os.path.getsize(shot) < 1000:
+    if not os.path.exists(shot):
         faults.append("no screenshot of the page")
+    else:
+        # A page that did not draw is one colour; the help's text, tables and pictures are many.
+        colours = subprocess.run(["identify", "-format", "%k", shot], capture_output=True, text=True, timeout=60)
+        if colours.returncode != 0 or int(colours.stdout.strip() or 0) < 16:
+            faults.append("the screenshot shows an empty page (%s colours)" % colours.stdout.strip())
 
     for fault in faults:
         print("FAULT: " + fault)
