@@ -7,5 +7,5 @@ browser=$(command -v chromium || command -v chromium-browser || true)
 profile=$(mktemp -d)
 trap 'rm -rf "$profile"' EXIT
 "$browser" --headless --no-sandbox --disable-gpu --no-first-run --no-default-browser-check \
-  --disable-crash-reporter --disable-breakpad --disable-extensions --mute-audio \
+  --disable-crash-reporter --disable-breakpad --disable-extensions --mute-audio --disable-dev-shm-usage \
   --user-data-dir="$profile" "$@" 2> >(grep -v -e "dbus" -e "^$" -e "Fontconfig" -e "bytes written to file" -e "unexpected operator" >&2 || true)

@@ -2,7 +2,8 @@
 """The built help page as a browser shows it: headless Chromium loads TAPWRITE.HTM, its DOM must hold
 real tables (no Markdown "|---|" left as text), a section for every keyword the program opens the
 help at (read from the program's own keyword table), a target for every link inside the page and
-every picture it names; a screenshot of the page is kept in WORKDIR.
+every picture it names; a screenshot of the page is kept in WORKDIR. The tutorial TWTUT.PDF built
+beside it must be a PDF document of several pages.
 Usage: help_page_check.py TAPWRITE.HTM WORKDIR   (exit 77 when the help is not built)"""
 
 import os
@@ -75,6 +76,17 @@ def main():
         colours = subprocess.run(["identify", "-format", "%k", shot], capture_output=True, text=True, timeout=60)
         if colours.returncode != 0 or int(colours.stdout.strip() or 0) < 16:
             faults.append("the screenshot shows an empty page (%s colours)" % colours.stdout.strip())
+
+    # The tutorial the Help menu opens, built beside the help: a PDF document of several pages.
+    tutorial = os.path.join(os.path.dirname(page), "TWTUT.PDF")
+    if not os.path.isfile(tutorial):
+        faults.append("no TWTUT.PDF beside the help")
+    else:
+        with open(tutorial, "rb") as f:
+            pdf = f.read()
+        pages = len(re.findall(rb"/Type\s*/Page[^s]", pdf))
+        if not pdf.startswith(b"%PDF-") or pages < 3:
+            faults.append("TWTUT.PDF is not the guide (%d pages)" % pages)
 
     for fault in faults:
         print("FAULT: " + fault)
