@@ -12,12 +12,8 @@
 #include "ui/tutorial_notice_window.h"
 
 void MainWindow::OpenTutorial() {
-    bool ok = false;
-    {
-        const DialogOpenMark open(dialogOpen_);
-        ok = ShowTutorialNotice(hwnd_);
-    }
-    if (!ok) return;
+    const DialogOpenMark open(dialogOpen_);
+    if (!ShowTutorialNotice(hwnd_)) return;
     const std::string path = app_.appDir + "\\" + kTutorialFileName;
     if (!FileExists(path)) {
         services_->Boxes().Show("Error", kTutorialMissingText);
