@@ -1,5 +1,5 @@
-"""Takes the help's pictures: the main window, its Quick Wizards page, the Settings dialog, a quick
-wizard and the scripting editor, each cropped to its window and stored as a small palette PNG.
+"""Takes the help's pictures: the main window, its Quick Wizards page, the Settings, Appearance and
+Sort Order dialogs, a quick wizard and the scripting editor, each cropped to its window and stored as a small palette PNG.
   tests/wine/run_wine_tests.sh tests/wine/shoot_help_images.py [OUTDIR]   (default docs/images)"""
 
 import os
@@ -20,6 +20,8 @@ MACROS = [
     "Address|Global|Ctrl+Alt+Shift+A||1|12 Long Road, Springfield",
 ]
 IDM_SCRIPT_EDITOR = 1032
+IDM_SORT = 1040
+IDM_APPEARANCE = 1050
 IDM_WIZARD_TYPE_TEXT = 1701
 
 
@@ -72,6 +74,13 @@ class HelpImages(ProductTestCase):
         self.shoot("Settings", "settings")
         probe.close("Settings")
         self.assertTrue(wait_until(lambda: probe.visible("Settings") is None, 10.0))
+
+        for command, title, name in ((IDM_APPEARANCE, "Appearance", "appearance"),
+                                     (IDM_SORT, "Sort Order", "sort-order")):
+            probe.post(self.main, 0x0111, command, 0)
+            self.shoot(title, name)
+            probe.close(title)
+            self.assertTrue(wait_until(lambda: probe.visible(title) is None, 10.0))
 
         probe.post(self.main, 0x0111, IDM_WIZARD_TYPE_TEXT, 0)
         wizard = "Quick Wizard: Type Text and Keystrokes"
