@@ -8,7 +8,7 @@ packages=(
   gcc-mingw-w64-i686 g++-mingw-w64-i686
   wine wine32:i386 fonts-wine
   xvfb xdotool x11-utils imagemagick python3
-  cmark nsis zip unzip
+  cmark-gfm chromium nsis zip unzip
 )
 
 sudo_() { if [[ $(id -u) -eq 0 ]]; then "$@"; else sudo "$@"; fi; }

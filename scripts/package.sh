@@ -24,10 +24,13 @@ stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
 folder="$stage/Tapwright99"
 mkdir -p "$folder"
-for f in TAPWRT.EXE TPWHOOK.DLL GUIDEWIN.EXE PTFINDER.EXE TAPWRITE.HTM; do
+for f in TAPWRT.EXE TPWHOOK.DLL GUIDEWIN.EXE PTFINDER.EXE TAPWRITE.HTM TWTUT.PDF; do
   [[ -f $win/src/ui/$f ]] || { echo "package.sh: $win/src/ui/$f is missing (build first)" >&2; exit 1; }
   cp "$win/src/ui/$f" "$folder/"
 done
+# The help's pictures, in the "images" folder its page names.
+mkdir -p "$folder/images"
+cp "$win"/src/ui/images/*.png "$folder/images/"
 # The icons of our own drawing, in the "Icons" folder that "Load in Icon" opens.
 mkdir -p "$folder/Icons"
 cp "$root"/icons/*.ICO "$folder/Icons/"

@@ -15,8 +15,11 @@ wine_env_start
 program_dir="$WINEPREFIX/drive_c/Tapwright"
 mkdir -p "$program_dir"
 cp build/win/src/ui/TAPWRT.EXE build/win/src/ui/TPWHOOK.DLL build/win/src/ui/GUIDEWIN.EXE build/win/src/ui/PTFINDER.EXE "$program_dir/"
-mkdir -p "$program_dir/Icons"
+mkdir -p "$program_dir/Icons" "$program_dir/images"
 cp build/win/src/ui/Icons/*.ICO "$program_dir/Icons/"
+# The help, its pictures and the tutorial beside the program, as the packages place them.
+cp build/win/src/ui/TAPWRITE.HTM build/win/src/ui/TWTUT.PDF "$program_dir/"
+cp build/win/src/ui/images/*.png "$program_dir/images/"
 (cd "$program_dir" && nohup wine TAPWRT.EXE "$@" >/dev/null 2>&1 &)
 
 cat <<EOT

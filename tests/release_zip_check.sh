@@ -18,6 +18,8 @@ cmp "$a" "$b"
 listing=$(unzip -Z1 "$a")
 grep -x "Tapwright99/TAPWRT.EXE" <<<"$listing" >/dev/null
 grep -x "Tapwright99/TAPWRITE.HTM" <<<"$listing" >/dev/null
+grep -x "Tapwright99/TWTUT.PDF" <<<"$listing" >/dev/null
+grep -x "Tapwright99/images/main-window.png" <<<"$listing" >/dev/null
 grep -x "Tapwright99/Icons/STAR.ICO" <<<"$listing" >/dev/null
 grep -x "Tapwright99/PTFINDER.EXE" <<<"$listing" >/dev/null
 echo "same zip twice: $(sha256sum "$a" | cut -c1-16)"

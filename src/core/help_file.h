@@ -6,6 +6,10 @@
 #include <vector>
 
 constexpr char kHelpFileName[] = "TAPWRITE.HTM";
+// The getting-started guide, a PDF document beside the program, opened in the user's PDF viewer.
+constexpr char kTutorialFileName[] = "TWTUT.PDF";
+constexpr char kTutorialMissingText[] =
+    "The Tutorial / User Manual could not be located.  Please make sure that it was installed.";
 
 // The section id of a keyword: lower case, every run of other characters one "-".
 // "Keys Up Or Down" -> "keys-up-or-down". An empty keyword is the contents, "contents".

@@ -180,6 +180,7 @@ private:
     void RestoreHooks(bool keyboard);
     void MouseLocator();
     void ShowAbout();
+    void OpenTutorial();
     void OnOptionDialog(WORD id);
     void AfterChange(int k, bool timed, bool hotKeys);
 

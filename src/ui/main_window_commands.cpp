@@ -34,7 +34,6 @@ namespace {
 
 constexpr const char* kNoMacros = "No hot keys have been added yet.  Please add one first.";
 constexpr const char* kNoSelection = "No hot key selected.  Please select one.";
-constexpr const char* kHomePage = "https://tapwright.example/";
 
 void SetMenuCaption(HMENU menu, WORD id, const std::string& caption) {
     MENUITEMINFOA info{};
@@ -115,10 +114,6 @@ void MainWindow::OnMacroCommand(WORD id) {
         case IDM_RESTORE_MOUSE: RestoreHooks(false); break;
         case IDM_MOUSE_LOCATOR: MouseLocator(); break;
         case IDM_ABOUT: ShowAbout(); break;
-        case IDM_TRAY_HOME_PAGE:
-            if (reinterpret_cast<INT_PTR>(ShellExecuteA(hwnd_, "open", kHomePage, nullptr, nullptr, SW_SHOWNORMAL)) <= 32)
-                services_->Boxes().Show("Error", std::string("The page ") + kHomePage + " could not be opened.");
-            break;
         case IDM_SORT:
         case IDM_SETTINGS:
         case IDM_APPEARANCE: OnOptionDialog(id); break;

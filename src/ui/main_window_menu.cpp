@@ -53,6 +53,7 @@ void MainWindow::CreateMainMenu() {
     AppendMenuA(tools, MF_STRING, IDM_RESTORE_MOUSE, "Restore &Mouse Hooks");
     HMENU help = CreatePopupMenu();
     AppendMenuA(help, MF_STRING, IDM_HELP_CONTENTS, "&Contents");
+    AppendMenuA(help, MF_STRING, IDM_TUTORIAL, "&Tutorial / User Guide");
     AppendMenuA(help, MF_STRING, IDM_FIRST_TIME_SETUP, "&First Time Setup");
     AppendMenuA(help, MF_STRING, IDM_ABOUT, "&About");
     HMENU bar = CreateMenu();
@@ -87,7 +88,11 @@ void MainWindow::OnCommand(WORD id) {
             PostMessageA(hwnd_, WM_CLOSE, 0, 0);
             break;
         case IDM_TRAY_OPEN: SysTrayOpen(); break;
+        // We have no web site: the home page is the help's start page.
+        case IDM_TRAY_HOME_PAGE:
+        case IDM_TRAY_HELP:
         case IDM_HELP_CONTENTS: OpenHelp(hwnd_, ""); break;
+        case IDM_TUTORIAL: OpenTutorial(); break;
         case IDM_SHOW_DATE:
             settings.ShowDate = settings.ShowDate ? 0 : 1;
             CheckMenuItem(GetMenu(hwnd_), IDM_SHOW_DATE, settings.ShowDate ? MF_CHECKED : MF_UNCHECKED);

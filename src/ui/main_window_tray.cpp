@@ -93,6 +93,7 @@ void MainWindow::ShowTrayMenu() {
     if (!trayMenu_) {
         trayMenu_.reset(CreatePopupMenu());
         AppendMenuA(trayMenu_.get(), MF_STRING, IDM_TRAY_OPEN, "&Open");
+        AppendMenuA(trayMenu_.get(), MF_STRING, IDM_TRAY_HELP, "&Help");
         AppendMenuA(trayMenu_.get(), MF_STRING, IDM_TRAY_HOME_PAGE, "&Tapwright Home Page");
         AppendMenuA(trayMenu_.get(), MF_SEPARATOR, 0, nullptr);
         AppendMenuA(trayMenu_.get(), MF_STRING, IDM_TRAY_TERMINATE, "&Terminate Tapwright");

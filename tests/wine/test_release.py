@@ -21,6 +21,9 @@ RT_VERSION = 16
 RT_MANIFEST = 24
 SCHEDULER_INTERVAL = 1007  # the main menu's Scheduler > Timer Interval
 IDM_HELP_CONTENTS = 1901
+IDM_TRAY_HOME_PAGE = 1103
+TRAY_CALLBACK = 0x8001  # WM_APP + 1, from the idle tray icon (id 1)
+WM_RBUTTONUP = 0x0205
 IDM_ABOUT = 1071
 IDM_ADD = 1030
 
@@ -109,6 +112,21 @@ def register_stub_browser(test, record):
     wine_reg("add", key, "/ve", "/d", command, "/f")
     if match:
         test.addCleanup(wine_reg, "add", key, "/ve", "/d", match.group(1).decode("latin-1"), "/f")
+
+
+def register_stub_pdf_viewer(test, record):
+    """A stub PDF viewer for the shell's "open" verb: cmd writes the document it was given into `record`."""
+    command = r'C:\windows\system32\cmd.exe /c echo %1> ' + windows_path(record)
+    classes = r"HKLM\Software\Classes"
+    before = subprocess.run(["wine", "reg", "query", classes + r"\.pdf", "/ve"], capture_output=True, timeout=60)
+    match = re.search(rb"REG_SZ\s+(.*?)\r?$", before.stdout, re.M) if before.returncode == 0 else None
+    wine_reg("add", classes + r"\TpwTestPdf\shell\open\command", "/ve", "/d", command, "/f")
+    wine_reg("add", classes + r"\.pdf", "/ve", "/d", "TpwTestPdf", "/f")
+    test.addCleanup(wine_reg, "delete", classes + r"\TpwTestPdf", "/f")
+    if match:
+        test.addCleanup(wine_reg, "add", classes + r"\.pdf", "/ve", "/d", match.group(1).decode("latin-1"), "/f")
+    else:
+        test.addCleanup(wine_reg, "delete", classes + r"\.pdf", "/f")
 
 
 def recorded(path, timeout=15.0):
@@ -338,7 +356,81 @@ class HelpBrowser(WineTestCase):
 
 
 class HelpMenu(ProductTestCase):
-    """The main window's Help menu: the contents in the browser, the About box naming the files."""
+    """The main window's Help menu: the contents in the browser, the tutorial after its notice in the PDF
+    viewer or the message that it is missing, the About box naming the files; the tray menu's Help and
+    Home Page open the help's start page."""
+
+    def focus_main(self, app):
+        for _ in range(20):
+            try:
+                self.desktop.focus(app.caption())
+                return
+            except subprocess.CalledProcessError:
+                time.sleep(0.5)
+        self.desktop.focus(app.caption())
+
+    def open_tutorial_notice(self, app):
+        """Help > Tutorial / User Guide from the keyboard; the notice's text."""
+        self.focus_main(app)
+        self.desktop.key("alt+h", "t")
+        self.assertIsNotNone(app.probe.wait_window("User Manual Notice", 10000), "no notice before the tutorial")
+        return app.probe.statics("User Manual Notice") or ""
+
+    def test_tutorial_notice_then_the_pdf_in_its_viewer_or_the_message_that_it_is_missing(self):
+        record = os.path.join(self.folder, "viewer.txt")
+        register_stub_pdf_viewer(self, record)
+        app = self.start()
+
+        # Cancel closes the notice and opens nothing.
+        self.assertIn("PDF", self.open_tutorial_notice(app))
+        self.desktop.key("alt+c")
+        self.assertTrue(wait_until(lambda: app.probe.visible("User Manual Notice") is None, 10.0))
+
+        # Ok without the document: the message, and no viewer.
+        self.open_tutorial_notice(app)
+        self.desktop.key("alt+o")
+        self.assertIsNotNone(app.probe.wait_window("Error", 10000), "no message about the missing tutorial")
+        self.assertIn("The Tutorial / User Manual could not be located.  Please make sure that it was installed.",
+                      app.probe.statics("Error"))
+        self.assertIsNone(app.probe.visible("User Manual Notice"))
+        app.probe.close("Error")
+        self.assertTrue(wait_until(lambda: app.probe.visible("Error") is None, 10.0))
+        self.assertFalse(os.path.exists(record))
+
+        # Ok with the document beside the program: the viewer opens it.
+        with open(self.program_file("TWTUT.PDF"), "wb") as f:
+            f.write(b"%PDF-1.4\n%%EOF\n")
+        self.open_tutorial_notice(app)
+        self.desktop.key("alt+o")
+        opened = recorded(record)
+        self.assertIsNotNone(opened, "the PDF viewer was not started")
+        self.assertEqual(opened.strip('"').upper(), (windows_path(self.program) + "\\TWTUT.PDF").upper())
+        self.assertIsNone(app.probe.visible("Error"))
+        self.assertTrue(app.close())
+
+    def test_tray_menu_help_and_home_page_open_the_help_s_start_page(self):
+        shutil.copy2(os.path.join(PRODUCT_DIR, "TAPWRITE.HTM"), self.program)
+        start_page = "file:///" + windows_path(self.program).replace("\\", "/") + "/TAPWRITE.HTM#contents"
+        app = self.start()
+        for name, open_it in (("Help", None), ("Home Page", IDM_TRAY_HOME_PAGE)):
+            with self.subTest(name):
+                record = os.path.join(self.folder, "browser-%s.txt" % name.replace(" ", ""))
+                register_stub_browser(self, record)
+                if open_it is None:
+                    # The tray menu as a right click on the idle icon opens it, then its "&Help" by its
+                    # letter; a loaded machine may show the menu late, so a missed letter is tried again.
+                    for _ in range(3):
+                        self.focus_main(app)
+                        app.probe.post(app.caption(), TRAY_CALLBACK, 1, WM_RBUTTONUP)
+                        time.sleep(1.5)
+                        self.desktop.key("h")
+                        if recorded(record, timeout=5.0):
+                            break
+                        self.desktop.key("Escape")
+                else:
+                    app.probe.post(app.caption(), 0x0111, open_it, 0)
+                self.assertEqual(recorded(record), start_page)
+        self.assertTrue(app.close())
 
     def test_contents_opens_the_help_at_its_top_and_about_names_version_and_files(self):
         shutil.copy2(os.path.join(PRODUCT_DIR, "TAPWRITE.HTM"), self.program)
@@ -385,7 +477,8 @@ class Installer(WineTestCase):
         done = subprocess.run(["wine", self.setup, "/S", "/D=" + windows_path(target)], capture_output=True,
                               timeout=120)
         self.assertEqual(done.returncode, 0)
-        for name in ("TAPWRT.EXE", "TPWHOOK.DLL", "TAPWRITE.HTM", "Uninstall.exe"):
+        for name in ("TAPWRT.EXE", "TPWHOOK.DLL", "TAPWRITE.HTM", "TWTUT.PDF", os.path.join("images", "settings.png"),
+                     "Uninstall.exe"):
             self.assertTrue(os.path.exists(os.path.join(target, name)), name)
         shortcuts = [path for path in glob.glob(os.path.join(os.environ["WINEPREFIX"], "drive_c", "users", "**",
                                                               "Tapwright 99.lnk"), recursive=True)
@@ -407,7 +500,7 @@ class Installer(WineTestCase):
         uninstall = subprocess.run(["wine", os.path.join(target, "Uninstall.exe"), "/S", "_?=" + windows_path(target)],
                                    capture_output=True, timeout=120)
         self.assertEqual(uninstall.returncode, 0)
-        for name in ("TAPWRT.EXE", "TPWHOOK.DLL", "TAPWRITE.HTM"):
+        for name in ("TAPWRT.EXE", "TPWHOOK.DLL", "TAPWRITE.HTM", "TWTUT.PDF", "images"):
             self.assertFalse(os.path.exists(os.path.join(target, name)), name + " is left")
         self.assertTrue(os.path.exists(os.path.join(target, "MINE.TPW")), "the uninstaller removed macro files")
         self.assertFalse(os.path.exists(os.path.dirname(shortcuts[0])), "the Start-menu folder is left")
