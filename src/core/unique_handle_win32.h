@@ -68,6 +68,11 @@ struct HbitmapTraits {
     static Handle Invalid() noexcept { return nullptr; }
     static void Close(Handle h) noexcept { ::DeleteObject(h); }
 };
+struct HpaletteTraits {
+    using Handle = HPALETTE;
+    static Handle Invalid() noexcept { return nullptr; }
+    static void Close(Handle h) noexcept { ::DeleteObject(h); }
+};
 struct HmenuTraits {
     using Handle = HMENU;
     static Handle Invalid() noexcept { return nullptr; }
@@ -97,6 +102,7 @@ using UniqueHicon = UniqueHandle<HiconTraits>;
 using UniqueHfont = UniqueHandle<HfontTraits>;
 using UniqueHmenu = UniqueHandle<HmenuTraits>;
 using UniqueHbitmap = UniqueHandle<HbitmapTraits>;
+using UniqueHpalette = UniqueHandle<HpaletteTraits>;
 using UniqueHhook = UniqueHandle<HhookTraits>;
 using UniqueHwinEventHook = UniqueHandle<HwinEventHookTraits>;
 using UniqueMapView = UniqueHandle<MapViewTraits>;

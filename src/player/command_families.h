@@ -75,10 +75,14 @@ public:
 
     // Files are read whole up to this size; beyond it only the first part.
     static constexpr std::size_t kMaxFileBytes = 16u * 1024u * 1024u;
+    // A larger picture is refused whole: its copies must fit a 32-bit process.
+    static constexpr std::size_t kMaxBitmapBytes = 128u * 1024u * 1024u;
 
 private:
     // The file's bytes without a final end-of-file mark; false when it cannot be read.
     bool ReadTextFile(std::string_view path, std::string& text);
+    // False when the file is missing, too large or no bitmap we can pass on, or the clipboard refuses it.
+    bool CopyBitmapFile(std::string_view path);
     TokenOutcome PlayNested(Player& player, const std::string& text);
     TokenOutcome PlayClipboardText(Player& player, const std::string& text);
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/handles.h"
+#include "player/bitmap_file.h"
 
 struct ActivationTable;
 struct WaitResults;
@@ -44,8 +45,8 @@ struct Clipboard {
     virtual bool SetText(const std::string& text) = 0;
     // "" when the clipboard holds no text.
     virtual std::string GetText() = 0;
-    // False when the file is missing or is no bitmap.
-    virtual bool SetBitmapFromFile(const std::string& path) = 0;
+    // The picture as a device-independent bitmap, with its palette when it has one.
+    virtual bool SetBitmap(const ClipboardBitmap& bitmap) = 0;
 };
 
 // The elapsed-time wait: blocks the thread on a named semaphore that another

@@ -1,8 +1,8 @@
 #include "player/command_services_win32.h"
 
 #include <cstring>
+#include <vector>
 
-#include "core/file_exists_win32.h"
 #include "core/unique_handle_win32.h"
 
 namespace {
@@ -59,6 +59,19 @@ public:
 private:
     HGLOBAL memory_;
 };
+
+// Made with one entry and then sized, which spares building a variable-length LOGPALETTE.
+UniqueHpalette PaletteOf(const std::vector<PaletteColour>& colours) {
+    std::vector<PALETTEENTRY> entries;
+    entries.reserve(colours.size());
+    for (const PaletteColour& c : colours) entries.push_back(PALETTEENTRY{c.red, c.green, c.blue, 0});
+    LOGPALETTE first{0x300, 1, {entries.front()}};
+    UniqueHpalette palette(CreatePalette(&first));
+    const auto count = static_cast<UINT>(entries.size());
+    if (!palette || !ResizePalette(palette.get(), count)) return {};
+    if (SetPaletteEntries(palette.get(), 0, count, entries.data()) != count) return {};
+    return palette;
+}
 
 }  // namespace
 
@@ -118,13 +131,26 @@ std::string ClipboardWin32::GetText() {
     return text;
 }
 
-bool ClipboardWin32::SetBitmapFromFile(const std::string& path) {
-    if (!FileExists(path)) return false;
-    UniqueHbitmap bitmap(static_cast<HBITMAP>(LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE)));
-    if (!bitmap) return false;
+// A palette goes beside the bitmap so that a program pasting on a display of 256 colours or
+// fewer draws the picture in its own colours; the system makes the other bitmap formats from the DIB.
+bool ClipboardWin32::SetBitmap(const ClipboardBitmap& bitmap) {
+    GlobalBlock block(bitmap.dib.size());
+    if (!block.get()) return false;
+    void* bytes = GlobalLock(block.get());
+    if (!bytes) return false;
+    std::memcpy(bytes, bitmap.dib.data(), bitmap.dib.size());
+    GlobalUnlock(block.get());
+    UniqueHpalette palette;
+    if (!bitmap.palette.empty()) {
+        palette = PaletteOf(bitmap.palette);
+        if (!palette) return false;
+    }
     const OpenedClipboard clipboard(owner_);
-    if (!clipboard || !EmptyClipboard() || !SetClipboardData(CF_BITMAP, bitmap.get())) return false;
-    bitmap.release();  // the clipboard's now
+    if (!clipboard || !EmptyClipboard()) return false;
+    if (!SetClipboardData(CF_DIB, block.get())) return false;
+    block.release();
+    if (palette && !SetClipboardData(CF_PALETTE, palette.get())) return false;
+    palette.release();
     return true;
 }
 

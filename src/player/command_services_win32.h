@@ -29,7 +29,7 @@ public:
     explicit ClipboardWin32(HWND owner) : owner_(owner) {}
     bool SetText(const std::string& text) override;
     std::string GetText() override;
-    bool SetBitmapFromFile(const std::string& path) override;
+    bool SetBitmap(const ClipboardBitmap& bitmap) override;
 
 private:
     HWND owner_;

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "player/bitmap_file.h"
 #include "player/command_families.h"
 #include "player/date_time_text.h"
 #include "player/recogniser.h"
@@ -51,7 +52,7 @@ TokenOutcome ClipboardCommands::Execute(Player& player, ScriptLevel& level, cons
             break;
         }
         case TokenId::ClipBitmap:
-            if (!clipboard.SetBitmapFromFile(std::string(PlayerText(token.texts[0]))))
+            if (!CopyBitmapFile(PlayerText(token.texts[0])))
                 player.Services().playbackWindows.DoAMessage("Bitmap Copy Error", "Bitmap could not be located.");
             break;
         case TokenId::TypeFile: {
@@ -72,6 +73,18 @@ bool ClipboardCommands::ReadTextFile(std::string_view path, std::string& text) {
     text.assign(bytes.begin(), bytes.end());
     if (!text.empty() && text.back() == kEndOfFileMark) text.pop_back();
     return true;
+}
+
+bool ClipboardCommands::CopyBitmapFile(std::string_view path) {
+    if (path.empty()) return false;
+    std::vector<std::uint8_t> bytes;
+    std::uint64_t size = 0;
+    if (services_.files.ReadFile(std::string(path), 0, kMaxBitmapBytes, bytes, size) != FileStatus::Ok) return false;
+    if (size > kMaxBitmapBytes) return false;
+    const BitmapRead read = ReadBitmapFile(bytes);
+    std::vector<std::uint8_t>().swap(bytes);  // the file's copy goes before the clipboard's is made
+    if (read.fault != BitmapFault::None) return false;
+    return services_.clipboard.SetBitmap(read.bitmap);
 }
 
 // A text file that loads itself stops at the player's nesting bound.

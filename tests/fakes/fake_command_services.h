@@ -66,17 +66,17 @@ public:
 class FakeClipboard : public Clipboard {
 public:
     std::string text;
-    std::vector<std::string> bitmaps;
-    bool bitmapLoads = true;
+    std::vector<ClipboardBitmap> bitmaps;
+    bool bitmapTaken = true;
 
     bool SetText(const std::string& t) override {
         text = t;
         return true;
     }
     std::string GetText() override { return text; }
-    bool SetBitmapFromFile(const std::string& path) override {
-        if (!bitmapLoads) return false;
-        bitmaps.push_back(path);
+    bool SetBitmap(const ClipboardBitmap& bitmap) override {
+        if (!bitmapTaken) return false;
+        bitmaps.push_back(bitmap);
         return true;
     }
 };

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "command_rig.h"
+#include "player/bitmap_file.h"
+#include "player/bmp_builder.h"
 
 namespace {
 
@@ -336,12 +338,44 @@ TEST(ClipboardTest, ClipFileAndBitmap) {
     rig.files.files["c:\\note.txt"] = std::string("one\r\ntwo") + '\x1A';
     rig.Play("<CLIPF:c:\\note.txt>");
     EXPECT_EQ("one\r\ntwo", rig.clipboard.text);
+    const std::vector<std::uint8_t> picture = bmp::MakeBmp({.width = 2, .height = 1, .clrUsed = 2});
+    rig.files.files["c:\\pic.bmp"] = std::string(picture.begin(), picture.end());
     rig.Play("<CLIPF:c:\\missing.txt><CLIPB:c:\\pic.bmp>");
     EXPECT_EQ("one\r\ntwo", rig.clipboard.text);
-    EXPECT_EQ(std::vector<std::string>{"c:\\pic.bmp"}, rig.clipboard.bitmaps);
-    rig.clipboard.bitmapLoads = false;
-    rig.Play("<CLIPB:c:\\gone.bmp>x");
-    EXPECT_EQ(std::vector<std::string>{"Bitmap Copy Error: Bitmap could not be located."}, rig.Messages());
+    ASSERT_EQ(1u, rig.clipboard.bitmaps.size());
+    EXPECT_EQ(ReadBitmapFile(picture).bitmap.dib, rig.clipboard.bitmaps[0].dib);
+    EXPECT_EQ((std::vector<PaletteColour>{{3, 2, 1}, {10, 7, 4}}), rig.clipboard.bitmaps[0].palette);
+    EXPECT_TRUE(rig.Messages().empty());
+}
+
+TEST(ClipboardTest, BitmapThatCannotBeCopiedShowsItsErrorAndPlaybackGoesOn) {
+    struct Case {
+        std::string name;
+        std::string script;
+        bool clipboardTakes;
+    };
+    const std::vector<Case> cases = {
+        {"missing file", "<CLIPB:c:\\gone.bmp>x", true},
+        {"no path", "<CLIPB:>x", true},
+        {"a text file", "<CLIPB:c:\\note.txt>x", true},
+        {"two planes", "<CLIPB:c:\\planes.bmp>x", true},
+        {"bits cut short", "<CLIPB:c:\\cut.bmp>x", true},
+        {"clipboard refuses", "<CLIPB:c:\\pic.bmp>x", false},
+    };
+    const auto text = [](const std::vector<std::uint8_t>& b) { return std::string(b.begin(), b.end()); };
+    for (const Case& c : cases) {
+        CommandRig rig;
+        rig.files.files["c:\\note.txt"] = "BM is not enough";
+        rig.files.files["c:\\planes.bmp"] = text(bmp::MakeBmp({.planes = 2}));
+        rig.files.files["c:\\cut.bmp"] = text(bmp::MakeBmp({.bitsBytes = 7}));
+        rig.files.files["c:\\pic.bmp"] = text(bmp::MakeBmp({}));
+        rig.clipboard.bitmapTaken = c.clipboardTakes;
+        rig.Play(c.script);
+        EXPECT_EQ(std::vector<std::string>{"Bitmap Copy Error: Bitmap could not be located."}, rig.Messages())
+            << c.name;
+        EXPECT_TRUE(rig.clipboard.bitmaps.empty()) << c.name;
+        EXPECT_EQ("58", rig.Events()) << c.name;
+    }
 }
 
 TEST(ClipboardTest, TypeFilePlaysTheFileWithoutItsEndOfFileMark) {

@@ -4,6 +4,7 @@ the clipboard, text files and closing a window that asks to save."""
 
 import datetime
 import os
+import struct
 import subprocess
 import time
 import unittest
@@ -275,6 +276,50 @@ class ScriptCommands(ProductTestCase):
         self.assertEqual(self.wait_text(target, "."), ".")
         code, out = app.probe.run("cliplen")
         self.assertEqual((code, out.strip()), (0, "200000"))
+
+    def test_a_256_colour_bitmap_reaches_the_clipboard_in_its_own_colours(self):
+        # Colours that no default palette holds, so that a picture passed without its own
+        # colour table or palette comes out in other colours.
+        palette = [(10, 200, 30), (250, 5, 120), (7, 7, 250), (130, 60, 3)]
+        palette += [(i, 255 - i, i // 2) for i in range(4, 256)]
+        rows = [[0, 1, 2], [3, 0, 1]]  # top row first
+        path = os.path.join(self.program, "colours.bmp")
+        with open(path, "wb") as f:
+            f.write(palette_bitmap(palette, rows))
+        app, target = self.start_macro("<CLIPB:%s>." % windows_path(path))
+        self.assertEqual(self.wait_text(target, "."), ".")
+        code, out = app.probe.run("clipbitmap")
+        self.assertEqual(code, 0, out)
+        read = dict(line.split(" ", 1) for line in out.splitlines())
+        hexes = lambda colours: " ".join("%02x%02x%02x" % c for c in colours)
+        pixels = "3x2 " + hexes(palette[i] for row in rows for i in row)
+        self.assertEqual(read.get("dib"), "8 256", out)
+        self.assertEqual(read.get("dibpixels"), pixels, out)
+        self.assertEqual(read.get("bitmappixels"), pixels, out)
+        self.assertEqual(read.get("palette"), "256 " + hexes(palette), out)
+
+    def test_a_bitmap_file_cut_short_shows_its_error_and_playback_goes_on(self):
+        path = os.path.join(self.program, "cut.bmp")
+        with open(path, "wb") as f:
+            f.write(palette_bitmap([(10, 200, 30)] * 256, [[0] * 40] * 30)[:-100])
+        app, target = self.start_macro("<BEGCLIP>kept<ENDCLIP><CLIPB:%s>." % windows_path(path))
+        self.assertIsNotNone(app.probe.wait_window("Bitmap Copy Error"), "no error message")
+        self.assertIn("Bitmap could not be located.", app.probe.statics("Bitmap Copy Error") or "")
+        app.probe.close("Bitmap Copy Error")
+        self.assertEqual(self.wait_text(target, "."), ".")
+        code, out = app.probe.run("cliplen")
+        self.assertEqual((code, out.strip()), (0, "4"))
+
+
+def palette_bitmap(palette, rows):
+    """An 8-bit .BMP file, its rows stored bottom up as usual."""
+    width, height = len(rows[0]), len(rows)
+    stride = (width + 3) // 4 * 4
+    bits = b"".join(bytes(row) + b"\0" * (stride - width) for row in reversed(rows))
+    table = b"".join(bytes((b, g, r, 0)) for r, g, b in palette)
+    offset = 14 + 40 + len(table)
+    header = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 8, 0, len(bits), 2835, 2835, len(palette), 0)
+    return b"BM" + struct.pack("<IHHI", offset + len(bits), 0, 0, offset) + header + table + bits
 
 
 if __name__ == "__main__":

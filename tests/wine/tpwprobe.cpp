@@ -13,6 +13,11 @@
 //                                               program may) until the semaphore is released; prints
 //                                               "locked" once it holds it (at most a minute)
 //   tpwprobe.exe cliplen                        print the length of the clipboard's text
+//   tpwprobe.exe clipbitmap                     print the clipboard's picture as a pasting program reads
+//                                               it: "dib <bits> <table entries>", "dibpixels" and
+//                                               "bitmappixels" <w>x<h> and each pixel as rrggbb (top row
+//                                               first, through GetDIBits into 24 bits), "palette <n>" and
+//                                               its colours; "<line name> none" for a missing format
 //   tpwprobe.exe move <title> <x> <y> <w> <h>   move and size the window (screen coordinates)
 //   tpwprobe.exe workarea <l> <t> <r> <b>       set the desktop's work area, as a taskbar would
 //   tpwprobe.exe sendtext <file>                type the file's characters as one SendInput batch
@@ -26,6 +31,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <vector>
 
 #include "core/unique_handle_win32.h"
 
@@ -171,6 +177,96 @@ int ClipboardLength() {
     return text ? 0 : 1;
 }
 
+//--- the clipboard's picture, read as a program that pastes it reads it
+
+class ScreenDc {
+public:
+    ScreenDc() : dc_(GetDC(nullptr)) {}
+    ~ScreenDc() {
+        if (dc_) ReleaseDC(nullptr, dc_);
+    }
+    ScreenDc(const ScreenDc&) = delete;
+    ScreenDc& operator=(const ScreenDc&) = delete;
+    HDC get() const { return dc_; }
+
+private:
+    HDC dc_;
+};
+
+void PrintPixels(const char* name, HDC screen, HBITMAP bitmap) {
+    BITMAP size{};
+    if (!bitmap || !GetObjectA(bitmap, sizeof(size), &size)) {
+        std::printf("%s none\n", name);
+        return;
+    }
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = size.bmWidth;
+    info.bmiHeader.biHeight = -size.bmHeight;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 24;
+    info.bmiHeader.biCompression = BI_RGB;
+    const int stride = (size.bmWidth * 3 + 3) / 4 * 4;
+    std::vector<BYTE> bits(static_cast<std::size_t>(stride) * static_cast<std::size_t>(size.bmHeight));
+    if (GetDIBits(screen, bitmap, 0, static_cast<UINT>(size.bmHeight), bits.data(), &info, DIB_RGB_COLORS) !=
+        size.bmHeight) {
+        std::printf("%s unreadable\n", name);
+        return;
+    }
+    std::printf("%s %ldx%ld", name, static_cast<long>(size.bmWidth), static_cast<long>(size.bmHeight));
+    for (int y = 0; y < size.bmHeight; ++y)
+        for (int x = 0; x < size.bmWidth; ++x) {
+            const BYTE* p = &bits[static_cast<std::size_t>(y * stride + x * 3)];
+            std::printf(" %02x%02x%02x", p[2], p[1], p[0]);
+        }
+    std::printf("\n");
+}
+
+void PrintDib(HDC screen) {
+    HANDLE data = GetClipboardData(CF_DIB);
+    const auto* header = data ? static_cast<const BITMAPINFOHEADER*>(GlobalLock(data)) : nullptr;
+    if (!header) {
+        std::printf("dib none\ndibpixels none\n");
+        return;
+    }
+    DWORD entries = header->biClrUsed;
+    if (!entries && header->biBitCount <= 8) entries = 1u << header->biBitCount;
+    const DWORD masks = header->biCompression == BI_BITFIELDS && header->biSize == sizeof(BITMAPINFOHEADER) ? 12 : 0;
+    std::printf("dib %u %lu\n", static_cast<unsigned>(header->biBitCount), static_cast<unsigned long>(entries));
+    const BYTE* bits = reinterpret_cast<const BYTE*>(header) + header->biSize + masks + entries * sizeof(RGBQUAD);
+    const UniqueHbitmap bitmap(CreateDIBitmap(screen, header, CBM_INIT, bits,
+                                              reinterpret_cast<const BITMAPINFO*>(header), DIB_RGB_COLORS));
+    GlobalUnlock(data);
+    PrintPixels("dibpixels", screen, bitmap.get());
+}
+
+void PrintPalette() {
+    HPALETTE palette = static_cast<HPALETTE>(GetClipboardData(CF_PALETTE));
+    const UINT count = palette ? GetPaletteEntries(palette, 0, 0, nullptr) : 0;
+    if (!count) {
+        std::printf("palette none\n");
+        return;
+    }
+    std::vector<PALETTEENTRY> entries(count);
+    if (GetPaletteEntries(palette, 0, count, entries.data()) != count) {
+        std::printf("palette unreadable\n");
+        return;
+    }
+    std::printf("palette %u", count);
+    for (const PALETTEENTRY& e : entries) std::printf(" %02x%02x%02x", e.peRed, e.peGreen, e.peBlue);
+    std::printf("\n");
+}
+
+int ClipboardBitmap() {
+    const ScreenDc screen;
+    if (!screen.get() || !OpenClipboard(nullptr)) return 1;
+    PrintDib(screen.get());
+    PrintPixels("bitmappixels", screen.get(), static_cast<HBITMAP>(GetClipboardData(CF_BITMAP)));
+    PrintPalette();
+    CloseClipboard();
+    return 0;
+}
+
 int Move(char** argv) {
     HWND window = FindByTitle(argv[2]);
     if (!window) return 1;
@@ -269,6 +365,8 @@ int main(int argc, char** argv) {
         result = Lock(argv[2], argv[3]);
     else if (!std::strcmp(command, "cliplen") && argc == 2)
         result = ClipboardLength();
+    else if (!std::strcmp(command, "clipbitmap") && argc == 2)
+        result = ClipboardBitmap();
     else if (!std::strcmp(command, "move") && argc == 7)
         result = Move(argv);
     else if (!std::strcmp(command, "sendtext") && argc == 3)
