@@ -177,6 +177,7 @@ private:
     void SetMenuLastFiles();
     void OutputMacroInformation();
     void PrintMacroList();
+    bool AskPrintFile(std::string& path);
     bool PrintList(ChosenPrinter& printer);
     void PrinterFont();
     void PrinterSetup();

@@ -22,6 +22,7 @@ struct ChosenPrinter {
     std::vector<BYTE> mode;  // DEVMODEA with the driver's own part; empty: the printer's defaults
     CopyRequest request;
     DriverCopying driver;
+    std::string outputFile;  // "Print to file": the file the job goes into instead of the printer
 
     DEVMODEA* Mode() { return mode.empty() ? nullptr : reinterpret_cast<DEVMODEA*>(mode.data()); }
 };
@@ -92,10 +93,11 @@ void ApplyPlan(ChosenPrinter& chosen, const CopyPlan& plan) {
     if (mode->dmFields & DM_COLLATE) mode->dmCollate = plan.driverCollates ? DMCOLLATE_TRUE : DMCOLLATE_FALSE;
 }
 
-bool PrintPages(HDC printer, const std::vector<PrintedText>& layout) {
+bool PrintPages(HDC printer, const std::vector<PrintedText>& layout, const std::string& outputFile) {
     DOCINFOA document{};
     document.cbSize = sizeof document;
     document.lpszDocName = "Tapwright 99";
+    if (!outputFile.empty()) document.lpszOutput = outputFile.c_str();
     bool ok = StartDocA(printer, &document) > 0;
     int page = -1;
     for (const PrintedText& text : layout) {
@@ -146,10 +148,29 @@ void MainWindow::PrintMacroList() {
         services_->Boxes().Show("Error", "The macro list could not be printed.");
         return;
     }
+    // Not every spooler asks for the file of a job sent to "FILE:" (Wine makes a file of that
+    // name), so the program asks itself.
+    if ((dialog.Flags & PD_PRINTTOFILE) && !AskPrintFile(printer->outputFile)) return;
     HCURSOR cursor = SetCursor(LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_WAIT)));
     const bool ok = PrintList(*printer);
     SetCursor(cursor);
     if (!ok) services_->Boxes().Show("Error", "The macro list could not be printed.");
+}
+
+bool MainWindow::AskPrintFile(std::string& path) {
+    char name[MAX_PATH] = {};
+    OPENFILENAMEA ofn{};
+    ofn.lStructSize = sizeof ofn;
+    ofn.hwndOwner = hwnd_;
+    ofn.lpstrFilter = "All Files (*.*)\0*.*\0";
+    ofn.lpstrFile = name;
+    ofn.nMaxFile = sizeof name;
+    ofn.lpstrTitle = "Print to File";
+    ofn.Flags = OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
+    const DialogOpenMark open(dialogOpen_);
+    if (!GetSaveFileNameA(&ofn)) return false;
+    path = name;
+    return true;
 }
 
 bool MainWindow::PrintList(ChosenPrinter& printer) {
@@ -186,7 +207,7 @@ bool MainWindow::PrintList(ChosenPrinter& printer) {
     if (!job) return false;
     const ScopedSelect selected(job.get(), font.get());
     SetTextColor(job.get(), spec.color);
-    return PrintPages(job.get(), RepeatCopies(oneCopy, plan));
+    return PrintPages(job.get(), RepeatCopies(oneCopy, plan), printer.outputFile);
 }
 
 void MainWindow::PrinterFont() {

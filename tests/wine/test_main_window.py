@@ -766,6 +766,19 @@ class Printing(ProductTestCase):
         self.assertEqual(job, (1, 1, "Landscape", "Letter"))
         self.assertFalse(os.path.exists(printer_output(self.PRINTERS[0])))
 
+    def test_print_to_file_asks_for_the_file_and_prints_into_it(self):
+        self.dialog(("alt+f", "p"), "Print")
+        self.desktop.key("alt+l", "Return")  # "Print to fi&le"
+        title = "Print to File"
+        self.assertIsNotNone(self.app.probe.wait_window(title), "no question for the file")
+        self.focus(title)
+        self.settle()
+        out = self.program_file("LIST.PS")
+        self.desktop.type(self.win_path(out))
+        self.desktop.key("Return")
+        self.assertIsNotNone(wait_until(lambda: printed_job(out), 30.0), "nothing printed into the file")
+        self.assertFalse(os.path.exists(printer_output(self.PRINTERS[0])))
+
 
 if __name__ == "__main__":
     unittest.main()
