@@ -4,7 +4,10 @@ header re-sorts and is saved, a screen reader reads the list's rows and selectio
 picture buttons' names from another process, Tools > Mouse Locator starts PTFINDER.EXE, whose window
 follows the pointer's position, the context-menu keys open Quick Info, Settings switches to the tray, Place On Desktop makes a
 shortcut whose start plays the macro in the running instance, and Add Macro builds a
-popup menu on a pressed hot key that then plays."""
+popup menu on a pressed hot key that then plays. Printing goes through Wine's PostScript
+driver on printers of our own that print into a file (Wine here has no printer of its own):
+each copy is printed once, Printer Setup's printer and settings are used by the next print,
+and "Print to file" asks for the file."""
 
 import glob
 import os
