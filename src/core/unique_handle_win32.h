@@ -89,6 +89,12 @@ struct HwinEventHookTraits {
     static void Close(Handle h) noexcept { ::UnhookWinEvent(h); }
 };
 
+struct HglobalTraits {
+    using Handle = HGLOBAL;
+    static Handle Invalid() noexcept { return nullptr; }
+    static void Close(Handle h) noexcept { ::GlobalFree(h); }
+};
+
 struct MapViewTraits {
     using Handle = void*;
     static Handle Invalid() noexcept { return nullptr; }
@@ -106,6 +112,7 @@ using UniqueHpalette = UniqueHandle<HpaletteTraits>;
 using UniqueHhook = UniqueHandle<HhookTraits>;
 using UniqueHwinEventHook = UniqueHandle<HwinEventHookTraits>;
 using UniqueMapView = UniqueHandle<MapViewTraits>;
+using UniqueHglobal = UniqueHandle<HglobalTraits>;
 
 inline HWND ToHwnd(std::uint32_t id) noexcept { return reinterpret_cast<HWND>(static_cast<UINT_PTR>(id)); }
 inline std::uint32_t FromHwnd(HWND h) noexcept { return static_cast<std::uint32_t>(reinterpret_cast<UINT_PTR>(h)); }

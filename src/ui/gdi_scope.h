@@ -11,6 +11,8 @@ struct MemoryDcTraits {
     static void Close(Handle h) noexcept { ::DeleteDC(h); }
 };
 using UniqueMemoryDc = UniqueHandle<MemoryDcTraits>;
+// A printer's DC or information context (CreateDC, CreateIC) goes the same way.
+using UniquePrinterDc = UniqueHandle<MemoryDcTraits>;
 
 struct HbrushTraits {
     using Handle = HBRUSH;

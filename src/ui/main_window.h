@@ -14,6 +14,7 @@
 #include "core/profile_store.h"
 #include "core/unique_handle_win32.h"
 #include "dialogs/macro_list_model.h"
+#include "dialogs/printer_choice.h"
 #include "storage/shared_file_claim.h"
 #include "ui/add_macro_window.h"
 #include "ui/app_state.h"
@@ -22,6 +23,7 @@
 #include "ui/tray_icon.h"
 #include "ui/wizard_page.h"
 
+struct ChosenPrinter;
 struct HookLibrary;
 class KeyRemapping;
 struct EditorServices;
@@ -175,6 +177,8 @@ private:
     void SetMenuLastFiles();
     void OutputMacroInformation();
     void PrintMacroList();
+    bool AskPrintFile(std::string& path);
+    bool PrintList(ChosenPrinter& printer);
     void PrinterFont();
     void PrinterSetup();
     void RestoreHooks(bool keyboard);
@@ -207,6 +211,7 @@ private:
     HMENU schedulerMenu_ = nullptr;    // the Options menu's "&Scheduler" submenu
     HMENU screenSaverMenu_ = nullptr;  // the Options menu's "Screen Sa&ver" submenu
     bool printing_ = false;  // the macro list is being printed
+    PrinterChoice<UniqueHglobal> printerChoice_;  // Printer Setup's and the print dialog's last choice
     int fileMenuFixedItems_ = 0;
     OsFlags os_;
     UINT forwardMessage_ = 0;

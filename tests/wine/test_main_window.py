@@ -4,7 +4,10 @@ header re-sorts and is saved, a screen reader reads the list's rows and selectio
 picture buttons' names from another process, Tools > Mouse Locator starts PTFINDER.EXE, whose window
 follows the pointer's position, the context-menu keys open Quick Info, Settings switches to the tray, Place On Desktop makes a
 shortcut whose start plays the macro in the running instance, and Add Macro builds a
-popup menu on a pressed hot key that then plays."""
+popup menu on a pressed hot key that then plays. Printing goes through Wine's PostScript
+driver on printers of our own that print into a file (Wine here has no printer of its own):
+each copy is printed once, Printer Setup's printer and settings are used by the next print,
+and "Print to file" asks for the file."""
 
 import glob
 import os
@@ -12,7 +15,7 @@ import re
 import subprocess
 import unittest
 
-from harness import SHOTS_DIR, TargetProgram, hold_accessible, read_accessible, wait_until
+from harness import SHOTS_DIR, TEST_PROGRAMS, TargetProgram, hold_accessible, read_accessible, wait_until
 from product import ProductTestCase, ensure_setting, list_macro_file, make_macro_file, read_settings
 
 MACROS = [
@@ -669,6 +672,115 @@ class BrowseMode(ProductTestCase):
         self.assertFalse(app.probe.visible("Scheduler Frequency"), "the scheduler's interval dialog opened")
         app.probe.post(caption, 0x0111, 1002, 0)  # Terminate
         self.assertTrue(wait_until(lambda: not app.running(), 20.0))
+
+
+
+def printer_output(name):
+    """The file a test printer prints into, inside the prefix (the printers last for the whole run)."""
+    return os.path.join(os.environ["WINEPREFIX"], "drive_c", "tpwprint", name + ".ps")
+
+
+def printed_job(path):
+    """(pages, copies the driver was asked for, orientation, paper) of a finished PostScript job, or None."""
+    try:
+        with open(path, "rb") as f:
+            text = f.read().decode("latin-1")
+    except FileNotFoundError:
+        return None
+    if "%%EOF" not in text:
+        return None
+    copies = re.search(r"%cupsJobTicket: copies=(\d+)", text)
+    orientation = re.search(r"%%Orientation: (\w+)", text)
+    paper = re.search(r"%cupsJobTicket: media=(\w+)", text)
+    return (len(re.findall(r"^%%Page: ", text, re.M)), int(copies.group(1)) if copies else 1,
+            orientation.group(1) if orientation else None, paper.group(1) if paper else None)
+
+
+class Printing(ProductTestCase):
+    """The macro list printed through Wine's PostScript driver into a file, on printers of our own."""
+
+    PRINTERS = ("Tapwright Test Printer", "Tapwright Second Printer")
+
+    def setUp(self):
+        super().setUp()
+        os.makedirs(os.path.dirname(printer_output("x")), exist_ok=True)
+        for name in reversed(self.PRINTERS):  # the first one ends as the default
+            self.remove_output(name)
+            self.addCleanup(self.remove_output, name)
+            result = subprocess.run(["wine", os.path.join(TEST_PROGRAMS, "tpwprinter.exe"), "add", name,
+                                     self.win_path(printer_output(name))],
+                                    stdin=subprocess.DEVNULL, capture_output=True, timeout=60)
+            self.assertEqual(result.returncode, 0, "could not install %s" % name)
+        self.file = self.program_file("TAPWR.TPW")
+        make_macro_file(self.file, MACROS)
+        self.app = self.start()
+        self.caption = self.app.caption()
+
+    @staticmethod
+    def remove_output(name):
+        try:
+            os.remove(printer_output(name))
+        except FileNotFoundError:
+            pass
+
+    def focus(self, title):
+        """A window just shown may not take the X focus at once: try again."""
+        for _ in range(20):
+            try:
+                self.desktop.focus(title)
+                return
+            except (subprocess.CalledProcessError, RuntimeError):
+                self.settle()
+        self.desktop.focus(title)
+
+    def dialog(self, keys, title):
+        self.focus(self.caption)
+        self.desktop.key(*keys)
+        self.assertIsNotNone(self.app.probe.wait_window(title), "no %s dialog" % title)
+        self.focus(title)
+        self.settle()
+
+    def wait_job(self, name):
+        return wait_until(lambda: printed_job(printer_output(name)), 30.0)
+
+    def test_copies_are_printed_once(self):
+        self.dialog(("alt+f", "p"), "Print")
+        self.desktop.key("alt+c", "ctrl+a")
+        self.desktop.type("3")
+        self.desktop.key("Return")
+        job = self.wait_job(self.PRINTERS[0])
+        self.assertIsNotNone(job, "nothing printed")
+        # One page a copy: the driver makes the three copies, the program prints the list once.
+        self.assertEqual(job[:2], (1, 3))
+
+    def test_printer_setup_chooses_the_printer_and_settings_of_the_next_print(self):
+        self.dialog(("alt+f", "s"), "Print Setup")
+        # The list of printers has the focus: the second printer comes first by name.
+        self.desktop.key("Home")
+        self.settle()
+        self.desktop.key("alt+a", "alt+z", "End")
+        self.settle()
+        self.desktop.key("Return")
+        self.assertTrue(wait_until(lambda: not self.app.probe.visible("Print Setup"), 10.0))
+        self.dialog(("alt+f", "p"), "Print")
+        self.desktop.key("Return")
+        job = self.wait_job(self.PRINTERS[1])
+        self.assertIsNotNone(job, "nothing printed on the printer chosen in Printer Setup")
+        self.assertEqual(job, (1, 1, "Landscape", "Letter"))
+        self.assertFalse(os.path.exists(printer_output(self.PRINTERS[0])))
+
+    def test_print_to_file_asks_for_the_file_and_prints_into_it(self):
+        self.dialog(("alt+f", "p"), "Print")
+        self.desktop.key("alt+l", "Return")  # "Print to fi&le"
+        title = "Print to File"
+        self.assertIsNotNone(self.app.probe.wait_window(title), "no question for the file")
+        self.focus(title)
+        self.settle()
+        out = self.program_file("LIST.PS")
+        self.desktop.type(self.win_path(out))
+        self.desktop.key("Return")
+        self.assertIsNotNone(wait_until(lambda: printed_job(out), 30.0), "nothing printed into the file")
+        self.assertFalse(os.path.exists(printer_output(self.PRINTERS[0])))
 
 
 if __name__ == "__main__":
