@@ -18,6 +18,8 @@
 //   tpwprobe.exe sendtext <file>                type the file's characters as one SendInput batch
 //   tpwprobe.exe children <title> <class>       print left top right bottom handle of each visible
 //                                               child of that window class, one line each, in Z order
+//   tpwprobe.exe under <x> <y>                  print the handle and title of the top-level window
+//                                               that a click at that screen point would reach
 // <title> is a window title, or '#' and a decimal window handle. Numbers may be
 // decimal or 0x hexadecimal. Exit code 0 on success, 1 on failure, 2 on misuse.
 #include <windows.h>
@@ -144,6 +146,17 @@ int CursorPosition() {
     return 0;
 }
 
+int WindowUnder(const char* x, const char* y) {
+    const POINT p{static_cast<LONG>(Number(x)), static_cast<LONG>(Number(y))};
+    HWND window = WindowFromPoint(p);
+    HWND top = window ? GetAncestor(window, GA_ROOT) : nullptr;
+    if (!top) return 1;
+    char title[256] = {};
+    if (GetWindowTextA(top, title, sizeof title) <= 0) title[0] = 0;
+    std::printf("%lu %s\n", HandleToULong(top), title);
+    return 0;
+}
+
 int Release(const char* name) {
     const UniqueKernelHandle semaphore(OpenSemaphoreA(SEMAPHORE_MODIFY_STATE, FALSE, name));
     if (!semaphore) return 1;
@@ -263,6 +276,8 @@ int main(int argc, char** argv) {
         result = StaticTexts(argv[2]);
     else if (!std::strcmp(command, "cursor") && argc == 2)
         result = CursorPosition();
+    else if (!std::strcmp(command, "under") && argc == 4)
+        result = WindowUnder(argv[2], argv[3]);
     else if (!std::strcmp(command, "release") && argc == 3)
         result = Release(argv[2]);
     else if (!std::strcmp(command, "lock") && argc == 4)
