@@ -25,26 +25,38 @@ DWORD MouseFlags(MouseAction action) {
 // Every event carries the program's tag: the hook library lets it pass whatever plays.
 void InputSinkWin32::KeyEvent(std::uint8_t virtualKey, std::uint8_t scanCode, bool up) {
     keybd_event(virtualKey, scanCode, up ? KEYEVENTF_KEYUP : 0, kOwnInputTag);
+    trace_.Line(up ? "key-up" : "key-down", virtualKey, scanCode);
 }
 
 // Without the tag the library judges the key as the user's own (a hot key replayed after a reload).
 void InputSinkWin32::UserKeyEvent(std::uint8_t virtualKey, std::uint8_t scanCode, bool up) {
     keybd_event(virtualKey, scanCode, up ? KEYEVENTF_KEYUP : 0, 0);
+    trace_.Line(up ? "user-key-up" : "user-key-down", virtualKey, scanCode);
 }
 
-void InputSinkWin32::MouseButton(MouseAction action) { mouse_event(MouseFlags(action), 0, 0, 0, kOwnInputTag); }
+void InputSinkWin32::MouseButton(MouseAction action) {
+    trace_.Line("before-button", static_cast<std::int32_t>(MouseFlags(action)));
+    mouse_event(MouseFlags(action), 0, 0, 0, kOwnInputTag);
+    trace_.Line("button", static_cast<std::int32_t>(MouseFlags(action)));
+}
 
-void InputSinkWin32::UserMouseButton(MouseAction action) { mouse_event(MouseFlags(action), 0, 0, 0, 0); }
+void InputSinkWin32::UserMouseButton(MouseAction action) {
+    mouse_event(MouseFlags(action), 0, 0, 0, 0);
+    trace_.Line("user-button", static_cast<std::int32_t>(MouseFlags(action)));
+}
 
 // The wheel amount travels in the data field as a signed value.
 void InputSinkWin32::MouseWheel(std::int32_t delta) {
     mouse_event(MOUSEEVENTF_WHEEL, 0, 0, static_cast<DWORD>(delta), kOwnInputTag);
+    trace_.Line("wheel", delta);
 }
 
 // Absolute coordinates are signed on the wire too; mouse_event takes them as DWORD.
 void InputSinkWin32::MouseMoveAbsolute(std::int32_t x, std::int32_t y) {
+    trace_.Line("before-move", x, y);
     mouse_event(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, static_cast<DWORD>(x), static_cast<DWORD>(y), 0,
                 kOwnInputTag);
+    trace_.Line("move", x, y);
 }
 
 // A Unicode key packet: the receiving window gets the character with no key of its own.
@@ -59,6 +71,7 @@ void InputSinkWin32::CharacterPacket(char c, CodePage page) {
         inputs[i].ki.dwExtraInfo = kOwnInputTag;
     }
     SendInput(2, inputs, sizeof(INPUT));
+    trace_.Line("char", static_cast<unsigned char>(c));
 }
 
 bool AltCodesCompose() {

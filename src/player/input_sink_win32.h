@@ -2,6 +2,7 @@
 // Synthesized input and the keyboard layout of the player's thread, through user32.
 // Include <windows.h> before this header where both are used (see the .cpp).
 #include "core/input_sink.h"
+#include "player/input_trace_win32.h"
 
 class InputSinkWin32 : public InputSink {
 public:
@@ -12,6 +13,9 @@ public:
     void CharacterPacket(char c, CodePage page) override;
     void UserKeyEvent(std::uint8_t virtualKey, std::uint8_t scanCode, bool up) override;
     void UserMouseButton(MouseAction action) override;
+
+private:
+    InputTraceWin32 trace_;
 };
 
 // Wine does not compose Alt + keypad digits into a character.

@@ -207,6 +207,11 @@ class Probe:
         code, out = self.run("cursor")
         return tuple(int(v) for v in out.split()) if code == 0 else None
 
+    def under(self, x, y):
+        """The title of the top-level window that a click at screen pixel (x, y) would reach, or None."""
+        code, out = self.run("under", x, y)
+        return out.rstrip("\r\n").split(" ", 1)[1] if code == 0 and " " in out else None
+
     def move(self, title, x, y, width, height):
         return self.run("move", title, x, y, width, height)[0] == 0
 
@@ -251,6 +256,10 @@ class Desktop:
     def move_pointer(self, x, y):
         # No --sync: xdotool would wait forever for a move to where the pointer already is.
         self._xdotool("mousemove", str(x), str(y))
+
+    def has_focus(self, title):
+        """Whether X's keyboard focus is on the X window of the Wine window `title`."""
+        return self._focused() == self.x_window(title)
 
     @staticmethod
     def _focused():

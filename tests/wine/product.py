@@ -115,6 +115,18 @@ class Tapwright(WineProgram):
     def wait_main_window(self, file_name="TAPWR", timeout_ms=20000):
         return self.probe.wait_window(self.caption(file_name), timeout_ms)
 
+    def wait_activated(self, desktop, file_name="TAPWR", timeout=20.0):
+        """Waits until the main window is the foreground window and holds X's keyboard focus.
+
+        The program activates its main window itself when it starts and after a capture, a
+        moment after the window exists. A window brought forward before that keeps the
+        foreground under Wine while X's keyboard focus (and the z-order) goes to the main
+        window: what is typed then reaches the program instead."""
+        caption = self.caption(file_name)
+        if not wait_until(lambda: self.probe.foreground()[1] == caption, timeout):
+            return False
+        return wait_until(lambda: desktop.has_focus(caption), 5.0) is not None
+
     def close(self, file_name="TAPWR", timeout=20.0):
         """Ends the program as the Terminate menu item does and waits for the process to end."""
         self.probe.post(self.caption(file_name), 0x0111, 1002, 0)  # WM_COMMAND, Terminate

@@ -154,24 +154,27 @@ class MenuAfterStartupAndTypeKey(ProductTestCase):
                 make_macro_file(self.program_file("TAPWR.TPW"), self.FILE)
                 notepad = self.keep(WineProgram("notepad"))
                 try:
-                    self.play_the_report(notepad, focus_menu)
+                    self.play_the_report(notepad, focus_menu, tray)
                 finally:
                     notepad.kill()
 
-    def play_the_report(self, notepad, focus_menu):
+    def play_the_report(self, notepad, focus_menu, tray):
         app = self.start()
         try:
+            # The main window takes the keyboard when it is first shown: notepad is brought
+            # forward after that. Before it, notepad could stay the foreground window while "sig"
+            # went to the program, and the TypeKey's Backspaces erased "ed." of "Started.".
+            if not tray:
+                self.assertTrue(app.wait_activated(self.desktop), "the main window was not activated")
             self.assertIsNotNone(app.probe.wait_window(self.NOTEPAD))
             self.assertTrue(app.probe.front(self.NOTEPAD))
             self.desktop.focus(self.NOTEPAD)
             self.assertEqual(self.wait_notepad(app, "Started."), "Started.", "the start-up macro did not play")
             self.settle()
             self.desktop.type("sig")
-            # The TypeKey sometimes erases three characters of "Started." too (a fault of its
-            # own, seen in about half the runs of this file): the menu is what is checked here.
-            typed = wait_until(lambda: self.notepad_text(app).endswith("Best regards")
-                               and self.notepad_text(app), 20.0)
-            self.assertTrue(typed, "the TypeKey did not play: %r" % self.notepad_text(app))
+            # Exactly the abbreviation is erased: "sig" reached notepad before its three Backspaces.
+            typed = "Started.Best regards"
+            self.assertEqual(self.wait_notepad(app, typed), typed, "the TypeKey did not replace what was typed")
             self.settle()
             self.assertEqual(self.notepad_text(app), typed)
 

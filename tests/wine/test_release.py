@@ -9,11 +9,10 @@ import re
 import shutil
 import struct
 import subprocess
-import sys
 import time
 import unittest
 
-from harness import (POINTER_REST, PRODUCT_DIR, REPO, TEST_PROGRAMS, LogFile, Probe, TargetProgram, WineProgram, WineTestCase, wait_until,
+from harness import (PRODUCT_DIR, REPO, TEST_PROGRAMS, LogFile, Probe, TargetProgram, WineProgram, WineTestCase, wait_until,
                      windows_path)
 from product import ProductTestCase, list_macro_file, make_macro_file, settings_path
 
@@ -226,7 +225,28 @@ class DisplayScaling(ProductTestCase):
         self.set_dpi(144)
         with open(settings_path(), "w") as f:
             f.write("[Capture]\r\nTime=No\r\nPrompt=No\r\nMouse=Yes\r\nKeys=Yes\r\nRelative To Screen=1\r\n")
+        # The program's input trace tells a lost click from a lost move or a playback that never
+        # came, with the window under the pointer at each event.
+        trace = os.path.join(self.folder, "input-trace.txt")
+        os.environ["TPW_INPUT_TRACE"] = windows_path(trace)
+        self.addCleanup(os.environ.pop, "TPW_INPUT_TRACE", None)
         app = self.start()
+        os.environ.pop("TPW_INPUT_TRACE")
+
+        def played():
+            try:
+                with open(trace, encoding="latin-1") as f:
+                    return f.read()
+            except FileNotFoundError:
+                return "(no input trace)"
+
+        def received():
+            return " | ".join(line.split(" t=")[0] for line in target.log.lines()
+                              if "click" in line or line.startswith("WM_CHAR"))
+
+        # The program activates its main window once it is shown: brought forward before that,
+        # the target would keep the foreground but lose the keyboard and the pixel to it.
+        self.assertTrue(app.wait_activated(self.desktop), "the main window was not activated")
         target = self.keep(TargetProgram(self.tools))
         self.assertTrue(app.probe.front(target.title))
         self.desktop.focus(target.title)
@@ -235,12 +255,17 @@ class DisplayScaling(ProductTestCase):
         # Nothing on screen tells that the capture has begun; a loaded machine needs longer.
         self.settle(2.0)
         self.desktop.click(411, 297)
+        self.assertIsNotNone(wait_until(target.clicks, 5.0), "the click made during the capture missed the "
+                             "target: the window under the pixel is %r" % (app.probe.under(411, 297),))
         self.settle()
         self.desktop.key("ctrl+alt+shift+x")
         self.assertIsNotNone(app.probe.wait_window("Capture Complete"), "the capture did not end")
         self.settle(1.0)
         app.probe.close("Capture Complete")  # keeps the TypeKey "capture"
         self.assertTrue(wait_until(lambda: not app.probe.visible("Capture Complete"), 10.0))
+        # After the form the program shows and activates its main window again (the list with
+        # the new macro): the target comes forward after that, as the user would bring it.
+        self.assertTrue(app.wait_activated(self.desktop), "the main window was not activated after the capture")
 
         self.assertTrue(app.probe.front(target.title))
         self.desktop.focus(target.title)
@@ -248,20 +273,14 @@ class DisplayScaling(ProductTestCase):
         self.desktop.type("capture")
         # The TypeKey typed right after the capture is recognised at once: its Backspaces arrive.
         self.assertIsNotNone(wait_until(lambda: target.chars().endswith("capture" + "\b" * 7), 10.0),
-                             "the TypeKey did not start the macro: target typed %r" % (target.chars(),))
+                             "the TypeKey did not start the macro: target received %s" % (received(),))
+        # The macro plays once: its click is the target's second.
         clicks = wait_until(lambda: target.clicks() if len(target.clicks()) >= 2 else None, 10.0)
-        if clicks is None and app.probe.cursor() == POINTER_REST:
-            # Seen about once in eight loaded runs: the macro started, but under Wine the cursor was
-            # back where the harness parked it when the played click came. What is checked here is
-            # where a played click lands, so the macro plays once more (by its TypeKey) and says so.
-            sys.stderr.write("the played click was lost with the cursor at the parked pointer; playing again\n")
-            self.desktop.type("capture")
-            clicks = wait_until(lambda: target.clicks() if len(target.clicks()) >= 2 else None, 10.0)
         if clicks is None:
-            self.fail("the macro did not play the click: target typed %r and saw clicks %r; cursor %r; "
-                      "foreground %r; macros %r"
-                      % (target.chars(), target.clicks(), app.probe.cursor(), app.probe.foreground(),
-                         list_macro_file(self.program_file("TAPWR.TPW"))))
+            self.fail("the macro did not play the click: target received %s; window under the pixel %r; "
+                      "macros %r; input played:\n%s"
+                      % (received(), app.probe.under(411, 297), list_macro_file(self.program_file("TAPWR.TPW")),
+                         played()))
         if clicks != [(411, 297), (411, 297)]:
             # Tell a click the capture missed from one the playback lost.
             self.fail("recorded and played clicks differ: target saw %r and typed %r; script lengths %r"

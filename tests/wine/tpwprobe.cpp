@@ -23,6 +23,8 @@
 //   tpwprobe.exe sendtext <file>                type the file's characters as one SendInput batch
 //   tpwprobe.exe children <title> <class>       print left top right bottom handle of each visible
 //                                               child of that window class, one line each, in Z order
+//   tpwprobe.exe under <x> <y>                  print the handle and title of the top-level window
+//                                               that a click at that screen point would reach
 // <title> is a window title, or '#' and a decimal window handle. Numbers may be
 // decimal or 0x hexadecimal. Exit code 0 on success, 1 on failure, 2 on misuse.
 #include <windows.h>
@@ -147,6 +149,17 @@ int CursorPosition() {
     POINT p;
     if (!GetCursorPos(&p)) return 1;
     std::printf("%ld %ld\n", static_cast<long>(p.x), static_cast<long>(p.y));
+    return 0;
+}
+
+int WindowUnder(const char* x, const char* y) {
+    const POINT p{static_cast<LONG>(Number(x)), static_cast<LONG>(Number(y))};
+    HWND window = WindowFromPoint(p);
+    HWND top = window ? GetAncestor(window, GA_ROOT) : nullptr;
+    if (!top) return 1;
+    char title[256] = {};
+    if (GetWindowTextA(top, title, sizeof title) <= 0) title[0] = 0;
+    std::printf("%lu %s\n", HandleToULong(top), title);
     return 0;
 }
 
@@ -359,6 +372,8 @@ int main(int argc, char** argv) {
         result = StaticTexts(argv[2]);
     else if (!std::strcmp(command, "cursor") && argc == 2)
         result = CursorPosition();
+    else if (!std::strcmp(command, "under") && argc == 4)
+        result = WindowUnder(argv[2], argv[3]);
     else if (!std::strcmp(command, "release") && argc == 3)
         result = Release(argv[2]);
     else if (!std::strcmp(command, "lock") && argc == 4)

@@ -115,6 +115,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
         LogKeyMessage(log, message);
         if (message.message == WM_LBUTTONDOWN)
             log.Line("click x=%ld y=%ld", static_cast<long>(message.pt.x), static_cast<long>(message.pt.y));
+        // The system makes a press a double click by its time and place after the previous one.
+        if (message.message == WM_LBUTTONDBLCLK)
+            log.Line("double click x=%ld y=%ld", static_cast<long>(message.pt.x), static_cast<long>(message.pt.y));
         TranslateMessage(&message);
         DispatchMessageA(&message);
         if (hangs && message.message == WM_CHAR && message.wParam == '~') {
