@@ -11,6 +11,7 @@
 #include "core/settings_file.h"
 #include "core/short_string.h"
 #include "core/text_case.h"
+#include "core/unique_handle_win32.h"
 #include "core/work_area.h"
 #include "dialogs/key_remapping.h"
 #include "ui/named_objects_win32.h"
@@ -42,14 +43,13 @@ std::string CaptionFileName(const std::string& path) {
 }
 
 bool BrowserIsModern() {
-    HKEY key = nullptr;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, "Software\\Microsoft\\Internet Explorer", 0, KEY_READ, &key) != ERROR_SUCCESS)
+    UniqueHkey key;
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, "Software\\Microsoft\\Internet Explorer", 0, KEY_READ, key.put()) != ERROR_SUCCESS)
         return false;
     char version[64] = {};
     DWORD size = sizeof version - 1;
-    const bool read = RegQueryValueExA(key, "Version", nullptr, nullptr, reinterpret_cast<BYTE*>(version), &size) ==
+    const bool read = RegQueryValueExA(key.get(), "Version", nullptr, nullptr, reinterpret_cast<BYTE*>(version), &size) ==
                       ERROR_SUCCESS;
-    RegCloseKey(key);
     return read && std::atoi(version) > 3;
 }
 

@@ -15,6 +15,7 @@
 #include "core/clock.h"
 #include "core/settings_file.h"
 #include "core/short_string.h"
+#include "core/unique_handle_win32.h"
 #include "dialogs/key_remapping.h"
 #include "dialogs/macro_command_texts.h"
 #include "storage/hot_key_codes.h"
@@ -45,17 +46,16 @@ void SetMenuCaption(HMENU menu, WORD id, const std::string& caption) {
 }
 
 std::string DesktopFolder() {
-    HKEY key = nullptr;
+    UniqueHkey key;
     std::string folder;
     if (RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\MicroSoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders", 0,
-                      KEY_READ, &key) == ERROR_SUCCESS) {
+                      KEY_READ, key.put()) == ERROR_SUCCESS) {
         char value[MAX_PATH] = {};
         DWORD size = sizeof value - 1;
         DWORD type = 0;
-        if (RegQueryValueExA(key, "Desktop", nullptr, &type, reinterpret_cast<BYTE*>(value), &size) == ERROR_SUCCESS &&
+        if (RegQueryValueExA(key.get(), "Desktop", nullptr, &type, reinterpret_cast<BYTE*>(value), &size) == ERROR_SUCCESS &&
             type == REG_SZ)
             folder = value;
-        RegCloseKey(key);
     }
     if (!folder.empty()) return folder;
     char path[MAX_PATH] = {};

@@ -6,6 +6,7 @@
 #include "core/clock_win32.h"
 #include "core/settings_file.h"
 #include "core/short_string.h"
+#include "core/unique_handle_win32.h"
 #include "storage/hot_key_codes.h"
 #include "storage/macro_record_fields.h"
 #include "ui/main_window.h"
@@ -19,10 +20,7 @@
 namespace {
 
 bool DialUpLibraryPresent() {
-    HMODULE ras = LoadLibraryA("rasapi32.dll");
-    if (ras == nullptr) return false;
-    FreeLibrary(ras);
-    return true;
+    return static_cast<bool>(UniqueHmodule(LoadLibraryA("rasapi32.dll")));
 }
 
 }  // namespace
