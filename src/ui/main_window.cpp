@@ -14,6 +14,7 @@
 #include "core/unique_handle_win32.h"
 #include "core/work_area.h"
 #include "dialogs/key_remapping.h"
+#include "dialogs/macro_command_texts.h"
 #include "ui/named_objects_win32.h"
 #include "ui/program_services.h"
 #include "ui/resource_ids.h"
@@ -34,12 +35,6 @@ std::string CurrentDirectoryWithoutSlash() {
     std::string s(dir);
     if (s.size() > 1 && (s.back() == '\\' || s.back() == '/')) s.pop_back();
     return s;
-}
-
-// "C:\macros\work.tpw" → "work": no folder, and the four characters of the extension dropped.
-std::string CaptionFileName(const std::string& path) {
-    std::string name = path.substr(path.find_last_of("\\/") + 1);
-    return name.size() >= 4 ? name.substr(0, name.size() - 4) : std::string();
 }
 
 bool BrowserIsModern() {
@@ -314,7 +309,7 @@ void MainWindow::SwapMacroFile(const std::string& path) { ChangeFile(path, true)
 void MainWindow::LoadCurrentMacroFile() {
     services_->LoadMacroFile(ReadShortString(app_.settings->CurrentFile));
     services_->SetHotKeys();
-    captionFileName_ = CaptionFileName(ReadShortString(app_.settings->CurrentFile));
+    captionFileName_ = CaptionName(ReadShortString(app_.settings->CurrentFile));
 }
 
 int MainWindow::InitialShowCommand() const {
