@@ -333,7 +333,7 @@ private:
     void OnOk() override {
         ReadPage();
         const int page = machine_.CurrentPage();
-        std::optional<FieldError> refusal;
+        std::optional<Refusal> refusal;
         if (page == 66) {
             refusal = setup_.CheckPrefix();
             if (refusal) refusal->field = static_cast<int>(WizField::Text);  // the prefix field

@@ -28,7 +28,7 @@
 #include <vector>
 
 #include "core/clock_win32.h"
-#include "core/profile_store_win32.h"
+#include "storage/profile_store_win32.h"
 #include "core/settings.h"
 #include "storage/network_claim.h"
 #include "storage/std_file_access.h"
