@@ -266,7 +266,7 @@ void MainWindow::ProcessArguments() {
                 startNickname_ = action.text;
                 break;
             case ParamAction::Kind::NetworkMode:
-                services_->Network().AttachSyncFile(ReadShortString(app_.settings->CurrentFile));
+                ShowRefusal(services_->Boxes(), services_->Network().AttachSyncFile(ReadShortString(app_.settings->CurrentFile)));
                 break;
             case ParamAction::Kind::None: break;
         }

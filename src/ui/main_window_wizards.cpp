@@ -66,7 +66,7 @@ public:
     }
     bool AppendRecord() override {
         // The file keeps Count as it was when the record could not be written.
-        return w_.services_->File().AppendRecord(record_);
+        return w_.services_->Saved(w_.services_->File().AppendRecord(record_));
     }
     bool StartCaptureAndAppend() override {
         const CaptureChoice& c = outcome_.capture;
@@ -89,7 +89,7 @@ public:
         const int before = w_.app_.table->Count;
         if (!w_.services_->Capture().Run().BeginDialogCapture(request, record_)) return false;
         if (w_.app_.table->Count == before) return false;
-        return w_.services_->File().WriteRecord(-1, record_);
+        return w_.services_->Saved(w_.services_->File().WriteRecord(-1, record_));
     }
     bool AddToMenu(int menu, int record) override {
         MacroRecord r{};
@@ -98,7 +98,7 @@ public:
         if (static_cast<int>(items.size()) >= kMaxPopupItems) return false;
         items.push_back(record);
         SetMenuItems(r, items);
-        return w_.services_->File().WriteRecord(menu, r);
+        return w_.services_->Saved(w_.services_->File().WriteRecord(menu, r));
     }
     void AfterAppend() override {
         w_.AfterChange(w_.app_.table->Count, HotKeyCodeOf(record_) == HK_TIMED, true);
@@ -121,7 +121,7 @@ private:
         const bool syncTimerOn = settings.NetworkMode && settings.AutoSync;
         if (syncTimerOn && !wasAutoSync) w_.services_->Network().ResetSyncTicks();
         w_.services_->EnableSyncTimer(syncTimerOn);
-        if (settings.NetworkMode && !wasNetwork) w_.services_->Network().AttachSyncFile(ReadShortString(settings.CurrentFile));
+        if (settings.NetworkMode && !wasNetwork) ShowRefusal(w_.services_->Boxes(), w_.services_->Network().AttachSyncFile(ReadShortString(settings.CurrentFile)));
     }
 
     void FillMacroLists(QuickWizardParts& parts) {
