@@ -4,6 +4,10 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 
+# Quick checks of the sources first: no include loop, no include against the floors.
+python3 scripts/check_includes.py --self-test
+python3 scripts/check_includes.py src
+
 scripts/install-deps.sh
 scripts/build.sh win
 scripts/build.sh fuzz

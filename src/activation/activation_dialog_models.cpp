@@ -38,12 +38,12 @@ TypeKeyOptionsModel TypeKeyOptionsModel::FromSettings(const Settings& settings) 
     return model;
 }
 
-std::optional<FieldError> TypeKeyOptionsModel::CheckPrefix() const {
+std::optional<Refusal> TypeKeyOptionsModel::CheckPrefix() const {
     if (AllTypeKeyChars(Trimmed(prefixText))) return std::nullopt;
-    return FieldError{kInvalidPrefix, 0};
+    return Refusal{kInvalidPrefix, 0};
 }
 
-std::optional<FieldError> TypeKeyOptionsModel::Apply(Settings& settings) const {
+std::optional<Refusal> TypeKeyOptionsModel::Apply(Settings& settings) const {
     // A prefix that can never be typed as part of a word would silence every TypeKey.
     if (usePrefix)
         if (auto error = CheckPrefix()) return error;
@@ -60,9 +60,9 @@ SchedulerFrequencyModel SchedulerFrequencyModel::FromSettings(const Settings& se
     return model;
 }
 
-std::optional<FieldError> SchedulerFrequencyModel::Apply(Settings& settings) const {
+std::optional<Refusal> SchedulerFrequencyModel::Apply(Settings& settings) const {
     const std::optional<int> seconds = WholeNumber(secondsText);
-    if (!seconds || *seconds < 1 || *seconds > 60) return FieldError{kInvalidSeconds, 0};
+    if (!seconds || *seconds < 1 || *seconds > 60) return Refusal{kInvalidSeconds, 0};
     SetTimerSeconds(settings, static_cast<std::uint16_t>(*seconds));
     return std::nullopt;
 }

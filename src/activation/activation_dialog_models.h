@@ -4,13 +4,11 @@
 #include <optional>
 #include <string>
 
+#include "core/refusal.h"
 #include "core/settings.h"
 
-// A refused input: the message box text (title "Error") and the field that gets the focus.
-struct FieldError {
-    std::string message;
-    int field = 0;
-};
+// The option windows still call it by this name.
+using FieldError = Refusal;
 
 // A whole decimal number as a field holds it (blanks around it allowed).
 std::optional<int> WholeNumber(const std::string& text);
@@ -29,9 +27,9 @@ public:
     // The prefix field is editable only while the prefix box is ticked.
     bool PrefixEnabled() const { return usePrefix; }
     // Checked whenever the field changes and when it loses the focus.
-    std::optional<FieldError> CheckPrefix() const;
+    std::optional<Refusal> CheckPrefix() const;
     // Ok: a prefix with other characters is refused and nothing is stored.
-    std::optional<FieldError> Apply(Settings& settings) const;
+    std::optional<Refusal> Apply(Settings& settings) const;
 };
 
 //--- "Scheduler Frequency"
@@ -42,7 +40,7 @@ public:
 
     std::string secondsText;  // two characters
 
-    std::optional<FieldError> Apply(Settings& settings) const;
+    std::optional<Refusal> Apply(Settings& settings) const;
 };
 
 //--- "Scheduler Alarm"
@@ -57,8 +55,8 @@ public:
 
     // `fileExists` is asked only for a wave file.
     template <typename FileExists>
-    std::optional<FieldError> Apply(Settings& settings, FileExists fileExists) const {
-        if (useWaveFile && !fileExists(path)) return FieldError{kMissingWave, 0};
+    std::optional<Refusal> Apply(Settings& settings, FileExists fileExists) const {
+        if (useWaveFile && !fileExists(path)) return Refusal{kMissingWave, 0};
         Store(settings);
         return std::nullopt;
     }

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "activation/dispatch_collaborators.h"
-#include "activation/wait_results.h"
+#include "player/wait_results.h"
 #include "activation/window_finder.h"
 #include "core/clock.h"
 #include "core/handles.h"

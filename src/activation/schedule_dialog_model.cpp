@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "activation/activation_dialog_models.h"
 #include "storage/macro_record_fields.h"
 
 namespace {
@@ -22,7 +23,7 @@ std::optional<int> InRange(const std::string& text, int low, int high) {
     return value;
 }
 
-FieldError Refusal(const char* message, ScheduleField field) { return FieldError{message, static_cast<int>(field)}; }
+Refusal Refuse(const char* message, ScheduleField field) { return Refusal{message, static_cast<int>(field)}; }
 
 }  // namespace
 
@@ -69,18 +70,18 @@ SetScheduleModel SetScheduleModel::FromRecord(const MacroRecord& r) {
     return m;
 }
 
-std::optional<FieldError> SetScheduleModel::Update(MacroRecord& record, const LocalTime& today) const {
+std::optional<Refusal> SetScheduleModel::Update(MacroRecord& record, const LocalTime& today) const {
     // Checked on a copy: a refusal must not leave half a schedule in the record.
     MacroRecord r = record;
     SetSchedType(r, static_cast<std::uint16_t>(kind));
     for (int i = 0; i < 7; ++i) r.SchedDays[i] = days[i] ? 1 : 0;
 
-    const auto timeOfDay = [&]() -> std::optional<FieldError> {
+    const auto timeOfDay = [&]() -> std::optional<Refusal> {
         const std::optional<int> h = InRange(hour, 1, 12);
-        if (!h) return Refusal(kInvalidHour, ScheduleField::Hour);
+        if (!h) return Refuse(kInvalidHour, ScheduleField::Hour);
         r.SchedHour = static_cast<std::uint8_t>(*h);
         const std::optional<int> m = InRange(minute, 0, 59);
-        if (!m) return Refusal(kInvalidMinute, ScheduleField::Minute);
+        if (!m) return Refuse(kInvalidMinute, ScheduleField::Minute);
         r.SchedMinute = static_cast<std::uint8_t>(*m);
         return std::nullopt;
     };
@@ -90,12 +91,12 @@ std::optional<FieldError> SetScheduleModel::Update(MacroRecord& record, const Lo
             if (auto error = timeOfDay()) return error;
             const int y = WholeNumber(year).value_or(0);
             const std::optional<int> d = InRange(day, 1, DaysInMonth(month, y));
-            if (!d) return Refusal(kInvalidDay, ScheduleField::Day);
-            if (y < today.year) return Refusal(kElapsed, ScheduleField::Year);
-            if (y == today.year && month < today.month) return Refusal(kElapsed, ScheduleField::Month);
-            if (y == today.year && month == today.month && *d < today.day) return Refusal(kElapsed, ScheduleField::Day);
+            if (!d) return Refuse(kInvalidDay, ScheduleField::Day);
+            if (y < today.year) return Refuse(kElapsed, ScheduleField::Year);
+            if (y == today.year && month < today.month) return Refuse(kElapsed, ScheduleField::Month);
+            if (y == today.year && month == today.month && *d < today.day) return Refuse(kElapsed, ScheduleField::Day);
             // The record keeps the year in 16 bits: a larger one would wrap to a year long gone.
-            if (y > 65535) return Refusal(kInvalidYear, ScheduleField::Year);
+            if (y > 65535) return Refuse(kInvalidYear, ScheduleField::Year);
             SetSchedYear(r, static_cast<std::uint16_t>(y));
             r.SchedMonth = static_cast<std::uint8_t>(month);
             r.SchedDay = static_cast<std::uint8_t>(*d);
@@ -103,7 +104,7 @@ std::optional<FieldError> SetScheduleModel::Update(MacroRecord& record, const Lo
         }
         case SchedKind::Hourly: {
             const std::optional<int> m = InRange(hourlyMinutes, 0, 59);
-            if (!m) return Refusal(kInvalidMinutes, ScheduleField::HourlyMinutes);
+            if (!m) return Refuse(kInvalidMinutes, ScheduleField::HourlyMinutes);
             r.SchedHourlyMinute = static_cast<std::uint8_t>(*m);
             break;
         }
@@ -117,19 +118,19 @@ std::optional<FieldError> SetScheduleModel::Update(MacroRecord& record, const Lo
         case SchedKind::Monthly: {
             if (auto error = timeOfDay()) return error;
             const std::optional<int> d = InRange(monthlyDay, 1, 31);
-            if (!d) return Refusal(kInvalidDay, ScheduleField::MonthlyDay);
+            if (!d) return Refuse(kInvalidDay, ScheduleField::MonthlyDay);
             r.SchedDay = static_cast<std::uint8_t>(*d);
             break;
         }
         case SchedKind::Other: {
             const std::optional<int> m = InRange(otherMinutes, 1, 720);
-            if (!m) return Refusal(kInvalidOther, ScheduleField::OtherMinutes);
+            if (!m) return Refuse(kInvalidOther, ScheduleField::OtherMinutes);
             SetSchedInterval(r, static_cast<std::uint16_t>(*m));
             break;
         }
         case SchedKind::TimeOut: {
             const std::optional<int> m = InRange(timeOutMinutes, 1, 90);
-            if (!m) return Refusal(kInvalidTimeOut, ScheduleField::TimeOutMinutes);
+            if (!m) return Refuse(kInvalidTimeOut, ScheduleField::TimeOutMinutes);
             SetSchedInterval(r, static_cast<std::uint16_t>(*m));
             break;
         }

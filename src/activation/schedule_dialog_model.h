@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "activation/activation_dialog_models.h"
 #include "activation/scheduler.h"
 #include "core/clock.h"
+#include "core/refusal.h"
 #include "storage/macro_record.h"
 
 enum class ScheduleField : int { Hour = 1, Minute, Year, Month, Day, HourlyMinutes, MonthlyDay, OtherMinutes,
@@ -29,7 +29,7 @@ public:
     std::string otherMinutes, timeOutMinutes;
 
     // "&Update": on success the schedule is written into `record`.
-    std::optional<FieldError> Update(MacroRecord& record, const LocalTime& today) const;
+    std::optional<Refusal> Update(MacroRecord& record, const LocalTime& today) const;
 };
 
 // The values a field's spin button steps through; the typed-only fields (hour, minute, the

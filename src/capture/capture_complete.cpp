@@ -31,25 +31,26 @@ int CaptureCompleteModel::ClientHeight() const {
     return 155 + kButtonRowHeight;
 }
 
-std::optional<CaptureCompleteError> CaptureCompleteModel::Apply(MacroRecord& record, const std::string& topProgram,
-                                                                MessageBoxes& boxes) const {
-    using Field = CaptureCompleteError::Field;
+std::optional<Refusal> CaptureCompleteModel::Apply(MacroRecord& record, const std::string& topProgram,
+                                                   MessageBoxes& boxes) const {
+    constexpr int kHotKeyField = static_cast<int>(CaptureCompleteField::HotKey);
     std::uint16_t code = HK_NONE;
     std::string typeKey;
     switch (type) {
         case CapturedMacroType::HotKey:
             if (!hotKey || *hotKey > kLastHotKeyCode)
-                return CaptureCompleteError{Field::HotKey, "No hot key selected.  Please select one."};
+                return Refusal{"No hot key selected.  Please select one.", kHotKeyField};
             if (globalScope && usage_.globalInUse[*hotKey])
-                return CaptureCompleteError{Field::HotKey,
-                                            "A Global Hot Key is already in use for the selected hot key.  Please "
-                                            "select a different one or choose the Program specific option."};
-            if (!CheckBad(*hotKey, boxes)) return CaptureCompleteError{Field::HotKey, ""};
+                return Refusal{"A Global Hot Key is already in use for the selected hot key.  Please select a "
+                               "different one or choose the Program specific option.",
+                               kHotKeyField};
+            if (!CheckBad(*hotKey, boxes)) return Refusal{"", kHotKeyField};
             code = *hotKey;
             break;
         case CapturedMacroType::TypeKey:
             typeKey = Trimmed(typeKeyName).substr(0, kTypeKeyLength);
-            if (typeKey.empty()) return CaptureCompleteError{Field::TypeKeyName, "No TypeKey name entered."};
+            if (typeKey.empty())
+                return Refusal{"No TypeKey name entered.", static_cast<int>(CaptureCompleteField::TypeKeyName)};
             code = HK_TYPEKEY;
             break;
         case CapturedMacroType::None: break;

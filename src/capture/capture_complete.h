@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/message_box.h"
+#include "core/refusal.h"
 #include "core/settings.h"
 #include "dialogs/hot_key_list.h"
 #include "storage/activation_table.h"
@@ -14,10 +15,8 @@
 
 enum class CapturedMacroType : std::uint8_t { TypeKey, HotKey, None };
 
-struct CaptureCompleteError {
-    enum class Field : std::uint8_t { None, HotKey, TypeKeyName } field = Field::None;
-    std::string message;  // empty: the user already answered (the reserved-key question)
-};
+// The control a refused "&Ok" focuses (the refusal's field).
+enum class CaptureCompleteField : int { None, HotKey, TypeKeyName };
 
 class CaptureCompleteModel {
 public:
@@ -39,8 +38,9 @@ public:
     bool ShowsHotKeys() const { return type == CapturedMacroType::HotKey; }
     bool ShowsTypeKeyName() const { return type == CapturedMacroType::TypeKey; }
 
-    // "&Ok": stores the choices in `record`, or says what is missing (the form stays open).
-    std::optional<CaptureCompleteError> Apply(MacroRecord& record, const std::string& topProgram,
+    // "&Ok": stores the choices in `record`, or says what is missing (the form stays open). An empty
+    // message: the user has already answered (the reserved-key question).
+    std::optional<Refusal> Apply(MacroRecord& record, const std::string& topProgram,
                                               MessageBoxes& boxes) const;
 
 private:

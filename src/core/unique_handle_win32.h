@@ -94,6 +94,16 @@ struct HglobalTraits {
     static Handle Invalid() noexcept { return nullptr; }
     static void Close(Handle h) noexcept { ::GlobalFree(h); }
 };
+struct HkeyTraits {
+    using Handle = HKEY;
+    static Handle Invalid() noexcept { return nullptr; }
+    static void Close(Handle h) noexcept { ::RegCloseKey(h); }
+};
+struct FindTraits {
+    using Handle = HANDLE;
+    static Handle Invalid() noexcept { return INVALID_HANDLE_VALUE; }
+    static void Close(Handle h) noexcept { ::FindClose(h); }
+};
 
 struct MapViewTraits {
     using Handle = void*;
@@ -113,6 +123,8 @@ using UniqueHhook = UniqueHandle<HhookTraits>;
 using UniqueHwinEventHook = UniqueHandle<HwinEventHookTraits>;
 using UniqueMapView = UniqueHandle<MapViewTraits>;
 using UniqueHglobal = UniqueHandle<HglobalTraits>;
+using UniqueHkey = UniqueHandle<HkeyTraits>;
+using UniqueFind = UniqueHandle<FindTraits>;
 
 inline HWND ToHwnd(std::uint32_t id) noexcept { return reinterpret_cast<HWND>(static_cast<UINT_PTR>(id)); }
 inline std::uint32_t FromHwnd(HWND h) noexcept { return static_cast<std::uint32_t>(reinterpret_cast<UINT_PTR>(h)); }

@@ -159,6 +159,11 @@ std::string LastFileCaption(const LastFiles& files, int n) {
     return "&" + std::to_string(n) + "   " + file;
 }
 
+std::string CaptionName(const std::string& path) {
+    std::string name = path.substr(path.find_last_of("\\/") + 1);
+    return name.size() >= 4 ? name.substr(0, name.size() - 4) : std::string();
+}
+
 bool HasMacroFileExtension(const std::string& path) {
     return path.size() >= 4 && UpperCase(path.substr(path.size() - 4)) == ".TPW";
 }

@@ -49,6 +49,10 @@ LastFiles UpdateLastFiles(LastFiles files, const std::string& leaving, const std
 // The caption of recent-file item n (1..5), or "" when it is hidden.
 std::string LastFileCaption(const LastFiles& files, int n);
 
+// The file's name in the main window's caption: "C:\\macros\\work.tpw" → "work" (no folder, and the four
+// characters of the extension dropped; "" for a name shorter than that).
+std::string CaptionName(const std::string& path);
+
 // "New File": the chosen name must end in ".TPW" (any case).
 bool HasMacroFileExtension(const std::string& path);
 

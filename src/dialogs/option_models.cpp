@@ -94,11 +94,11 @@ AppearanceModel AppearanceModel::FromSettings(const Settings& s) {
     return m;
 }
 
-std::optional<OptionRefusal> AppearanceModel::Apply(Settings& s) const {
+std::optional<Refusal> AppearanceModel::Apply(Settings& s) const {
     std::array<int, 3> values{};
     for (std::size_t i = 0; i < 3; ++i) {
         const auto value = PositiveNumber(widths[i]);
-        if (!value) return OptionRefusal{"Invalid width specified.", static_cast<int>(i)};
+        if (!value) return Refusal{"Invalid width specified.", static_cast<int>(i)};
         values[i] = *value;
     }
     for (std::size_t i = 0; i < 3; ++i) s.ColWidths[i] = values[i];
@@ -110,14 +110,14 @@ std::optional<OptionRefusal> AppearanceModel::Apply(Settings& s) const {
 SystemHotKeysModel::SystemHotKeysModel(std::array<std::uint16_t, 4> codesIn, int menu)
     : codes(codesIn), systemMenu(menu), original_(codesIn) {}
 
-std::optional<OptionRefusal> SystemHotKeysModel::Enter(const ActivationTable& table, int field, std::uint16_t code) {
+std::optional<Refusal> SystemHotKeysModel::Enter(const ActivationTable& table, int field, std::uint16_t code) {
     if (field < 0 || field > 3 || code > kLastHotKeyCode) return std::nullopt;
     const int own = SystemMacroRecord(table, field);
     for (int k = 1; k <= std::min(table.Count, kMaxMacros); ++k) {
         if (k == own || table.HotKeys[k - 1] != code) continue;
         const std::uint16_t kind = table.Kinds[k - 1];
         if (kind != 1 && kind != 4 && kind != 5) continue;
-        return OptionRefusal{"The hot key \"" + HotKeyName(code) +
+        return Refusal{"The hot key \"" + HotKeyName(code) +
                                  "\" is already in use by a macro.  If you wish to use this hot key combination, "
                                  "you will first need to either remove or move the macro which is assigned to it.",
                              field};
@@ -126,11 +126,11 @@ std::optional<OptionRefusal> SystemHotKeysModel::Enter(const ActivationTable& ta
     return std::nullopt;
 }
 
-std::optional<OptionRefusal> SystemHotKeysModel::Check() const {
+std::optional<Refusal> SystemHotKeysModel::Check() const {
     for (std::size_t i = 0; i < 4; ++i)
         for (std::size_t j = i + 1; j < 4; ++j)
             if (codes[i] == codes[j])
-                return OptionRefusal{"The same hot key has been assigned to more than one system command.",
+                return Refusal{"The same hot key has been assigned to more than one system command.",
                                      static_cast<int>(j)};
     return std::nullopt;
 }

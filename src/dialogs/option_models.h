@@ -8,13 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "core/refusal.h"
 #include "core/settings.h"
 #include "storage/activation_table.h"
 
-struct OptionRefusal {
-    std::string message;
-    int field = 0;
-};
+// The option windows still call it by this name.
+using OptionRefusal = Refusal;
 
 //--- "Settings"
 
@@ -57,7 +56,7 @@ struct AppearanceModel {
     static AppearanceModel FromSettings(const Settings& s);
     // "Invalid width specified." on the first width that is not a number above 0
     // (field 0..2); nothing stored then.
-    std::optional<OptionRefusal> Apply(Settings& s) const;
+    std::optional<Refusal> Apply(Settings& s) const;
 };
 
 //--- "System Hot Keys"
@@ -70,9 +69,9 @@ public:
 
     // A key pressed into field i: refused when a Global, popup-menu or other system macro
     // holds it (the system macro's own key is no conflict).
-    std::optional<OptionRefusal> Enter(const ActivationTable& table, int field, std::uint16_t code);
+    std::optional<Refusal> Enter(const ActivationTable& table, int field, std::uint16_t code);
     // Ok: two functions on one key are refused.
-    std::optional<OptionRefusal> Check() const;
+    std::optional<Refusal> Check() const;
     bool Changed(int field) const { return codes[static_cast<std::size_t>(field)] != original_[static_cast<std::size_t>(field)]; }
 
     std::array<std::uint16_t, 4> codes;

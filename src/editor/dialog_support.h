@@ -5,15 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/refusal.h"
 #include "editor/line_record.h"
-
-// A refused OK: the message (shown in a box titled "Error") and the field to focus. An empty
-// message means the user has just been asked and said no: nothing more to show.
-struct Refusal {
-    std::string message;
-    int field = 0;
-    bool operator==(const Refusal&) const = default;
-};
 
 // A text argument ends at the first ">", so one typed into a field would end the command early
 // and the rest would be typed into the user's window.

@@ -159,7 +159,7 @@ MessageBoxes& DialogView::Boxes() {
 }
 
 void DialogView::Refuse(const Refusal& refusal) {
-    if (!refusal.message.empty()) Boxes().Show("Error", refusal.message);
+    if (!refusal.message.empty()) Boxes().Show(refusal.title, refusal.message);
     const auto control = fieldControls_.find(refusal.field);
     if (control != fieldControls_.end()) SetFocus(GetDlgItem(hwnd_, control->second));
 }

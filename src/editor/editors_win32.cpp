@@ -1,5 +1,6 @@
 #include "editor/editors.h"
 
+#include "editor/dialog_view_win32.h"
 #include "editor/properties_area_win32.h"
 
 namespace {
@@ -19,8 +20,10 @@ EditOutcome EditIn(ShowEditor show, HWND owner, EditorServices& services, MacroF
     opened.k = -1;
     if (k >= 0) opened = OpenedAs(k, record);
     EditRequest storing = request;
-    storing.store = [&file, &claim, opened](MacroRecord& edited) {
-        return StoreEditedMacro(file, claim, opened, edited);
+    DialogBoxes ownerBoxes(owner);
+    MessageBoxes& boxes = services.boxes != nullptr ? *services.boxes : ownerBoxes;
+    storing.store = [&file, &claim, &boxes, opened](MacroRecord& edited) {
+        return StoreEditedMacro(file, claim, opened, edited, boxes);
     };
     outcome.saved = show(owner, services, storing, record);
     outcome.written = outcome.saved;

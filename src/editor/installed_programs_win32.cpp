@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/unique_handle_win32.h"
 #include "editor/command_dialog_views_win32.h"
 
 namespace {
@@ -14,13 +15,12 @@ namespace {
 constexpr char kShellFolders[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
 
 std::string RegistryPath(HKEY root, const char* value) {
-    HKEY key = nullptr;
-    if (RegOpenKeyExA(root, kShellFolders, 0, KEY_READ, &key) != ERROR_SUCCESS) return {};
+    UniqueHkey key;
+    if (RegOpenKeyExA(root, kShellFolders, 0, KEY_READ, key.put()) != ERROR_SUCCESS) return {};
     char path[MAX_PATH] = {};
     DWORD size = sizeof path;
     DWORD type = 0;
-    const LONG read = RegQueryValueExA(key, value, nullptr, &type, reinterpret_cast<BYTE*>(path), &size);
-    RegCloseKey(key);
+    const LONG read = RegQueryValueExA(key.get(), value, nullptr, &type, reinterpret_cast<BYTE*>(path), &size);
     if (read != ERROR_SUCCESS || (type != REG_SZ && type != REG_EXPAND_SZ)) return {};
     return std::string(path, strnlen(path, sizeof path));
 }
@@ -54,8 +54,8 @@ void Collect(const std::string& folder, std::vector<InstalledProgram>& out, int 
     constexpr int kMaxDepth = 16;
     if (folder.empty() || depth > kMaxDepth) return;
     WIN32_FIND_DATAA data{};
-    HANDLE find = FindFirstFileA((folder + "\\*").c_str(), &data);
-    if (find == INVALID_HANDLE_VALUE) return;
+    const UniqueFind find(FindFirstFileA((folder + "\\*").c_str(), &data));
+    if (!find) return;
     do {
         const std::string name = data.cFileName;
         if (name == "." || name == "..") continue;
@@ -68,8 +68,7 @@ void Collect(const std::string& folder, std::vector<InstalledProgram>& out, int 
         const std::string target = Resolve(path);
         // A shortcut that cannot be resolved is left out.
         if (!target.empty()) out.push_back({name.substr(0, name.size() - 4), target});
-    } while (FindNextFileA(find, &data));
-    FindClose(find);
+    } while (FindNextFileA(find.get(), &data));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <shellapi.h>
 
+#include "core/unique_handle_win32.h"
 #include "editor/command_dialog_views_win32.h"
 #include "editor/dialog_view_win32.h"
 #include "editor/form_view_win32.h"
@@ -122,11 +123,7 @@ LineDialogOutcome RunTextLine(const LineDialogContext& c, const LineRecord* exis
 }  // namespace
 
 bool DialUpAvailable(MessageBoxes& boxes) {
-    HMODULE library = LoadLibraryA("rasapi32.dll");
-    if (library != nullptr) {
-        FreeLibrary(library);
-        return true;
-    }
+    if (UniqueHmodule(LoadLibraryA("rasapi32.dll"))) return true;
     boxes.Show("Warning",
                "Dial-Up Connections cannot be performed on this computer. The necessary Windows files have not been "
                "installed.  Missing RASAPI32.DLL");

@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "activation/wait_results.h"
+#include "player/wait_results.h"
 #include "core/messages.h"
 #include "player/command_families.h"
 #include "player/command_text.h"

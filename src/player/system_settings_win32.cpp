@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/unique_handle_win32.h"
 #include "player/system_platform_win32.h"
 #include "player/window_arrangement.h"
 
@@ -10,17 +11,12 @@ namespace {
 class RegistryKey {
 public:
     RegistryKey(HKEY root, const char* path, REGSAM access) {
-        if (RegOpenKeyExA(root, path, 0, access, &key_) != ERROR_SUCCESS) key_ = nullptr;
+        if (RegOpenKeyExA(root, path, 0, access, key_.put()) != ERROR_SUCCESS) key_.release();
     }
-    RegistryKey(const RegistryKey&) = delete;
-    RegistryKey& operator=(const RegistryKey&) = delete;
-    ~RegistryKey() {
-        if (key_) RegCloseKey(key_);
-    }
-    HKEY get() const { return key_; }
+    HKEY get() const { return key_.get(); }
 
 private:
-    HKEY key_ = nullptr;
+    UniqueHkey key_;
 };
 
 BOOL CALLBACK CollectArrangeable(HWND window, LPARAM list) noexcept {

@@ -18,7 +18,6 @@ constexpr std::size_t kMaxIndexBytes = kMaxMacros * kMacroRecordSize;
 constexpr std::size_t kCopyChunk = 64 * kMacroRecordSize;
 constexpr std::size_t kActiveOffset = offsetof(MacroRecord, Active);
 
-constexpr const char* kErrorTitle = "Error";
 constexpr const char* kSaveFailed = "Saving of keystrokes failed.";
 constexpr const char* kCreateFailed = "New file could not be created.";
 // The file on disk no longer has the records the index was built from (another
@@ -53,10 +52,9 @@ std::array<std::uint8_t, kMacroRecordSize> BytesOf(const MacroRecord& record) {
 
 }  // namespace
 
-MacroFile::MacroFile(ActivationTable& table, Settings& settings, HookLibrary& hooks, MessageBoxes& boxes,
-                     Clock& clock, IconStore& icons, FileAccess& files)
-    : table_(table), settings_(settings), hooks_(hooks), boxes_(boxes), clock_(clock), icons_(icons),
-      files_(files) {}
+MacroFile::MacroFile(ActivationTable& table, Settings& settings, HookLibrary& hooks, Clock& clock, IconStore& icons,
+                     FileAccess& files)
+    : table_(table), settings_(settings), hooks_(hooks), clock_(clock), icons_(icons), files_(files) {}
 
 MacroFile::~MacroFile() { ReleaseIcons(); }
 
@@ -67,6 +65,7 @@ std::string MacroFile::CurrentFile() const { return ReadShortString(settings_.Cu
 LoadStatus MacroFile::LoadMacroFile(const std::string& path) {
     table_.Count = 0;
     loadFailure_.clear();
+    systemMacrosAdded_ = WriteStatus::Written;
     indexBuilt_ = true;
     ReleaseIcons();
     std::vector<std::uint8_t> bytes;
@@ -77,7 +76,6 @@ LoadStatus MacroFile::LoadMacroFile(const std::string& path) {
         // Whatever keeps us from reading it, the file is left exactly as it is.
         TpwUpNumKeys(hooks_, table_);
         loadFailure_ = ReadFailedText(path);
-        boxes_.Show(kErrorTitle, loadFailure_);
         return LoadStatus::Unreadable;
     }
 
@@ -103,10 +101,30 @@ LoadStatus MacroFile::LoadMacroFile(const std::string& path) {
 
 LoadStatus MacroFile::ReloadMacroFile() { return LoadMacroFile(CurrentFile()); }
 
-bool MacroFile::RefuseWhenNotLoaded() {
-    if (Loaded()) return false;
-    boxes_.Show(kErrorTitle, loadFailure_);
-    return true;
+std::optional<Refusal> MacroFile::LoadRefusal() const {
+    if (!Loaded()) return Refusal{loadFailure_};
+    return RefusalFor(systemMacrosAdded_);
+}
+
+std::optional<Refusal> MacroFile::RefusalFor(WriteStatus status) const {
+    switch (status) {
+        case WriteStatus::NotLoaded: return Refusal{loadFailure_};
+        case WriteStatus::IndexStale: return Refusal{kIndexStale};
+        case WriteStatus::Moved: return Refusal{kMacroMovedText};
+        case WriteStatus::SaveFailed: return Refusal{kSaveFailed};
+        case WriteStatus::Written:
+        case WriteStatus::Full:
+        case WriteStatus::Unwritten: return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+bool Written(const MacroFile& file, WriteStatus status, MessageBoxes& boxes) {
+    if (status == WriteStatus::Written) return true;
+    ShowRefusal(boxes, file.RefusalFor(status));
+    // After the message: the user reads why before the list changes under them.
+    if (status == WriteStatus::Moved) file.ReloadAfterMove();
+    return false;
 }
 
 LoadStatus MacroFile::CreateMacroFile(const std::string& path) {
@@ -115,12 +133,10 @@ LoadStatus MacroFile::CreateMacroFile(const std::string& path) {
         // It appeared after all: someone else's file, which we must not touch.
         TpwUpNumKeys(hooks_, table_);
         loadFailure_ = ReadFailedText(path);
-        boxes_.Show(kErrorTitle, loadFailure_);
         return LoadStatus::Unreadable;
     }
     if (created != FileStatus::Ok) {
         loadFailure_ = kCreateFailed;
-        boxes_.Show(kErrorTitle, kCreateFailed);
         TpwUpNumKeys(hooks_, table_);
         return LoadStatus::NotCreated;
     }
@@ -149,7 +165,11 @@ void MacroFile::EnsureSystemMacros(const std::string& path, bool mayWrite) {
     for (std::size_t i = 0; i < kSystemMacros.size(); ++i) {
         if (found[i]) continue;
         // A full file gets none; after a failure one message is enough, and the next load tries again.
-        if (!AppendRecordTo(path, MakeSystemMacro(kSystemMacros[i], ToDateTime(clock_.Now())))) return;
+        const WriteStatus added = AppendRecordTo(path, MakeSystemMacro(kSystemMacros[i], ToDateTime(clock_.Now())));
+        if (added != WriteStatus::Written) {
+            systemMacrosAdded_ = added;
+            return;
+        }
     }
 }
 
@@ -167,31 +187,32 @@ bool MacroFile::ReadRecord(int k, MacroRecord& record) {
     return true;
 }
 
-bool MacroFile::WriteRecord(int k, const MacroRecord& record) { return WriteRecordTo(CurrentFile(), k, record); }
+WriteStatus MacroFile::WriteRecord(int k, const MacroRecord& record) {
+    return WriteRecordTo(CurrentFile(), k, record);
+}
 
-bool MacroFile::WriteOpenedRecord(const OpenedMacro& opened, const MacroRecord& record) {
-    if (RefuseWhenNotLoaded()) return false;
+WriteStatus MacroFile::WriteOpenedRecord(const OpenedMacro& opened, const MacroRecord& record) {
+    if (!Loaded()) return WriteStatus::NotLoaded;
     MacroRecord onDisk{};
     if (ReadRecord(opened.k, onDisk) && IsOpenedMacro(opened, onDisk)) return WriteRecord(opened.k, record);
-    boxes_.Show(kErrorTitle, kMacroMovedText);
-    if (moved_) moved_();
-    return false;
+    return WriteStatus::Moved;
 }
 
-bool MacroFile::AppendRecord(const MacroRecord& record) { return AppendRecordTo(CurrentFile(), record); }
+WriteStatus MacroFile::AppendRecord(const MacroRecord& record) { return AppendRecordTo(CurrentFile(), record); }
 
-bool MacroFile::AppendRecordTo(const std::string& path, const MacroRecord& record) {
-    if (table_.Count >= kMaxMacros) return false;
+WriteStatus MacroFile::AppendRecordTo(const std::string& path, const MacroRecord& record) {
+    if (table_.Count >= kMaxMacros) return WriteStatus::Full;
     table_.Count += 1;
     TpwUpNumKeys(hooks_, table_);
-    if (WriteRecordTo(path, -1, record)) return true;
+    const WriteStatus written = WriteRecordTo(path, -1, record);
+    if (written == WriteStatus::Written) return written;
     table_.Count -= 1;
     TpwUpNumKeys(hooks_, table_);
-    return false;
+    return written;
 }
 
-bool MacroFile::WriteRecordTo(const std::string& path, int k, const MacroRecord& record) {
-    if (RefuseWhenNotLoaded()) return false;
+WriteStatus MacroFile::WriteRecordTo(const std::string& path, int k, const MacroRecord& record) {
+    if (!Loaded()) return WriteStatus::NotLoaded;
     const bool append = k == -1;
     const int entry = append ? table_.Count : k;
     std::uint64_t records = 0;
@@ -201,16 +222,12 @@ bool MacroFile::WriteRecordTo(const std::string& path, int k, const MacroRecord&
     // number the index gives it: should the file hold another number of records
     // than were loaded, it is refused, or a later change of that number would hit
     // another macro.
-    if (status == FileStatus::Ok && append && records + 1 != static_cast<std::uint64_t>(entry)) {
-        boxes_.Show(kErrorTitle, kIndexStale);
-        return false;
-    }
+    if (status == FileStatus::Ok && append && records + 1 != static_cast<std::uint64_t>(entry))
+        return WriteStatus::IndexStale;
     std::uint64_t position = append ? records + 1 : static_cast<std::uint64_t>(entry);
     if (status == FileStatus::Ok && (position > records + 1 || position > kMaxMacros)) status = FileStatus::IoError;
-    if (status == FileStatus::Ok && !append && position <= records && !IndexMatchesDisk(path, entry)) {
-        boxes_.Show(kErrorTitle, kIndexStale);
-        return false;
-    }
+    if (status == FileStatus::Ok && !append && position <= records && !IndexMatchesDisk(path, entry))
+        return WriteStatus::IndexStale;
 
     MacroRecord stored = record;
     std::string iconName;
@@ -223,46 +240,39 @@ bool MacroFile::WriteRecordTo(const std::string& path, int k, const MacroRecord&
     }
     if (status != FileStatus::Ok) {
         icons_.FreeIcon(icon);
-        boxes_.Show(kErrorTitle, kSaveFailed);
-        return false;
+        return WriteStatus::SaveFailed;
     }
     SetIcon(entry, icon);
     FillTableEntry(table_, entry, stored);
     FillSettingsEntry(settings_, entry, stored);
     TpwUpItem(hooks_, table_, entry);
-    return true;
+    return WriteStatus::Written;
 }
 
-FileStatus MacroFile::DeleteRecord(int k) {
-    if (!Loaded()) return FileStatus::Unavailable;
+WriteStatus MacroFile::DeleteRecord(int k) {
+    if (!Loaded()) return WriteStatus::Unwritten;
     const std::string path = CurrentFile();
     std::uint64_t records = 0;
-    const FileStatus status = RecordCountOnDisk(path, records);
-    if (status != FileStatus::Ok) return status;
-    if (k < 1 || static_cast<std::uint64_t>(k) > records) return FileStatus::IoError;
-    if (!IndexMatchesDisk(path, k)) {
-        boxes_.Show(kErrorTitle, kIndexStale);
-        return FileStatus::IoError;
-    }
+    if (RecordCountOnDisk(path, records) != FileStatus::Ok) return WriteStatus::Unwritten;
+    if (k < 1 || static_cast<std::uint64_t>(k) > records) return WriteStatus::Unwritten;
+    if (!IndexMatchesDisk(path, k)) return WriteStatus::IndexStale;
     const std::uint64_t from = (static_cast<std::uint64_t>(k) - 1) * kRecordSize;
-    return Splice(path, from, from + kRecordSize, {});
+    return Splice(path, from, from + kRecordSize, {}) == FileStatus::Ok ? WriteStatus::Written
+                                                                        : WriteStatus::Unwritten;
 }
 
-FileStatus MacroFile::SetActiveFlag(int k, std::uint8_t value) {
-    if (!Loaded()) return FileStatus::Unavailable;
+WriteStatus MacroFile::SetActiveFlag(int k, std::uint8_t value) {
+    if (!Loaded()) return WriteStatus::Unwritten;
     const std::string path = CurrentFile();
     std::uint64_t records = 0;
-    const FileStatus status = RecordCountOnDisk(path, records);
-    if (status != FileStatus::Ok) return status;
+    if (RecordCountOnDisk(path, records) != FileStatus::Ok) return WriteStatus::Unwritten;
     // Record k must be there to change: an empty or shorter file is a failure, not a success.
-    if (k < 1 || static_cast<std::uint64_t>(k) > records) return FileStatus::IoError;
-    if (!IndexMatchesDisk(path, k)) {
-        boxes_.Show(kErrorTitle, kIndexStale);
-        return FileStatus::IoError;
-    }
+    if (k < 1 || static_cast<std::uint64_t>(k) > records) return WriteStatus::Unwritten;
+    if (!IndexMatchesDisk(path, k)) return WriteStatus::IndexStale;
     const std::uint8_t active = value != 0 ? 1 : 0;
     const std::uint64_t at = (static_cast<std::uint64_t>(k) - 1) * kRecordSize + kActiveOffset;
-    return Splice(path, at, at + 1, std::span(&active, 1));
+    return Splice(path, at, at + 1, std::span(&active, 1)) == FileStatus::Ok ? WriteStatus::Written
+                                                                             : WriteStatus::Unwritten;
 }
 
 //--- the file on disk

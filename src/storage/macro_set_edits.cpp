@@ -20,7 +20,7 @@ void RemoveMenuItem(MacroRecord& menu, std::uint16_t k) {
     SetMenuCount(menu, static_cast<std::uint16_t>(kept));
 }
 
-bool DeleteMacroRecord(MacroFile& file, ActivationTable& table, HookLibrary& hooks, int k) {
+bool DeleteMacroRecord(MacroFile& file, ActivationTable& table, HookLibrary& hooks, MessageBoxes& boxes, int k) {
     if (k < 1 || k > table.Count) return false;
     // The menus as they were, put back when the record itself cannot go: renumbered
     // menus over an unchanged file would name the wrong macros.
@@ -31,22 +31,24 @@ bool DeleteMacroRecord(MacroFile& file, ActivationTable& table, HookLibrary& hoo
         if (!file.ReadRecord(m, menu)) continue;
         const MacroRecord before = menu;
         RemoveMenuItem(menu, static_cast<std::uint16_t>(k));
-        if (std::memcmp(&before, &menu, sizeof menu) != 0 && file.WriteRecord(m, menu))
+        if (std::memcmp(&before, &menu, sizeof menu) != 0 && Written(file, file.WriteRecord(m, menu), boxes))
             renumbered.emplace_back(m, before);
     }
-    if (file.DeleteRecord(k) != FileStatus::Ok) {
-        for (const auto& [m, before] : renumbered) file.WriteRecord(m, before);
+    if (!Written(file, file.DeleteRecord(k), boxes)) {
+        for (const auto& [m, before] : renumbered) Written(file, file.WriteRecord(m, before), boxes);
         return false;
     }
     file.ReloadMacroFile();
+    ShowRefusal(boxes, file.LoadRefusal());
     SetHotKeys(table, hooks);
     return true;
 }
 
-bool SetMacroActive(MacroFile& file, ActivationTable& table, HookLibrary& hooks, int k, bool active) {
+bool SetMacroActive(MacroFile& file, ActivationTable& table, HookLibrary& hooks, MessageBoxes& boxes, int k,
+                    bool active) {
     if (k < 1 || k > table.Count) return false;
     const std::uint8_t value = active ? 1 : 0;
-    if (file.SetActiveFlag(k, value) != FileStatus::Ok) return false;
+    if (!Written(file, file.SetActiveFlag(k, value), boxes)) return false;
     table.Actives[k - 1] = value;
     TpwUpItem(hooks, table, k);
     SetHotKeys(table, hooks);

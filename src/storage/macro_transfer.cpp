@@ -63,7 +63,7 @@ ImportResult ImportMacros(MacroFile& macroFile, const ActivationTable& table, Me
             if (ReadShortString(record.TypeKeyText).starts_with("Y")) result.rebuildMenuTrayIcons = true;
             RenumberImportedMenu(record, selectedPositions, numbers);
         }
-        if (!macroFile.AppendRecord(record)) break;  // the user was told
+        if (!Written(macroFile, macroFile.AppendRecord(record), boxes)) break;
         ++result.imported;
     }
     return result;

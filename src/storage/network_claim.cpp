@@ -6,32 +6,29 @@
 
 #include "core/short_string.h"
 
-NetworkClaim::NetworkClaim(const Settings& settings, FileAccess& files, Clock& clock, MessageBoxes& boxes,
-                           NetworkHost& host)
-    : settings_(settings), files_(files), clock_(clock), boxes_(boxes), host_(host) {}
+NetworkClaim::NetworkClaim(const Settings& settings, FileAccess& files, Clock& clock, NetworkHost& host)
+    : settings_(settings), files_(files), clock_(clock), host_(host) {}
 
-void NetworkClaim::AttachSyncFile(const std::string& macroFile) {
-    ReleaseAll();
+std::optional<Refusal> NetworkClaim::AttachSyncFile(const std::string& macroFile) {
+    std::optional<Refusal> released = ReleaseAll();
     const std::optional<std::string> name = SyncFileNameFor(macroFile);
     ownSyncFile_ = !name;
     syncFileName_ = name.value_or(std::string());
     stampSeen_ = false;
     syncRecord_ = SyncRecord{};
-    if (!settings_.NetworkMode || ownSyncFile_) return;
+    if (!settings_.NetworkMode || ownSyncFile_) return released;
     ReadSync();
     lastCounterSeen_ = syncRecord_.ChangeCounter;
+    return released;
 }
 
-bool NetworkClaim::FileInUse() {
-    if (!settings_.NetworkMode) return false;
-    if (ownSyncFile_) {
-        boxes_.Show("Error", kOwnSyncFileText);
-        return true;
-    }
+ClaimStatus NetworkClaim::Claim() {
+    if (!settings_.NetworkMode) return ClaimStatus::Held;
+    if (ownSyncFile_) return ClaimStatus::OwnSyncFile;
     // The file is ours already: a writer inside our own change shares the claim.
     if (holding_) {
         ++holders_;
-        return false;
+        return ClaimStatus::Held;
     }
     // The lock is gone before any message is shown: nobody waits on a user reading one.
     const ClaimOutcome outcome = DecideUnderLock();
@@ -43,15 +40,23 @@ bool NetworkClaim::FileInUse() {
             holders_ = 1;
             changedWhileHeld_ = outcome == ClaimOutcome::TakenOver;
             host_.EnableNetTimer(true);
-            return false;
-        case ClaimOutcome::InUse: return RefuseAsInUse();
-        case ClaimOutcome::WriteFailed: ReportWriteFailure(); return true;
-        case ClaimOutcome::Changed:
-            boxes_.Show("Notice", kFileChangedText);
-            host_.ReloadShared();
-            return true;
+            return ClaimStatus::Held;
+        case ClaimOutcome::InUse: return ClaimStatus::InUse;
+        case ClaimOutcome::WriteFailed: return ClaimStatus::SyncWriteFailed;
+        case ClaimOutcome::Changed: return ClaimStatus::Changed;
     }
-    return true;
+    return ClaimStatus::InUse;
+}
+
+std::optional<Refusal> NetworkClaim::RefusalFor(ClaimStatus status) const {
+    switch (status) {
+        case ClaimStatus::Held: return std::nullopt;
+        case ClaimStatus::OwnSyncFile: return Refusal{kOwnSyncFileText};
+        case ClaimStatus::InUse: return Refusal{kFileInUseText};
+        case ClaimStatus::Changed: return Refusal{kFileChangedText, 0, "Notice"};
+        case ClaimStatus::SyncWriteFailed: return WriteFailure();
+    }
+    return std::nullopt;
 }
 
 // Read, decide and write under one lock: two users can never both see "free".
@@ -102,22 +107,18 @@ NetworkClaim::ClaimOutcome NetworkClaim::TakeOverAbandoned(LockedFile& sync) {
     return WriteLocked(sync) ? ClaimOutcome::TakenOver : ClaimOutcome::WriteFailed;
 }
 
-bool NetworkClaim::RefuseAsInUse() {
-    boxes_.Show("Error", kFileInUseText);
-    return true;
-}
-
-void NetworkClaim::ReleaseSyncFile(bool changed) {
-    if (!settings_.NetworkMode || !holding_) return;
+std::optional<Refusal> NetworkClaim::Release(bool changed) {
+    if (!settings_.NetworkMode || !holding_) return std::nullopt;
     changedWhileHeld_ = changedWhileHeld_ || changed;
-    if (--holders_ > 0) return;
+    if (--holders_ > 0) return std::nullopt;
     host_.EnableNetTimer(false);
     holding_ = false;
     holders_ = 0;
     const bool counted = changedWhileHeld_;
     changedWhileHeld_ = false;
     // Unwritten, the claim goes stale and the next user to take it over makes everyone reload.
-    if (!ReleaseUnderLock(counted)) ReportWriteFailure();
+    if (!ReleaseUnderLock(counted)) return WriteFailure();
+    return std::nullopt;
 }
 
 bool NetworkClaim::ReleaseUnderLock(bool counted) {
@@ -131,10 +132,10 @@ bool NetworkClaim::ReleaseUnderLock(bool counted) {
     return sync && WriteLocked(*sync);
 }
 
-void NetworkClaim::ReleaseAll() {
-    if (!holding_) return;
+std::optional<Refusal> NetworkClaim::ReleaseAll() {
+    if (!holding_) return std::nullopt;
     holders_ = 1;
-    ReleaseSyncFile(false);
+    return Release(false);
 }
 
 // A refresh that fails is tried again at the next tick.
@@ -203,4 +204,4 @@ bool NetworkClaim::WriteLocked(LockedFile& sync) {
     return sync.Write(bytes);
 }
 
-void NetworkClaim::ReportWriteFailure() { boxes_.Show("Error", kSyncWriteFailedText + syncFileName_); }
+Refusal NetworkClaim::WriteFailure() const { return Refusal{kSyncWriteFailedText + syncFileName_}; }

@@ -2,15 +2,17 @@
 // The claim on a macro file shared by several users (network mode). Every writer
 // claims the file through the sync file beside it, and every instance reloads when
 // the sync file's counter shows that someone else changed the file. Outside network
-// mode it behaves as a local claim: every claim succeeds at once.
+// mode it behaves as a local claim: every claim succeeds at once. It shows nothing
+// itself: each step returns what it came to and the caller tells the user.
 #include <cstdint>
 #include <string>
 
+#include <optional>
+
 #include "core/clock.h"
-#include "core/message_box.h"
+#include "core/refusal.h"
 #include "core/settings.h"
 #include "storage/file_access.h"
-#include "storage/shared_file_claim.h"
 #include "storage/sync_record.h"
 
 // What the claim asks of the main window.
@@ -18,8 +20,17 @@ struct NetworkHost {
     virtual ~NetworkHost() = default;
     // The keep-alive timer: on exactly while this process holds the claim.
     virtual void EnableNetTimer(bool on) = 0;
-    // Reload the macro file and everything built from it.
+    // Reload the macro file and everything built from it (after "changed by another user").
     virtual void ReloadShared() = 0;
+};
+
+// What a claim came to.
+enum class ClaimStatus : std::uint8_t {
+    Held,             // ours now (or shared with a claim of this process; or not in network mode)
+    OwnSyncFile,      // the macro file's name would make it its own sync file
+    InUse,            // another user holds it
+    Changed,          // another user changed it since we loaded it: reload before changing it
+    SyncWriteFailed,  // the sync file could not be written
 };
 
 inline constexpr char kFileInUseText[] = "Macro File in use by another user.  Please try again later.";
@@ -30,21 +41,26 @@ inline constexpr char kOwnSyncFileText[] =
     "This macro file cannot be shared: its name ends in \"MAS\", the ending of the file that coordinates "
     "its users.  Please rename it.";
 
-class NetworkClaim : public SharedFileClaim {
+class NetworkClaim {
 public:
     // A foreign claim whose stamp has not moved for this long is taken to be abandoned.
     static constexpr std::uint32_t kStaleClaimMs = 60000;
 
-    NetworkClaim(const Settings& settings, FileAccess& files, Clock& clock, MessageBoxes& boxes, NetworkHost& host);
+    NetworkClaim(const Settings& settings, FileAccess& files, Clock& clock, NetworkHost& host);
 
     // Follows the macro file `macroFile`: its sync file is read (created when missing)
-    // and its counter taken as seen. A claim still held on the previous file is released.
-    void AttachSyncFile(const std::string& macroFile);
+    // and its counter taken as seen. A claim still held on the previous file is released;
+    // the refusal is that release's, when its sync file could not be written.
+    std::optional<Refusal> AttachSyncFile(const std::string& macroFile);
 
-    bool FileInUse() override;
-    void ReleaseSyncFile(bool changed) override;
+    ClaimStatus Claim();
+    // Ends one claim; `changed` when the macro file was written under it. The refusal when
+    // the sync file could not be written.
+    std::optional<Refusal> Release(bool changed);
     // Ends every claim this process holds at once (leaving the file, the program's end).
-    void ReleaseAll();
+    std::optional<Refusal> ReleaseAll();
+    // The message of a status (title "Error", or "Notice" for Changed); nothing for Held.
+    std::optional<Refusal> RefusalFor(ClaimStatus status) const;
 
     // NetTimer: refreshes the stamp of the claim this process holds.
     void KeepAlive();
@@ -69,13 +85,11 @@ private:
     ClaimOutcome DecideUnderLock();
     bool ReleaseUnderLock(bool counted);
     ClaimOutcome TakeOverAbandoned(LockedFile& sync);
-    bool RefuseAsInUse();
-    void ReportWriteFailure();
+    Refusal WriteFailure() const;
 
     const Settings& settings_;
     FileAccess& files_;
     Clock& clock_;
-    MessageBoxes& boxes_;
     NetworkHost& host_;
 
     std::string syncFileName_;

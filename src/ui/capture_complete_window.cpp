@@ -194,9 +194,10 @@ private:
             EndModal();
             return;
         }
-        if (!error->message.empty()) MessageBoxA(hwnd_, error->message.c_str(), "Error", MB_OK | MB_ICONERROR);
-        if (error->field == CaptureCompleteError::Field::TypeKeyName) SetFocus(typeKeyName_);
-        if (error->field == CaptureCompleteError::Field::HotKey) SetFocus(entry_);
+        if (!error->message.empty())
+            MessageBoxA(hwnd_, error->message.c_str(), error->title.c_str(), MB_OK | MB_ICONERROR);
+        if (error->field == static_cast<int>(CaptureCompleteField::TypeKeyName)) SetFocus(typeKeyName_);
+        if (error->field == static_cast<int>(CaptureCompleteField::HotKey)) SetFocus(entry_);
     }
 
     const CaptureCompleteContext& context_;

@@ -4,6 +4,7 @@
 #include "storage/macro_record_fields.h"
 #include "storage/macro_set_edits.h"
 #include "ui/main_window.h"
+#include "ui/message_boxes_win32.h"
 
 CommandBridges::CommandBridges(AppState& app, MainWindow& main, Dispatcher& dispatcher, HookLibrary& hooks,
                                DispatchTimers& timers, MacroFile& macroFile, FileAccess& files,
@@ -52,13 +53,15 @@ bool CommandBridges::ReadScript(int k, std::string& script) {
 
 // Both run after FileInUseByOtherUser took the claim.
 void CommandBridges::DeleteMacro(int k) {
-    const bool changed = DeleteMacroRecord(macroFile_, *app_.table, hooks_, k);
+    MessageBoxesWin32 boxes(main_.Hwnd());
+    const bool changed = DeleteMacroRecord(macroFile_, *app_.table, hooks_, boxes, k);
     claim_.ReleaseSyncFile(changed);
     if (changed) main_.MacroSetChanged();
 }
 
 void CommandBridges::SetMacroActive(int k, bool active) {
-    const bool changed = ::SetMacroActive(macroFile_, *app_.table, hooks_, k, active);
+    MessageBoxesWin32 boxes(main_.Hwnd());
+    const bool changed = ::SetMacroActive(macroFile_, *app_.table, hooks_, boxes, k, active);
     claim_.ReleaseSyncFile(changed);
     if (changed) main_.MacroSetChanged();
 }

@@ -11,8 +11,10 @@
 #include "core/settings_file.h"
 #include "core/short_string.h"
 #include "core/text_case.h"
+#include "core/unique_handle_win32.h"
 #include "core/work_area.h"
 #include "dialogs/key_remapping.h"
+#include "dialogs/macro_command_texts.h"
 #include "ui/named_objects_win32.h"
 #include "ui/program_services.h"
 #include "ui/resource_ids.h"
@@ -35,21 +37,14 @@ std::string CurrentDirectoryWithoutSlash() {
     return s;
 }
 
-// "C:\macros\work.tpw" → "work": no folder, and the four characters of the extension dropped.
-std::string CaptionFileName(const std::string& path) {
-    std::string name = path.substr(path.find_last_of("\\/") + 1);
-    return name.size() >= 4 ? name.substr(0, name.size() - 4) : std::string();
-}
-
 bool BrowserIsModern() {
-    HKEY key = nullptr;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, "Software\\Microsoft\\Internet Explorer", 0, KEY_READ, &key) != ERROR_SUCCESS)
+    UniqueHkey key;
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, "Software\\Microsoft\\Internet Explorer", 0, KEY_READ, key.put()) != ERROR_SUCCESS)
         return false;
     char version[64] = {};
     DWORD size = sizeof version - 1;
-    const bool read = RegQueryValueExA(key, "Version", nullptr, nullptr, reinterpret_cast<BYTE*>(version), &size) ==
+    const bool read = RegQueryValueExA(key.get(), "Version", nullptr, nullptr, reinterpret_cast<BYTE*>(version), &size) ==
                       ERROR_SUCCESS;
-    RegCloseKey(key);
     return read && std::atoi(version) > 3;
 }
 
@@ -271,7 +266,7 @@ void MainWindow::ProcessArguments() {
                 startNickname_ = action.text;
                 break;
             case ParamAction::Kind::NetworkMode:
-                services_->Network().AttachSyncFile(ReadShortString(app_.settings->CurrentFile));
+                ShowRefusal(services_->Boxes(), services_->Network().AttachSyncFile(ReadShortString(app_.settings->CurrentFile)));
                 break;
             case ParamAction::Kind::None: break;
         }
@@ -314,7 +309,7 @@ void MainWindow::SwapMacroFile(const std::string& path) { ChangeFile(path, true)
 void MainWindow::LoadCurrentMacroFile() {
     services_->LoadMacroFile(ReadShortString(app_.settings->CurrentFile));
     services_->SetHotKeys();
-    captionFileName_ = CaptionFileName(ReadShortString(app_.settings->CurrentFile));
+    captionFileName_ = CaptionName(ReadShortString(app_.settings->CurrentFile));
 }
 
 int MainWindow::InitialShowCommand() const {

@@ -117,8 +117,10 @@ void CaptureHost::Report(const std::string& title, const std::string& text) {
 }
 
 bool CaptureHost::ReadRecord(int k, MacroRecord& record) { return macroFile_.ReadRecord(k, record); }
-bool CaptureHost::WriteRecord(int k, const MacroRecord& record) { return macroFile_.WriteRecord(k, record); }
-bool CaptureHost::AppendRecord(const MacroRecord& record) { return macroFile_.AppendRecord(record); }
+bool CaptureHost::WriteRecord(int k, const MacroRecord& record) {
+    return services_.Saved(macroFile_.WriteRecord(k, record));
+}
+bool CaptureHost::AppendRecord(const MacroRecord& record) { return services_.Saved(macroFile_.AppendRecord(record)); }
 
 //--- the main window's steps after a capture
 

@@ -15,6 +15,7 @@
 #include "core/clock.h"
 #include "core/settings_file.h"
 #include "core/short_string.h"
+#include "core/unique_handle_win32.h"
 #include "dialogs/key_remapping.h"
 #include "dialogs/macro_command_texts.h"
 #include "storage/hot_key_codes.h"
@@ -44,17 +45,16 @@ void SetMenuCaption(HMENU menu, WORD id, const std::string& caption) {
 }
 
 std::string DesktopFolder() {
-    HKEY key = nullptr;
+    UniqueHkey key;
     std::string folder;
     if (RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\MicroSoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders", 0,
-                      KEY_READ, &key) == ERROR_SUCCESS) {
+                      KEY_READ, key.put()) == ERROR_SUCCESS) {
         char value[MAX_PATH] = {};
         DWORD size = sizeof value - 1;
         DWORD type = 0;
-        if (RegQueryValueExA(key, "Desktop", nullptr, &type, reinterpret_cast<BYTE*>(value), &size) == ERROR_SUCCESS &&
+        if (RegQueryValueExA(key.get(), "Desktop", nullptr, &type, reinterpret_cast<BYTE*>(value), &size) == ERROR_SUCCESS &&
             type == REG_SZ)
             folder = value;
-        RegCloseKey(key);
     }
     if (!folder.empty()) return folder;
     char path[MAX_PATH] = {};
@@ -247,7 +247,7 @@ void MainWindow::DoActivate() {
     if (!claim.Held()) return;
     ActivationTable& t = *app_.table;
     const bool active = t.Actives[*k - 1] != 1;
-    if (!SetMacroActive(services_->File(), t, services_->Hooks(), *k, active)) {
+    if (!SetMacroActive(services_->File(), t, services_->Hooks(), services_->Boxes(), *k, active)) {
         services_->Boxes().Show("Error", "Saving of keystrokes failed.");
         return;
     }
@@ -290,7 +290,7 @@ void MainWindow::DoClear() {
         return;
     }
     const bool wasMenu = t.Kinds[*k - 1] == static_cast<std::uint16_t>(MacroKind::PopupMenu);
-    const bool removed = DeleteMacroRecord(services_->File(), t, services_->Hooks(), *k);
+    const bool removed = DeleteMacroRecord(services_->File(), t, services_->Hooks(), boxes, *k);
     // Even a refused delete may have renumbered a menu: the claim reports a change either way.
     if (removed || anyMenu) claim.Changed();
     if (!removed) {
@@ -414,7 +414,7 @@ void MainWindow::DoAdd() {
     const AddMacroResult result = ShowAddMacro(hwnd_, services_->Windows(), request, record);
     if (!result.saved) return;
     SetLastModified(record, ToDateTime(NowLocal()));
-    if (!services_->File().AppendRecord(record)) return;  // the user was told; Count is as it was
+    if (!services_->Saved(services_->File().AppendRecord(record))) return;  // the user was told; Count is as it was
     claim.Changed();
     AfterChange(t.Count, HotKeyCodeOf(record) == HK_TIMED, true);
     if (result.tray || IsKind(record, MacroKind::PopupMenu)) services_->RebuildMenuTrayIcons();
@@ -449,13 +449,13 @@ void MainWindow::DoCopyOrMove(bool move) {
     SetLastModified(record, ToDateTime(NowLocal()));
     const bool timed = HotKeyCodeOf(record) == HK_TIMED;
     if (move) {
-        if (!services_->File().WriteOpenedRecord(opened, record)) return;
+        if (!services_->Saved(services_->File().WriteOpenedRecord(opened, record))) return;
         claim.Changed();
         AfterChange(*k, timed || oldCode == HK_TIMED, true);
         if (IsKind(record, MacroKind::PopupMenu)) services_->RebuildMenuTrayIcons();
         return;
     }
-    if (!services_->File().AppendRecord(record)) return;
+    if (!services_->Saved(services_->File().AppendRecord(record))) return;
     claim.Changed();
     AfterChange(t.Count, timed, true);
     if (IsKind(record, MacroKind::PopupMenu)) services_->RebuildMenuTrayIcons();
@@ -485,7 +485,7 @@ void MainWindow::DoSystemHotKeys(int selectRecord) {
         MacroRecord record{};
         if (!services_->File().ReadRecord(k, record)) continue;
         SetHotKeyCode(record, model.codes[static_cast<std::size_t>(f)]);
-        if (services_->File().WriteRecord(k, record)) claim.Changed();
+        if (services_->Saved(services_->File().WriteRecord(k, record))) claim.Changed();
     }
     AfterChange(selectRecord, false, true);
 }
@@ -515,7 +515,7 @@ void MainWindow::DoModifyMenu() {
     const bool saved = ShowBuildMenu(hwnd_, services_->Windows(), menu, record, tray);
     if (saved) {
         SetLastModified(record, ToDateTime(NowLocal()));
-        if (!services_->File().WriteOpenedRecord(opened, record)) return;
+        if (!services_->Saved(services_->File().WriteOpenedRecord(opened, record))) return;
         claim.Changed();
         AfterChange(*k, false, false);
     }

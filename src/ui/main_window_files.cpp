@@ -17,12 +17,6 @@
 
 namespace {
 
-// "C:\macros\work.tpw" → "work".
-std::string CaptionName(const std::string& path) {
-    std::string name = path.substr(path.find_last_of("\\/") + 1);
-    return name.size() >= 4 ? name.substr(0, name.size() - 4) : std::string();
-}
-
 LastFiles ReadLastFiles(const Settings& s) {
     LastFiles files;
     for (std::size_t i = 0; i < files.size(); ++i) files[i] = ReadShortString(s.LastFiles[i]);

@@ -92,7 +92,7 @@ AddMacroRequest::HandOver MainWindow::NewMacroHandOver(HandOverTo to) {
             if (!capture.macroAdded) return result;
             SetLastModified(record, ToDateTime(services_->SystemTime().Now()));
             // The capture counted the macro already: the record goes to that place.
-            if (services_->File().WriteRecord(t.Count, record)) {
+            if (services_->Saved(services_->File().WriteRecord(t.Count, record))) {
                 claim.Changed();
                 AfterChange(t.Count, false, true);
                 return result;
@@ -132,7 +132,7 @@ MainWindow::ExistingHandOver MainWindow::ExistingMacroHandOver(HandOverTo to) {
         // it moved meanwhile the editor stays open with the user's work.
         const OpenedMacro opened = OpenedAs(k, record);
         request.store = [this, opened](MacroRecord& edited) {
-            return services_->File().WriteOpenedRecord(opened, edited);
+            return services_->Saved(services_->File().WriteOpenedRecord(opened, edited));
         };
         return keystrokes ? ShowKeystrokeEditor(hwnd_, editor, request, record)
                           : ShowScriptEditor(hwnd_, editor, request, record);

@@ -13,7 +13,7 @@
 
 void MainWindow::StartNetworkAndRemap() {
     const Settings& settings = *app_.settings;
-    services_->Network().AttachSyncFile(ReadShortString(settings.CurrentFile));
+    ShowRefusal(services_->Boxes(), services_->Network().AttachSyncFile(ReadShortString(settings.CurrentFile)));
     remapping_ = std::make_unique<KeyRemapping>(static_cast<std::uint8_t*>(remapArea_.get()), services_->Files(),
                                                 services_->Hooks(), services_->Boxes());
     remapping_->Open(ReadShortString(settings.CurrentFile));
@@ -29,7 +29,7 @@ void MainWindow::StartAutoSync() {
 // New File, Open File, a recent file, the command line's "/F" and the script's file switch.
 void MainWindow::FollowOpenFile() {
     const std::string file = ReadShortString(app_.settings->CurrentFile);
-    services_->Network().AttachSyncFile(file);
+    ShowRefusal(services_->Boxes(), services_->Network().AttachSyncFile(file));
     if (remapping_) remapping_->Open(file);
 }
 
@@ -42,7 +42,7 @@ void MainWindow::ReloadShared() {
 
 void MainWindow::ReleaseNetworkAndRemap() {
     // A claim left behind would keep every other user out for a minute.
-    services_->Network().ReleaseAll();
+    ShowRefusal(services_->Boxes(), services_->Network().ReleaseAll());
     services_->EnableSyncTimer(false);
     if (remapping_) remapping_->Release();
 }
@@ -63,7 +63,7 @@ void MainWindow::ShowNetworkDialog() {
     const NetworkOptionsEffect effect = ShowNetworkOptions(hwnd_, services_->Windows(), settings);
     if (effect.resetSyncTicks) services_->Network().ResetSyncTicks();
     services_->EnableSyncTimer(effect.syncTimerOn);
-    if (effect.attachSyncFile) services_->Network().AttachSyncFile(ReadShortString(settings.CurrentFile));
+    if (effect.attachSyncFile) ShowRefusal(services_->Boxes(), services_->Network().AttachSyncFile(ReadShortString(settings.CurrentFile)));
     SaveSettings(profile_, settings, app_.fonts);
 }
 

@@ -6,6 +6,7 @@
 #include "core/clock_win32.h"
 #include "core/settings_file.h"
 #include "core/short_string.h"
+#include "core/unique_handle_win32.h"
 #include "storage/hot_key_codes.h"
 #include "storage/macro_record_fields.h"
 #include "ui/main_window.h"
@@ -19,10 +20,7 @@
 namespace {
 
 bool DialUpLibraryPresent() {
-    HMODULE ras = LoadLibraryA("rasapi32.dll");
-    if (ras == nullptr) return false;
-    FreeLibrary(ras);
-    return true;
+    return static_cast<bool>(UniqueHmodule(LoadLibraryA("rasapi32.dll")));
 }
 
 }  // namespace
@@ -68,7 +66,7 @@ public:
     }
     bool AppendRecord() override {
         // The file keeps Count as it was when the record could not be written.
-        return w_.services_->File().AppendRecord(record_);
+        return w_.services_->Saved(w_.services_->File().AppendRecord(record_));
     }
     bool StartCaptureAndAppend() override {
         const CaptureChoice& c = outcome_.capture;
@@ -91,7 +89,7 @@ public:
         const int before = w_.app_.table->Count;
         if (!w_.services_->Capture().Run().BeginDialogCapture(request, record_)) return false;
         if (w_.app_.table->Count == before) return false;
-        return w_.services_->File().WriteRecord(-1, record_);
+        return w_.services_->Saved(w_.services_->File().WriteRecord(-1, record_));
     }
     bool AddToMenu(int menu, int record) override {
         MacroRecord r{};
@@ -100,7 +98,7 @@ public:
         if (static_cast<int>(items.size()) >= kMaxPopupItems) return false;
         items.push_back(record);
         SetMenuItems(r, items);
-        return w_.services_->File().WriteRecord(menu, r);
+        return w_.services_->Saved(w_.services_->File().WriteRecord(menu, r));
     }
     void AfterAppend() override {
         w_.AfterChange(w_.app_.table->Count, HotKeyCodeOf(record_) == HK_TIMED, true);
@@ -123,7 +121,7 @@ private:
         const bool syncTimerOn = settings.NetworkMode && settings.AutoSync;
         if (syncTimerOn && !wasAutoSync) w_.services_->Network().ResetSyncTicks();
         w_.services_->EnableSyncTimer(syncTimerOn);
-        if (settings.NetworkMode && !wasNetwork) w_.services_->Network().AttachSyncFile(ReadShortString(settings.CurrentFile));
+        if (settings.NetworkMode && !wasNetwork) ShowRefusal(w_.services_->Boxes(), w_.services_->Network().AttachSyncFile(ReadShortString(settings.CurrentFile)));
     }
 
     void FillMacroLists(QuickWizardParts& parts) {

@@ -46,7 +46,7 @@ protected:
     virtual HWND FieldOf(const FieldError&) = 0;
 
     void Refuse(const FieldError& error) {
-        MessageBoxA(hwnd_, error.message.c_str(), "Error", MB_OK | MB_ICONERROR);
+        MessageBoxA(hwnd_, error.message.c_str(), error.title.c_str(), MB_OK | MB_ICONERROR);
         if (HWND field = FieldOf(error)) SetFocus(field);
     }
 

@@ -7,7 +7,7 @@
 #include "core/command_line.h"
 #include "core/file_exists_win32.h"
 #include "core/file_locations_win32.h"
-#include "core/profile_store_win32.h"
+#include "storage/profile_store_win32.h"
 #include "core/settings_file.h"
 #include "core/short_string.h"
 #include "core/unique_handle_win32.h"

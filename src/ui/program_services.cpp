@@ -34,9 +34,10 @@ ProgramServices::ProgramServices(AppState& app, MainWindow& mainWindow, const Os
       layout_(std::make_unique<KeyboardLayoutWin32>()),
       views_(std::make_unique<PlaybackViewsWin32>(mainWindow.Hwnd(), windows_, os.needsAttachInput,
                                                   static_cast<HotKeyRelease&>(*this))) {
-    macroFile_ = std::make_unique<MacroFile>(*app.table, *app.settings, hooks_, boxes_, clock_, icons_, files_);
-    claim_ = std::make_unique<NetworkClaim>(*app.settings, files_, clock_, boxes_, *this);
-    writerClaim_ = std::make_unique<LoadedFileClaim>(*macroFile_, *claim_);
+    macroFile_ = std::make_unique<MacroFile>(*app.table, *app.settings, hooks_, clock_, icons_, files_);
+    claim_ = std::make_unique<NetworkClaim>(*app.settings, files_, clock_, *this);
+    sharedClaim_ = std::make_unique<TellingClaim>(*claim_, boxes_, *this);
+    writerClaim_ = std::make_unique<LoadedFileClaim>(*macroFile_, *sharedClaim_, boxes_);
     // A save refused because its macro moved: the list shows the file as it now is.
     macroFile_->SetMovedHandler([this] { main_.ReloadShared(); });
     presenter_ = std::make_unique<PlaybackPresenter>(*views_, static_cast<ApplicationWindows&>(*this), windows_, *app.settings, os.needsAttachInput,
@@ -69,6 +70,7 @@ ProgramServices::~ProgramServices() = default;
 
 void ProgramServices::LoadMacroFile(const std::string& path) {
     macroFile_->LoadMacroFile(path);
+    ShowRefusal(boxes_, macroFile_->LoadRefusal());
     scheduler_->CheckAndSetTime();
     RebuildMenuTrayIcons();
 }

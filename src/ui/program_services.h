@@ -24,6 +24,7 @@
 #include "storage/macro_file.h"
 #include "storage/network_claim.h"
 #include "storage/std_file_access.h"
+#include "storage/telling_claim.h"
 #include "ui/app_state.h"
 #include "ui/message_boxes_win32.h"
 #include "ui/os_flags_win32.h"
@@ -59,6 +60,8 @@ public:
     void LoadMacroFile(const std::string& path);
     MacroFile& File() { return *macroFile_; }
     MessageBoxes& Boxes() { return boxes_; }
+    // Tells the user what a change of the macro file came to; true when it was written.
+    bool Saved(WriteStatus status) { return Written(*macroFile_, status, boxes_); }
     // The scheduler's list of next runs, after a change of timed macros or record numbers.
     void RebuildTimers() { scheduler_->CheckAndSetTime(); }
     void SetHotKeys();
@@ -176,6 +179,7 @@ private:
     std::unique_ptr<PlaybackViewsWin32> views_;
     std::unique_ptr<MacroFile> macroFile_;
     std::unique_ptr<NetworkClaim> claim_;
+    std::unique_ptr<TellingClaim> sharedClaim_;
     std::unique_ptr<LoadedFileClaim> writerClaim_;
     std::unique_ptr<PlaybackPresenter> presenter_;
     std::unique_ptr<SettlingPlaybackWindows> playbackWindows_;

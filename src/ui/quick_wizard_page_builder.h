@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/quick_wizard_pages.h"
+#include "ui/quick_wizard_page_items.h"
 
 namespace wizard_pages {
 

@@ -10,6 +10,7 @@
 #include "activation/icon_files_win32.h"
 #include "core/file_exists_win32.h"
 #include "core/messages.h"
+#include "core/unique_handle_win32.h"
 #include "dialogs/hot_key_list_win32.h"
 #include "editor/command_dialog_views_win32.h"
 #include "editor/dialog_view_win32.h"
@@ -75,7 +76,6 @@ public:
 
     ~QuickWizardWindow() override {
         publisher_.Unpublish();
-        if (logoFont_ != nullptr) DeleteObject(logoFont_);
     }
 
     WizardOutcome Run(HWND owner) {
@@ -84,10 +84,10 @@ public:
         InitCommonControlsEx(&controls);
         if (!CreateFrame(owner, std::string(CaptionPrefix()) + std::string(info.title), {kWizardWidth, kWizardHeight}))
             return outcome_;
-        logoFont_ = CreateFontA(-24, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
-                                CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "Arial");
+        logoFont_.reset(CreateFontA(-24, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "Arial"));
         HWND logo = AddControl("STATIC", std::string(info.logo), SS_CENTER, RECT{0, 10, kWizardWidth, 50}, kIdLogo);
-        if (logo != nullptr && logoFont_ != nullptr) SendMessageA(logo, WM_SETFONT, reinterpret_cast<WPARAM>(logoFont_), TRUE);
+        if (logo != nullptr && logoFont_) SendMessageA(logo, WM_SETFONT, reinterpret_cast<WPARAM>(logoFont_.get()), TRUE);
         const int right = kWizardWidth - 16;
         AddControl("BUTTON", "< &Back", BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, RECT{right - 255, kButtonsTop, right - 175, kButtonsTop + 26}, kIdBack);
         AddControl("BUTTON", "&Next >", BS_DEFPUSHBUTTON | WS_TABSTOP, RECT{right - 170, kButtonsTop, right - 90, kButtonsTop + 26}, kIdNext);
@@ -333,7 +333,7 @@ private:
     void OnOk() override {
         ReadPage();
         const int page = machine_.CurrentPage();
-        std::optional<FieldError> refusal;
+        std::optional<Refusal> refusal;
         if (page == 66) {
             refusal = setup_.CheckPrefix();
             if (refusal) refusal->field = static_cast<int>(WizField::Text);  // the prefix field
@@ -615,7 +615,7 @@ private:
     int availableRow_ = -1;
     int combinedRow_ = -1;
     bool installedLoaded_ = false;
-    HFONT logoFont_ = nullptr;
+    UniqueHfont logoFont_;
     std::unique_ptr<PageEnv> env_;
     bool sweepCapturing_ = false;
     HWND ownerHidden_ = nullptr;

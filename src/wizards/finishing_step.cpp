@@ -61,12 +61,12 @@ void StoreMenu(const WizardValues& v, MacroRecord& r) {
 
 }  // namespace
 
-std::optional<FieldError> FinishRecord(const WizardValues& v, const std::string& script, MessageBoxes& boxes,
+std::optional<Refusal> FinishRecord(const WizardValues& v, const std::string& script, MessageBoxes& boxes,
                                        const LocalTime& now, MacroRecord& record) {
-    if (script.size() > kMaxScriptLength) return FieldError{kScriptTooLong, static_cast<int>(WizField::None)};
+    if (script.size() > kMaxScriptLength) return Refusal{kScriptTooLong, static_cast<int>(WizField::None)};
     if (v.activation == Activation::HotKey) {
-        if (v.hotKeyCode < 0 || v.hotKeyCode >= kHotKeyCount) return FieldError{"", 0};
-        if (!CheckBad(static_cast<std::uint16_t>(v.hotKeyCode), boxes)) return FieldError{"", 0};
+        if (v.hotKeyCode < 0 || v.hotKeyCode >= kHotKeyCount) return Refusal{"", 0};
+        if (!CheckBad(static_cast<std::uint16_t>(v.hotKeyCode), boxes)) return Refusal{"", 0};
     }
 
     MacroRecord r{};
@@ -83,7 +83,7 @@ std::optional<FieldError> FinishRecord(const WizardValues& v, const std::string&
         StoreMenu(v, r);
     } else {
         StoreScope(v, r);
-        if (v.activation == Activation::Timed && v.schedule.Update(r, now)) return FieldError{"", 0};
+        if (v.activation == Activation::Timed && v.schedule.Update(r, now)) return Refusal{"", 0};
         if (v.activation == Activation::WindowTitle) WriteShortString(r.ScopeText, Trimmed(v.activationTitle));
     }
     SetLastModified(r, ToDateTime(now));

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "activation/activation_dialog_models.h"
 #include "core/clock.h"
+#include "core/refusal.h"
 #include "storage/macro_record.h"
 #include "wizards/wizard_values.h"
 
@@ -17,5 +17,5 @@ inline constexpr char kScriptTooLong[] =
 // Asks the reserved hot-key question for a hot key (No: a refusal with no message, the
 // wizard stays on its last page); refuses a script over 5000 characters. On success
 // `record` holds the whole new macro; record fields the wizard does not choose are clear.
-std::optional<FieldError> FinishRecord(const WizardValues& values, const std::string& script, MessageBoxes& boxes,
+std::optional<Refusal> FinishRecord(const WizardValues& values, const std::string& script, MessageBoxes& boxes,
                                        const LocalTime& now, MacroRecord& record);

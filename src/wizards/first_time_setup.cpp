@@ -32,10 +32,10 @@ FirstTimeSetupModel FirstTimeSetupModel::FromSettings(const Settings& s) {
     return m;
 }
 
-std::optional<FieldError> FirstTimeSetupModel::CheckPrefix() const {
+std::optional<Refusal> FirstTimeSetupModel::CheckPrefix() const {
     const std::string wanted = Trimmed(prefix).substr(0, 5);
     if (wanted.empty() || AllTypeKeyChars(wanted)) return std::nullopt;
-    return FieldError{kInvalidPrefix, 0};
+    return Refusal{kInvalidPrefix, 0};
 }
 
 bool FirstTimeSetupModel::Apply(Settings& s) const {

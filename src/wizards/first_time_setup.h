@@ -3,7 +3,7 @@
 // prefix check, and what "&Finish" writes.
 #include <optional>
 
-#include "activation/activation_dialog_models.h"
+#include "core/refusal.h"
 #include "core/settings.h"
 #include "wizards/quick_wiz.h"
 
@@ -31,7 +31,7 @@ public:
     // Page 69.
     FirstTimeChoices choices{};
 
-    std::optional<FieldError> CheckPrefix() const;
+    std::optional<Refusal> CheckPrefix() const;
     // "&Finish". True when network mode was turned on and the sync file must be attached.
     bool Apply(Settings& settings) const;
 };

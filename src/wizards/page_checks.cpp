@@ -1,14 +1,15 @@
 #include "wizards/page_checks.h"
 
+#include "activation/activation_dialog_models.h"
 #include "core/message_box.h"
 
 using namespace wizard_text;
 
 namespace {
 
-FieldError Refuse(const char* message, WizField field) { return FieldError{message, static_cast<int>(field)}; }
+Refusal Refuse(const char* message, WizField field) { return Refusal{message, static_cast<int>(field)}; }
 // The page stays without a second message; the focus goes back to `field`.
-FieldError Stay(WizField field) { return FieldError{"", static_cast<int>(field)}; }
+Refusal Stay(WizField field) { return Refusal{"", static_cast<int>(field)}; }
 
 bool NumberAtLeast(const std::string& text, int low) {
     const std::optional<int> n = WholeNumber(text);
@@ -30,26 +31,26 @@ bool FileThere(WizardFiles& files, const std::string& path) {
 }
 
 // A file field: empty, then missing.
-std::optional<FieldError> NeedFile(WizardFiles& files, const std::string& path, const char* missing,
+std::optional<Refusal> NeedFile(WizardFiles& files, const std::string& path, const char* missing,
                                    WizField field, const char* empty = kNoFileName) {
     if (Trimmed(path).empty()) return Refuse(empty, field);
     if (!FileThere(files, path)) return Refuse(missing, field);
     return std::nullopt;
 }
 
-std::optional<FieldError> NeedFolder(WizardFiles& files, const std::string& path, WizField field) {
+std::optional<Refusal> NeedFolder(WizardFiles& files, const std::string& path, WizField field) {
     if (Trimmed(path).empty()) return Refuse(kNoFolder, field);
     if (!files.FolderExists(WithoutTrailingBackslash(Trimmed(path)))) return Refuse(kMissingFolder, field);
     return std::nullopt;
 }
 
-std::optional<FieldError> NeedTokenTitle(const std::string& title, WizField field) {
+std::optional<Refusal> NeedTokenTitle(const std::string& title, WizField field) {
     if (Trimmed(title).empty()) return Refuse(kNoWindowTitle, field);
     if (!FitsInToken(title)) return Refuse(kTitleInToken, field);
     return std::nullopt;
 }
 
-std::optional<FieldError> CheckHotKey(WizardValues& v, CheckContext& c) {
+std::optional<Refusal> CheckHotKey(WizardValues& v, CheckContext& c) {
     if (v.hotKeyCode < 0 || v.hotKeyCode >= kHotKeyCount) return Refuse(kNoHotKey, WizField::HotKeyList);
     v.allProgramsEnabled = true;
     if (!c.usage.globalInUse[static_cast<std::size_t>(v.hotKeyCode)]) return std::nullopt;
@@ -60,7 +61,7 @@ std::optional<FieldError> CheckHotKey(WizardValues& v, CheckContext& c) {
     return std::nullopt;
 }
 
-std::optional<FieldError> CheckActivationDetails(WizardValues& v, CheckContext& c) {
+std::optional<Refusal> CheckActivationDetails(WizardValues& v, CheckContext& c) {
     switch (v.activation) {
         case Activation::HotKey: return CheckHotKey(v, c);
         case Activation::TypeKey:
@@ -69,14 +70,14 @@ std::optional<FieldError> CheckActivationDetails(WizardValues& v, CheckContext& 
         case Activation::Timed: {
             MacroRecord scratch{};
             if (auto error = v.schedule.Update(scratch, c.today))
-                return FieldError{error->message, static_cast<int>(WizField::ScheduleBase) + error->field};
+                return Refusal{error->message, static_cast<int>(WizField::ScheduleBase) + error->field};
             return std::nullopt;
         }
         default: return std::nullopt;
     }
 }
 
-std::optional<FieldError> CheckScopeTarget(const WizardValues& v) {
+std::optional<Refusal> CheckScopeTarget(const WizardValues& v) {
     if (v.scope == Scope::Window) {
         if (Trimmed(v.scopeTitle).empty()) return Refuse(kNoWindowTitle, WizField::ScopeTitle);
         return std::nullopt;
@@ -87,7 +88,7 @@ std::optional<FieldError> CheckScopeTarget(const WizardValues& v) {
     return std::nullopt;
 }
 
-std::optional<FieldError> CheckMenuChoice(const WizardValues& v, const CheckContext& c) {
+std::optional<Refusal> CheckMenuChoice(const WizardValues& v, const CheckContext& c) {
     if (!v.addToMenu) return std::nullopt;
     for (const MenuChoice& menu : c.menus) {
         if (menu.record != v.menuRecord) continue;
@@ -98,7 +99,7 @@ std::optional<FieldError> CheckMenuChoice(const WizardValues& v, const CheckCont
     return Refuse(kNoPopupMenu, WizField::MenuList);
 }
 
-std::optional<FieldError> CheckNickname(const WizardValues& v) {
+std::optional<Refusal> CheckNickname(const WizardValues& v) {
     if (Trimmed(v.nickname).empty()) return Refuse(kNoNickname, WizField::Nickname);
     // The reminder's "<MACDEL:" names the macro by its nickname.
     if (v.kind == 10 && v.flag && !FitsInToken(Trimmed(v.nickname)))
@@ -106,7 +107,7 @@ std::optional<FieldError> CheckNickname(const WizardValues& v) {
     return std::nullopt;
 }
 
-std::optional<FieldError> CheckCommonPage(int page, WizardValues& v, CheckContext& c, bool& known) {
+std::optional<Refusal> CheckCommonPage(int page, WizardValues& v, CheckContext& c, bool& known) {
     known = true;
     switch (page) {
         case 3: return CheckActivationDetails(v, c);
@@ -120,7 +121,7 @@ std::optional<FieldError> CheckCommonPage(int page, WizardValues& v, CheckContex
     }
 }
 
-std::optional<FieldError> CheckFileManagement(const WizardValues& v, WizardFiles& files) {
+std::optional<Refusal> CheckFileManagement(const WizardValues& v, WizardFiles& files) {
     switch (v.choice) {
         case 0: return NeedFolder(files, v.path, WizField::Path);
         case 1:
@@ -135,13 +136,13 @@ std::optional<FieldError> CheckFileManagement(const WizardValues& v, WizardFiles
     }
 }
 
-std::optional<FieldError> CheckPositions(const WizardValues& v, const char* first, const char* second, int low) {
+std::optional<Refusal> CheckPositions(const WizardValues& v, const char* first, const char* second, int low) {
     if (!NumberAtLeast(v.number1, low)) return Refuse(first, WizField::Number1);
     if (!NumberAtLeast(v.number2, low)) return Refuse(second, WizField::Number2);
     return std::nullopt;
 }
 
-std::optional<FieldError> CheckTaskPage(int page, WizardValues& v, CheckContext& c) {
+std::optional<Refusal> CheckTaskPage(int page, WizardValues& v, CheckContext& c) {
     WizardFiles& files = c.files;
     switch (page) {
         case 12:
@@ -262,15 +263,7 @@ std::optional<FieldError> CheckTaskPage(int page, WizardValues& v, CheckContext&
 
 }  // namespace
 
-std::string Trimmed(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-bool FitsInToken(const std::string& text) { return text.find('>') == std::string::npos; }
-
-std::optional<FieldError> CheckPage(int page, WizardValues& values, CheckContext& context) {
+std::optional<Refusal> CheckPage(int page, WizardValues& values, CheckContext& context) {
     bool known = false;
     if (auto error = CheckCommonPage(page, values, context, known)) return error;
     if (known) return std::nullopt;

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "activation/activation_dialog_models.h"
 #include "core/clock.h"
+#include "core/refusal.h"
 #include "dialogs/hot_key_list.h"
 #include "wizards/wizard_files.h"
 #include "wizards/wizard_values.h"
@@ -31,12 +31,7 @@ struct CheckContext {
 
 // Checks page `page`; may change the values as the page's answer requires (the scope forced
 // to a window after a global conflict).
-std::optional<FieldError> CheckPage(int page, WizardValues& values, CheckContext& context);
-
-// Text that goes inside a token must not end it early.
-bool FitsInToken(const std::string& text);
-
-std::string Trimmed(const std::string& text);
+std::optional<Refusal> CheckPage(int page, WizardValues& values, CheckContext& context);
 
 namespace wizard_text {
 inline constexpr char kNoHotKey[] = "A hot key has not been selected. Please select one.";

@@ -1,7 +1,6 @@
 #include "wizards/wizard_values.h"
 
 #include "core/settings.h"
-#include "wizards/page_checks.h"
 #include "wizards/quick_wiz.h"
 #include "wizards/wizard_kinds.h"
 
@@ -79,3 +78,11 @@ CaptureChoice CaptureChoiceOf(const WizardValues& v) {
     c.nickname = Trimmed(v.nickname).substr(0, 50);
     return c;
 }
+
+std::string Trimmed(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+bool FitsInToken(const std::string& text) { return text.find('>') == std::string::npos; }

@@ -116,3 +116,8 @@ enum class WizField : int {
     Document,
     ScheduleBase = 100,  // + ScheduleField
 };
+
+// A field's text without the blanks around it.
+std::string Trimmed(const std::string& text);
+// Text that goes inside a token must not end it early.
+bool FitsInToken(const std::string& text);

@@ -11,7 +11,6 @@
 
 #include "core/short_string.h"
 #include "fakes/fake_clock.h"
-#include "fakes/fake_message_boxes.h"
 #include "storage/macro_file.h"
 #include "storage/macro_record_fields.h"
 #include "storage/std_file_access.h"
@@ -80,11 +79,10 @@ void BM_LoadMacroFile500(benchmark::State& state) {
     auto table = std::make_unique<ActivationTable>();
     auto settings = std::make_unique<Settings>();
     SilentHookLibrary hooks;
-    FakeMessageBoxes boxes;
     FakeClock clock;
     BuiltInIcons icons;
     StdFileAccess files;
-    MacroFile macros(*table, *settings, hooks, boxes, clock, icons, files);
+    MacroFile macros(*table, *settings, hooks, clock, icons, files);
     for (auto _ : state) {
         const LoadStatus status = macros.LoadMacroFile(path);
         benchmark::DoNotOptimize(status);

@@ -53,7 +53,8 @@ TEST_F(CaptureCompleteTest, AHotKeyMustBeChosen) {
     CaptureCompleteModel model(*table_, *settings_, record_);
     const auto error = model.Apply(record_, "NOTEPAD.EXE", boxes_);
     ASSERT_TRUE(error);
-    EXPECT_EQ(error->message, "No hot key selected.  Please select one.");
+    EXPECT_EQ(*error, (Refusal{"No hot key selected.  Please select one.",
+                               static_cast<int>(CaptureCompleteField::HotKey), "Error"}));
     EXPECT_EQ(HotKeyCodeOf(record_), HK_TYPEKEY) << "nothing stored";
 }
 
@@ -66,6 +67,7 @@ TEST_F(CaptureCompleteTest, AGlobalHotKeyInUseIsKeptOnlyWithProgramScope) {
     EXPECT_EQ(error->message,
               "A Global Hot Key is already in use for the selected hot key.  Please select a different one or choose "
               "the Program specific option.");
+    EXPECT_EQ(error->field, static_cast<int>(CaptureCompleteField::HotKey));
     model.globalScope = false;
     EXPECT_FALSE(model.Apply(record_, "NOTEPAD.EXE", boxes_));
     EXPECT_EQ(HotKeyCodeOf(record_), 5);
@@ -80,6 +82,7 @@ TEST_F(CaptureCompleteTest, AReservedKeyAsksAndNoLeavesTheFormOpen) {
     const auto error = model.Apply(record_, "", boxes_);
     ASSERT_TRUE(error);
     EXPECT_TRUE(error->message.empty());
+    EXPECT_EQ(error->field, static_cast<int>(CaptureCompleteField::HotKey));
     boxes_.answer = true;
     EXPECT_FALSE(model.Apply(record_, "", boxes_));
     EXPECT_EQ(HotKeyCodeOf(record_), 89);
@@ -93,7 +96,7 @@ TEST_F(CaptureCompleteTest, TypeKeyNameIsTrimmedAndCut) {
     const auto error = model.Apply(record_, "", boxes_);
     ASSERT_TRUE(error);
     EXPECT_EQ(error->message, "No TypeKey name entered.");
-    EXPECT_EQ(error->field, CaptureCompleteError::Field::TypeKeyName);
+    EXPECT_EQ(error->field, static_cast<int>(CaptureCompleteField::TypeKeyName));
     model.typeKeyName = "  abcdefghijkl ";
     model.nickname = "  My macro  ";
     EXPECT_FALSE(model.Apply(record_, "", boxes_));

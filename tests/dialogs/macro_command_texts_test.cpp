@@ -168,6 +168,11 @@ TEST(MacroCommandTexts, RecentFilesMoveTheLeftFileToTheTop) {
     files[3].clear();
     EXPECT_EQ(LastFileCaption(files, 4), "");
 
+    EXPECT_EQ(CaptionName("C:\\macros\\work.tpw"), "work");
+    EXPECT_EQ(CaptionName("D:/shared/Team.TPW"), "Team");
+    EXPECT_EQ(CaptionName("plain.tpw"), "plain");
+    EXPECT_EQ(CaptionName("C:\\a\\x"), "");
+
     EXPECT_TRUE(HasMacroFileExtension("C:\\a\\new.tpw"));
     EXPECT_FALSE(HasMacroFileExtension("C:\\a\\new.txt"));
     EXPECT_FALSE(HasMacroFileExtension("tpw"));

@@ -62,6 +62,7 @@ TEST(OptionModels, AppearanceRefusesTheFirstBadWidthAndStoresNothing) {
         const auto refusal = m.Apply(s);
         ASSERT_TRUE(refusal.has_value());
         EXPECT_EQ(refusal->message, "Invalid width specified.");
+        EXPECT_EQ(refusal->title, "Error");
         EXPECT_EQ(refusal->field, c.badField);
         EXPECT_EQ(s.ColWidths[0], 155);
     }

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "activation/wait_results.h"
+#include "player/wait_results.h"
 #include "activation/window_finder.h"
 #include "player/command_services.h"
 #include "storage/activation_table.h"

@@ -14,7 +14,6 @@
 #include "core/short_string.h"
 #include "fakes/fake_clock.h"
 #include "fakes/fake_hook_library.h"
-#include "fakes/fake_message_boxes.h"
 #include "storage/activation_index.h"
 #include "storage/macro_file.h"
 #include "storage/macro_file_check.h"
@@ -103,14 +102,13 @@ void FuzzLoaderAndOperations(std::span<const std::uint8_t> input) {
     auto table = std::make_unique<ActivationTable>();
     auto settings = std::make_unique<Settings>();
     FakeHookLibrary hooks;
-    FakeMessageBoxes boxes;
     FakeClock clock;
     NullIconStore icons;
     MemoryFileAccess files;
     files.content.assign(input.begin(), input.end());
     WriteShortString(settings->CurrentFile, kPath);
     {
-        MacroFile macros(*table, *settings, hooks, boxes, clock, icons, files);
+        MacroFile macros(*table, *settings, hooks, clock, icons, files);
         const LoadStatus status = macros.LoadMacroFile(kPath);
         Require(table->Count >= 0 && table->Count <= kMaxMacros);
         // Loading may only append system macros, and only to a file within the format.
@@ -132,21 +130,21 @@ void FuzzLoaderAndOperations(std::span<const std::uint8_t> input) {
         const std::vector<std::uint8_t> before = files.content;
         const std::size_t at = static_cast<std::size_t>(k - 1) * kMacroRecordSize;
         if (pick & 1) {
-            Require(macros.DeleteRecord(k) == FileStatus::Ok);
+            Require(macros.DeleteRecord(k) == WriteStatus::Written);
             Require(files.content.size() == before.size() - kMacroRecordSize);
             Require(std::equal(before.begin(), before.begin() + static_cast<std::ptrdiff_t>(at), files.content.begin()));
             Require(std::equal(before.begin() + static_cast<std::ptrdiff_t>(at + kMacroRecordSize), before.end(),
                                files.content.begin() + static_cast<std::ptrdiff_t>(at)));
             macros.ReloadMacroFile();
         } else {
-            Require(macros.SetActiveFlag(k, pick & 2 ? 1 : 0) == FileStatus::Ok);
+            Require(macros.SetActiveFlag(k, pick & 2 ? 1 : 0) == WriteStatus::Written);
             Require(files.content.size() == before.size());
             const std::size_t flag = at + offsetof(MacroRecord, Active);
             Require(std::memcmp(files.content.data(), before.data(), flag) == 0);
             Require(std::memcmp(files.content.data() + flag + 1, before.data() + flag + 1, before.size() - flag - 1) == 0);
             MacroRecord record;
             Require(macros.ReadRecord(k, record));
-            Require(macros.WriteRecord(k, record));
+            Require(macros.WriteRecord(k, record) == WriteStatus::Written);
         }
         Require(table->Count >= 0 && table->Count <= kMaxMacros);
     }

@@ -9,6 +9,7 @@
 #include "fakes/fake_files.h"
 #include "fakes/fake_message_boxes.h"
 #include "storage/network_claim.h"
+#include "storage/telling_claim.h"
 #include "storage/remap_file.h"
 
 namespace {
@@ -30,15 +31,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Settings settings;
     std::memset(&settings, 0, sizeof settings);
     settings.NetworkMode = 1;
-    NetworkClaim claim(settings, files, clock, boxes, host);
+    NetworkClaim network(settings, files, clock, host);
+    TellingClaim claim(network, boxes, host);
     files.files["F.MAS"] = bytes;
-    claim.AttachSyncFile("F.TPW");
+    network.AttachSyncFile("F.TPW");
     // The same content again at every step: the claim must neither crash nor hold forever.
     for (int step = 0; step < 4; ++step) {
         files.files["F.MAS"] = bytes;
         if (!claim.FileInUse()) claim.ReleaseSyncFile(step % 2 == 0);
-        claim.KeepAlive();
-        claim.ChangeCounterMoved();
+        network.KeepAlive();
+        network.ChangeCounterMoved();
         clock.Advance(30000);
     }
     files.files["F.TWS"] = bytes;

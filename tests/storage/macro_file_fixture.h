@@ -25,9 +25,20 @@ protected:
     FakeClock clock;
     FakeIconStore icons;
     ScriptedFileAccess files;
-    MacroFile macros{*table, *settings, hooks, boxes, clock, icons, files};
+    MacroFile macros{*table, *settings, hooks, clock, icons, files};
 
     MacroFileTest() { WriteShortString(settings->CurrentFile, path); }
+
+    // A change's status, after showing in `boxes` what the program's callers show for it.
+    WriteStatus Tell(WriteStatus status) {
+        Written(macros, status, boxes);
+        return status;
+    }
+    // The same for a load.
+    LoadStatus TellLoad(LoadStatus status) {
+        ShowRefusal(boxes, macros.LoadRefusal());
+        return status;
+    }
 
     // The four system macros, as a complete file would carry them.
     static std::vector<MacroRecord> SystemMacros() {

@@ -33,7 +33,7 @@ TEST_F(MacroFileTest, OversizedFileLoadsFiveHundredAndIsNotWritten) {
     const Bytes original = BytesOfRecords(Numbered(503));
     WriteFileBytes(path, original);
 
-    EXPECT_EQ(macros.LoadMacroFile(path), LoadStatus::LoadedAsIs);
+    EXPECT_EQ(TellLoad(macros.LoadMacroFile(path)), LoadStatus::LoadedAsIs);
 
     EXPECT_EQ(table->Count, 500);
     EXPECT_EQ(Nickname(*settings, 500), "Macro 500");
@@ -47,7 +47,7 @@ TEST_F(MacroFileTest, RaggedFileLoadsItsWholeRecordsAndIsNotWritten) {
     const Bytes original = WithTail(BytesOfRecords(Numbered(3)), 100);
     WriteFileBytes(path, original);
 
-    EXPECT_EQ(macros.LoadMacroFile(path), LoadStatus::LoadedAsIs);
+    EXPECT_EQ(TellLoad(macros.LoadMacroFile(path)), LoadStatus::LoadedAsIs);
 
     EXPECT_EQ(table->Count, 3);
     EXPECT_EQ(Nickname(*settings, 3), "Macro 3");
@@ -58,7 +58,7 @@ TEST_F(MacroFileTest, RenamedSystemMacroIsStillFixedInARaggedFile) {
     Records records = SystemMacros();
     WriteShortString(records[0].Nickname, "Wake up");
     WriteFileBytes(path, WithTail(BytesOfRecords(records), 10));
-    macros.LoadMacroFile(path);
+    TellLoad(macros.LoadMacroFile(path));
     EXPECT_EQ(Nickname(*settings, 1), "Activate Tapwright");
 }
 
@@ -68,16 +68,16 @@ TEST_F(MacroFileTest, ChangesToARaggedFileKeepItsTail) {
     Bytes original = BytesOfRecords(records);
     original.insert(original.end(), tail.begin(), tail.end());
     WriteFileBytes(path, original);
-    macros.LoadMacroFile(path);
+    TellLoad(macros.LoadMacroFile(path));
 
     table->Count += 1;
     const MacroRecord added = MakeMacro("Added", 44);
-    ASSERT_TRUE(macros.WriteRecord(-1, added));
+    ASSERT_EQ(Tell(macros.WriteRecord(-1, added)), WriteStatus::Written);
     Bytes expected = BytesOfRecords({records[0], records[1], records[2], added});
     expected.insert(expected.end(), tail.begin(), tail.end());
     EXPECT_EQ(ReadFileBytes(path), expected);
 
-    ASSERT_EQ(macros.DeleteRecord(1), FileStatus::Ok);
+    ASSERT_EQ(Tell(macros.DeleteRecord(1)), WriteStatus::Written);
     expected = BytesOfRecords({records[1], records[2], added});
     expected.insert(expected.end(), tail.begin(), tail.end());
     EXPECT_EQ(ReadFileBytes(path), expected);
@@ -85,12 +85,12 @@ TEST_F(MacroFileTest, ChangesToARaggedFileKeepItsTail) {
 
 TEST_F(MacroFileTest, NoRecordIsAppendedBeyondTheFiveHundredth) {
     WriteFileBytes(path, BytesOfRecords(Numbered(500)));
-    EXPECT_EQ(macros.LoadMacroFile(path), LoadStatus::Loaded);  // no room for system macros
+    EXPECT_EQ(TellLoad(macros.LoadMacroFile(path)), LoadStatus::Loaded);  // no room for system macros
     EXPECT_EQ(table->Count, 500);
     EXPECT_EQ(ReadFileBytes(path).size(), 500 * kMacroRecordSize);
 
     table->Count = 501;  // a caller that forgot the limit
-    EXPECT_FALSE(macros.WriteRecord(-1, MakeMacro("Too many", 1)));
+    EXPECT_EQ(Tell(macros.WriteRecord(-1, MakeMacro("Too many", 1))), WriteStatus::SaveFailed);
     EXPECT_EQ(ReadFileBytes(path).size(), 500 * kMacroRecordSize);
 }
 
@@ -101,7 +101,7 @@ TEST_F(MacroFileTest, UnreadableExistingFileIsNeverEmptiedOrRecreated) {
     WriteFileBytes(path, original);
     files.readStatus = FileStatus::Unavailable;
 
-    EXPECT_EQ(macros.LoadMacroFile(path), LoadStatus::Unreadable);
+    EXPECT_EQ(TellLoad(macros.LoadMacroFile(path)), LoadStatus::Unreadable);
 
     files.readStatus.reset();
     EXPECT_EQ(ReadFileBytes(path), original);
@@ -116,7 +116,7 @@ TEST_F(MacroFileTest, UnreadableExistingFileIsNeverEmptiedOrRecreated) {
 
 TEST_F(MacroFileTest, AFolderInThePlaceOfTheFileIsLeftAlone) {
     std::filesystem::create_directory(path);
-    EXPECT_EQ(macros.LoadMacroFile(path), LoadStatus::Unreadable);
+    EXPECT_EQ(TellLoad(macros.LoadMacroFile(path)), LoadStatus::Unreadable);
     EXPECT_TRUE(std::filesystem::is_directory(path));
     EXPECT_EQ(files.createCalls, 0);
     ASSERT_EQ(boxes.shown.size(), 1u);
@@ -125,7 +125,7 @@ TEST_F(MacroFileTest, AFolderInThePlaceOfTheFileIsLeftAlone) {
 
 TEST_F(MacroFileTest, FileThatCannotBeCreatedIsReported) {
     const std::string nowhere = dir.File("no such folder/TAPWR.TPW");
-    EXPECT_EQ(macros.LoadMacroFile(nowhere), LoadStatus::NotCreated);
+    EXPECT_EQ(TellLoad(macros.LoadMacroFile(nowhere)), LoadStatus::NotCreated);
     EXPECT_EQ(boxes.shown, std::vector<std::string>{"Error: New file could not be created."});
     EXPECT_EQ(table->Count, 0);
 }
@@ -135,30 +135,33 @@ TEST_F(MacroFileTest, FileThatCannotBeCreatedIsReported) {
 TEST_F(MacroFileTest, NothingIsWrittenIntoAFileThatDidNotLoad) {
     struct Case {
         const char* name;
-        std::function<bool(MacroFile&)> change;  // true when the change claims success
+        std::function<WriteStatus(MacroFile&)> change;
+        WriteStatus refused;
     };
     const std::vector<Case> cases = {
-        {"append", [](MacroFile& m) { return m.AppendRecord(MakeMacro("New", 7)); }},
-        {"write", [](MacroFile& m) { return m.WriteRecord(1, MakeMacro("New", 7)); }},
-        {"delete", [](MacroFile& m) { return m.DeleteRecord(1) == FileStatus::Ok; }},
-        {"active flag", [](MacroFile& m) { return m.SetActiveFlag(1, 0) == FileStatus::Ok; }},
+        {"append", [](MacroFile& m) { return m.AppendRecord(MakeMacro("New", 7)); }, WriteStatus::NotLoaded},
+        {"write", [](MacroFile& m) { return m.WriteRecord(1, MakeMacro("New", 7)); }, WriteStatus::NotLoaded},
+        // These two are taken only under the claim, which refuses first (below).
+        {"delete", [](MacroFile& m) { return m.DeleteRecord(1); }, WriteStatus::Unwritten},
+        {"active flag", [](MacroFile& m) { return m.SetActiveFlag(1, 0); }, WriteStatus::Unwritten},
     };
     for (const Case& c : cases) {
         const Bytes original = BytesOfRecords(Numbered(3));
         WriteFileBytes(path, original);
         files.readStatus = FileStatus::Unavailable;
-        ASSERT_EQ(macros.LoadMacroFile(path), LoadStatus::Unreadable) << c.name;
+        ASSERT_EQ(TellLoad(macros.LoadMacroFile(path)), LoadStatus::Unreadable) << c.name;
         EXPECT_FALSE(macros.Loaded());
         files.readStatus.reset();  // the other program let go of it meanwhile
         boxes.shown.clear();
 
-        EXPECT_FALSE(c.change(macros)) << c.name;
+        EXPECT_EQ(c.change(macros), c.refused) << c.name;
         EXPECT_EQ(ReadFileBytes(path), original) << c.name;
         EXPECT_EQ(table->Count, 0) << c.name;
+        EXPECT_TRUE(boxes.shown.empty()) << "the file itself shows nothing";
 
         // The claim every command takes refuses with the load's message.
         LocalFileClaim shared;
-        LoadedFileClaim claim(macros, shared);
+        LoadedFileClaim claim(macros, shared, boxes);
         EXPECT_TRUE(claim.FileInUse()) << c.name;
         ASSERT_FALSE(boxes.shown.empty()) << c.name;
         EXPECT_TRUE(boxes.shown.back().starts_with("Error: The macro file " + path + " could not be read."))
@@ -166,18 +169,18 @@ TEST_F(MacroFileTest, NothingIsWrittenIntoAFileThatDidNotLoad) {
 
         // Once a load succeeds, changes go where the index says.
         boxes.shown.clear();
-        EXPECT_EQ(macros.LoadMacroFile(path), LoadStatus::Loaded) << c.name;
+        EXPECT_EQ(TellLoad(macros.LoadMacroFile(path)), LoadStatus::Loaded) << c.name;
         EXPECT_TRUE(macros.Loaded());
         EXPECT_FALSE(claim.FileInUse()) << c.name;
-        EXPECT_TRUE(c.change(macros)) << c.name;
+        EXPECT_EQ(c.change(macros), WriteStatus::Written) << c.name;
     }
 }
 
 TEST_F(MacroFileTest, AFileThatCouldNotBeCreatedRefusesChangesWithThatMessage) {
     WriteShortString(settings->CurrentFile, dir.File("no such folder/TAPWR.TPW"));
-    EXPECT_EQ(macros.ReloadMacroFile(), LoadStatus::NotCreated);
+    EXPECT_EQ(TellLoad(macros.ReloadMacroFile()), LoadStatus::NotCreated);
     boxes.shown.clear();
-    EXPECT_FALSE(macros.AppendRecord(MakeMacro("New", 7)));
+    EXPECT_EQ(Tell(macros.AppendRecord(MakeMacro("New", 7))), WriteStatus::NotLoaded);
     EXPECT_EQ(boxes.shown, std::vector<std::string>{"Error: New file could not be created."});
 }
 
@@ -186,13 +189,13 @@ TEST_F(MacroFileTest, AFileThatCouldNotBeCreatedRefusesChangesWithThatMessage) {
 // other program's macro. It is refused instead.
 TEST_F(MacroFileTest, AppendIsRefusedWhenTheFileNoLongerHasTheLoadedRecords) {
     std::vector<MacroRecord> records = WriteMacroFile({});
-    macros.LoadMacroFile(path);
+    TellLoad(macros.LoadMacroFile(path));
     records.push_back(MakeMacro("Theirs", 9));
     WriteFileBytes(path, BytesOfRecords(records));
     const Bytes before = ReadFileBytes(path);
     boxes.shown.clear();
 
-    EXPECT_FALSE(macros.AppendRecord(MakeMacro("Mine", 7)));
+    EXPECT_EQ(Tell(macros.AppendRecord(MakeMacro("Mine", 7))), WriteStatus::IndexStale);
 
     EXPECT_EQ(ReadFileBytes(path), before);
     EXPECT_EQ(table->Count, 4);
@@ -205,36 +208,36 @@ TEST_F(MacroFileTest, AppendIsRefusedWhenTheFileNoLongerHasTheLoadedRecords) {
 TEST_F(MacroFileTest, ChangesByRecordNumberAreRefusedWhenTheFileNoLongerMatchesTheIndex) {
     struct Case {
         const char* name;
-        std::function<bool(MacroFile&)> change;
+        std::function<WriteStatus(MacroFile&)> change;
     };
     const std::vector<Case> cases = {
         {"write", [](MacroFile& m) { return m.WriteRecord(6, MakeMacro("Mine", 8)); }},
-        {"delete", [](MacroFile& m) { return m.DeleteRecord(6) == FileStatus::Ok; }},
-        {"active flag", [](MacroFile& m) { return m.SetActiveFlag(6, 0) == FileStatus::Ok; }},
+        {"delete", [](MacroFile& m) { return m.DeleteRecord(6); }},
+        {"active flag", [](MacroFile& m) { return m.SetActiveFlag(6, 0); }},
     };
     for (const Case& c : cases) {
         std::vector<MacroRecord> records = WriteMacroFile(Numbered(3));
-        macros.LoadMacroFile(path);
+        TellLoad(macros.LoadMacroFile(path));
         records.erase(records.begin() + 4);
         WriteFileBytes(path, BytesOfRecords(records));
         const Bytes before = ReadFileBytes(path);
         boxes.shown.clear();
 
-        EXPECT_FALSE(c.change(macros)) << c.name;
+        EXPECT_EQ(Tell(c.change(macros)), WriteStatus::IndexStale) << c.name;
 
         EXPECT_EQ(ReadFileBytes(path), before) << c.name;
         ASSERT_FALSE(boxes.shown.empty()) << c.name;
         EXPECT_TRUE(boxes.shown[0].starts_with("Error: The macro file has been changed by another program"))
             << c.name;
         // Reloaded, the same change goes through.
-        macros.LoadMacroFile(path);
-        EXPECT_TRUE(c.change(macros)) << c.name;
+        TellLoad(macros.LoadMacroFile(path));
+        EXPECT_EQ(c.change(macros), WriteStatus::Written) << c.name;
     }
 }
 
 TEST_F(MacroFileTest, FailingSystemMacroAppendIsReportedOnceAndUndone) {
     files.killAtCommit = true;
-    EXPECT_EQ(macros.LoadMacroFile(path), LoadStatus::Created);
+    EXPECT_EQ(TellLoad(macros.LoadMacroFile(path)), LoadStatus::Created);
     EXPECT_EQ(boxes.shown, std::vector<std::string>{"Error: Saving of keystrokes failed."});
     EXPECT_EQ(table->Count, 0);
     EXPECT_EQ(hooks.countsPublished, (std::vector<std::int32_t>{1, 0}));
@@ -271,7 +274,7 @@ TEST_F(MacroFileTest, InterruptedDeleteLosesNoOtherMacro) {
     rest.erase(rest.begin() + 1);
     ExpectAllOrNothing(
         *this, path, BytesOfRecords(records), BytesOfRecords(rest),
-        [&] { macros.DeleteRecord(2); }, files);
+        [&] { Tell(macros.DeleteRecord(2)); }, files);
 }
 
 TEST_F(MacroFileTest, InterruptedWriteKeepsTheOldRecord) {
@@ -282,7 +285,7 @@ TEST_F(MacroFileTest, InterruptedWriteKeepsTheOldRecord) {
         *this, path, BytesOfRecords(records), BytesOfRecords(changed),
         [&] {
             table->Count = 150;
-            macros.WriteRecord(100, changed[99]);
+            Tell(macros.WriteRecord(100, changed[99]));
         },
         files);
 }
@@ -292,19 +295,19 @@ TEST_F(MacroFileTest, InterruptedActiveFlagKeepsEveryMacro) {
     Records changed = records;
     changed[69].Active = 0;
     ExpectAllOrNothing(
-        *this, path, BytesOfRecords(records), BytesOfRecords(changed), [&] { macros.SetActiveFlag(70, 0); }, files);
+        *this, path, BytesOfRecords(records), BytesOfRecords(changed), [&] { Tell(macros.SetActiveFlag(70, 0)); }, files);
 }
 
 TEST_F(MacroFileTest, KilledBeforeTheSwapLeavesTheOldFileAndAFreshLoadSeesIt) {
     const Records records = WriteMacroFile(Numbered(3));
     files.killAtCommit = true;
-    EXPECT_NE(macros.DeleteRecord(5), FileStatus::Ok);
+    EXPECT_EQ(Tell(macros.DeleteRecord(5)), WriteStatus::Unwritten);
 
     // The next run of the program.
     auto table2 = std::make_unique<ActivationTable>();
     auto settings2 = std::make_unique<Settings>();
     StdFileAccess realFiles;
-    MacroFile next(*table2, *settings2, hooks, boxes, clock, icons, realFiles);
+    MacroFile next(*table2, *settings2, hooks, clock, icons, realFiles);
     EXPECT_EQ(next.LoadMacroFile(path), LoadStatus::Loaded);
     ASSERT_EQ(table2->Count, 7);
     for (int k = 1; k <= 7; ++k) EXPECT_EQ(Nickname(*settings2, k), NicknameOf(records[k - 1])) << k;
@@ -317,7 +320,7 @@ TEST_F(MacroFileTest, ALeftoverReplacementFileDoesNotDisturbTheNextChange) {
     const std::string ours = ReplacementPathFor(path, static_cast<std::uint32_t>(getpid()), 0);
     WriteFileBytes(leftover, WithTail({}, 12345));
     WriteFileBytes(ours, WithTail({}, 12345));
-    ASSERT_EQ(macros.DeleteRecord(5), FileStatus::Ok);
+    ASSERT_EQ(Tell(macros.DeleteRecord(5)), WriteStatus::Written);
     EXPECT_EQ(ReadFileBytes(path), BytesOfRecords(SystemMacros()));
     EXPECT_EQ(ReadFileBytes(leftover), WithTail({}, 12345));
     EXPECT_EQ(ReadFileBytes(ours), WithTail({}, 12345));
@@ -326,10 +329,10 @@ TEST_F(MacroFileTest, ALeftoverReplacementFileDoesNotDisturbTheNextChange) {
 TEST_F(MacroFileTest, EveryChangeKeepsThePreviousFileAsTheBackup) {
     WriteMacroFile(Numbered(3));
     const std::vector<std::uint8_t> before = ReadFileBytes(path);
-    ASSERT_EQ(macros.DeleteRecord(5), FileStatus::Ok);
+    ASSERT_EQ(Tell(macros.DeleteRecord(5)), WriteStatus::Written);
     EXPECT_EQ(ReadFileBytes(BackupPathFor(path)), before);
     const std::vector<std::uint8_t> middle = ReadFileBytes(path);
-    ASSERT_EQ(macros.SetActiveFlag(5, 0), FileStatus::Ok);
+    ASSERT_EQ(Tell(macros.SetActiveFlag(5, 0)), WriteStatus::Written);
     EXPECT_EQ(ReadFileBytes(BackupPathFor(path)), middle);
 }
 

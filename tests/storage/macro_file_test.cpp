@@ -18,7 +18,7 @@ bool SameBytes(const MacroRecord& a, const MacroRecord& b) { return std::memcmp(
 //--- loading
 
 TEST_F(MacroFileTest, MissingFileIsCreatedWithExactlyTheFourSystemMacros) {
-    EXPECT_EQ(macros.LoadMacroFile(path), LoadStatus::Created);
+    EXPECT_EQ(TellLoad(macros.LoadMacroFile(path)), LoadStatus::Created);
 
     const auto bytes = ReadFileBytes(path);
     ASSERT_EQ(bytes.size(), 4 * kMacroRecordSize);
@@ -56,7 +56,7 @@ TEST_F(MacroFileTest, LoadFillsTheIndexAndWritesNothingWhenComplete) {
     WriteMacroFile({window, typeKey});
     const auto before = ReadFileBytes(path);
 
-    EXPECT_EQ(macros.LoadMacroFile(path), LoadStatus::Loaded);
+    EXPECT_EQ(TellLoad(macros.LoadMacroFile(path)), LoadStatus::Loaded);
 
     EXPECT_EQ(table->Count, 6);
     EXPECT_EQ(table->Kinds[4], 2);
@@ -83,7 +83,7 @@ TEST_F(MacroFileTest, RenamedSystemMacroShowsItsFixedNicknameButKeepsItOnDisk) {
     WriteShortString(records[1].Nickname, "My capture key");
     WriteFileBytes(path, BytesOfRecords(records));
 
-    EXPECT_EQ(macros.LoadMacroFile(path), LoadStatus::Loaded);
+    EXPECT_EQ(TellLoad(macros.LoadMacroFile(path)), LoadStatus::Loaded);
 
     EXPECT_EQ(Nickname(*settings, 2), "Start / Stop Capture");
     MacroRecord onDisk{};
@@ -97,7 +97,7 @@ TEST_F(MacroFileTest, MissingSystemMacrosAreAppendedInDigitOrder) {
     const Records present = {MakeMacro("First", 1), all[2], all[0]};  // digits 3 and 1
     WriteFileBytes(path, BytesOfRecords(present));
 
-    EXPECT_EQ(macros.LoadMacroFile(path), LoadStatus::Loaded);
+    EXPECT_EQ(TellLoad(macros.LoadMacroFile(path)), LoadStatus::Loaded);
 
     ASSERT_EQ(table->Count, 5);
     const auto bytes = ReadFileBytes(path);
@@ -113,7 +113,7 @@ TEST_F(MacroFileTest, SystemMacrosGoToTheLoadedFileNotTheOldCurrentFile) {
     WriteMacroFile({MakeMacro("Old file macro", 1)});
     const auto currentBefore = ReadFileBytes(path);
 
-    EXPECT_EQ(macros.LoadMacroFile(other), LoadStatus::Created);
+    EXPECT_EQ(TellLoad(macros.LoadMacroFile(other)), LoadStatus::Created);
 
     EXPECT_EQ(ReadFileBytes(other).size(), 4 * kMacroRecordSize);
     EXPECT_EQ(ReadFileBytes(path), currentBefore);
@@ -121,11 +121,11 @@ TEST_F(MacroFileTest, SystemMacrosGoToTheLoadedFileNotTheOldCurrentFile) {
 
 TEST_F(MacroFileTest, ReloadDropsEntriesOfTheOldFile) {
     WriteMacroFile({MakeMacro("A", 1), MakeMacro("B", 2)});
-    macros.LoadMacroFile(path);
+    TellLoad(macros.LoadMacroFile(path));
     WriteMacroFile({});
     ClearCalls();
 
-    EXPECT_EQ(macros.ReloadMacroFile(), LoadStatus::Loaded);
+    EXPECT_EQ(TellLoad(macros.ReloadMacroFile()), LoadStatus::Loaded);
 
     EXPECT_EQ(table->Count, 4);
     EXPECT_EQ(hooks.countsPublished, std::vector<std::int32_t>{4});
@@ -144,13 +144,13 @@ TEST_F(MacroFileTest, MissingIconFallsBackInMemoryAndIsWrittenBackAsMainOrMenu) 
     popup.icon = "GONE.ICO";
     const Records records = WriteMacroFile({MakeMacro(plain), MakeMacro(popup)});
 
-    macros.LoadMacroFile(path);
+    TellLoad(macros.LoadMacroFile(path));
     EXPECT_EQ(MacroIcon(*settings, 5), FakeIconStore::kMain);
     EXPECT_EQ(MacroIcon(*settings, 6), FakeIconStore::kMenu);
     EXPECT_EQ(ReadShortString(RecordFromFile(ReadFileBytes(path), 5).IconName), "GONE.ICO");  // load only reads
 
-    ASSERT_TRUE(macros.WriteRecord(5, records[4]));
-    ASSERT_TRUE(macros.WriteRecord(6, records[5]));
+    ASSERT_EQ(Tell(macros.WriteRecord(5, records[4])), WriteStatus::Written);
+    ASSERT_EQ(Tell(macros.WriteRecord(6, records[5])), WriteStatus::Written);
     const auto bytes = ReadFileBytes(path);
     EXPECT_EQ(ReadShortString(RecordFromFile(bytes, 5).IconName), "MAIN");
     EXPECT_EQ(ReadShortString(RecordFromFile(bytes, 6).IconName), "MENU");
@@ -165,7 +165,7 @@ TEST_F(MacroFileTest, IconNamesThatLeaveTheIconsFolderCountAsMissing) {
     b.nickname = "B";
     b.icon = "a/b.ico";
     WriteMacroFile({MakeMacro(a), MakeMacro(b)});
-    macros.LoadMacroFile(path);
+    TellLoad(macros.LoadMacroFile(path));
     EXPECT_EQ(MacroIcon(*settings, 5), FakeIconStore::kMain);
     EXPECT_EQ(MacroIcon(*settings, 6), FakeIconStore::kMain);
     EXPECT_TRUE(icons.live.empty());
@@ -183,19 +183,19 @@ TEST_F(MacroFileTest, IconFilesAreLoadedOnceAndFreedOnReloadAndAtTheEnd) {
     broken.icon = "BROKEN.ICO";
     const Records records = WriteMacroFile({MakeMacro(calc), MakeMacro(mail), MakeMacro(broken)});
 
-    macros.LoadMacroFile(path);
+    TellLoad(macros.LoadMacroFile(path));
     EXPECT_EQ(icons.live.size(), 2u);
     EXPECT_TRUE(icons.live.count(MacroIcon(*settings, 5)));
     EXPECT_EQ(MacroIcon(*settings, 7), FakeIconStore::kMain);  // unloadable: picture falls back, name stays
 
-    macros.ReloadMacroFile();
-    macros.ReloadMacroFile();
+    TellLoad(macros.ReloadMacroFile());
+    TellLoad(macros.ReloadMacroFile());
     EXPECT_EQ(icons.live.size(), 2u);
 
     // Replacing entry 5's icon frees the old one.
     MacroRecord changed = records[5];
     WriteShortString(changed.IconName, "MAIN");
-    ASSERT_TRUE(macros.WriteRecord(5, changed));
+    ASSERT_EQ(Tell(macros.WriteRecord(5, changed)), WriteStatus::Written);
     EXPECT_EQ(icons.live.size(), 1u);
     EXPECT_EQ(ReadShortString(RecordFromFile(ReadFileBytes(path), 7).IconName), "BROKEN.ICO");
 
@@ -211,7 +211,7 @@ TEST_F(MacroFileTest, DestructionFreesTheIcons) {
     calc.icon = "CALC.ICO";
     WriteMacroFile({MakeMacro(calc)});
     {
-        MacroFile scoped(*table, *settings, hooks, boxes, clock, icons, files);
+        MacroFile scoped(*table, *settings, hooks, clock, icons, files);
         scoped.LoadMacroFile(path);
         EXPECT_EQ(icons.live.size(), 1u);
     }
@@ -222,11 +222,11 @@ TEST_F(MacroFileTest, DestructionFreesTheIcons) {
 
 TEST_F(MacroFileTest, WriteRecordReplacesRecordKAndPublishesIt) {
     Records records = WriteMacroFile({MakeMacro("A", 1), MakeMacro("B", 2)});
-    macros.LoadMacroFile(path);
+    TellLoad(macros.LoadMacroFile(path));
     ClearCalls();
 
     MacroRecord changed = MakeMacro("A changed", 40, MacroKind::Program, "NOTEPAD.EXE");
-    ASSERT_TRUE(macros.WriteRecord(5, changed));
+    ASSERT_EQ(Tell(macros.WriteRecord(5, changed)), WriteStatus::Written);
 
     const auto bytes = ReadFileBytes(path);
     ASSERT_EQ(bytes.size(), 6 * kMacroRecordSize);
@@ -241,12 +241,12 @@ TEST_F(MacroFileTest, WriteRecordReplacesRecordKAndPublishesIt) {
 
 TEST_F(MacroFileTest, AppendUsesEntryCountWhichTheCallerRaised) {
     WriteMacroFile({});
-    macros.LoadMacroFile(path);
+    TellLoad(macros.LoadMacroFile(path));
     table->Count += 1;
     TpwUpNumKeys(hooks, *table);
 
     const MacroRecord added = MakeMacro("New", 7);
-    ASSERT_TRUE(macros.WriteRecord(-1, added));
+    ASSERT_EQ(Tell(macros.WriteRecord(-1, added)), WriteStatus::Written);
 
     const auto bytes = ReadFileBytes(path);
     ASSERT_EQ(bytes.size(), 5 * kMacroRecordSize);
@@ -257,11 +257,11 @@ TEST_F(MacroFileTest, AppendUsesEntryCountWhichTheCallerRaised) {
 
 TEST_F(MacroFileTest, FailedWriteTellsTheUserAndChangesNothing) {
     WriteMacroFile({MakeMacro("A", 1)});
-    macros.LoadMacroFile(path);
+    TellLoad(macros.LoadMacroFile(path));
     std::filesystem::remove(path);
     ClearCalls();
 
-    EXPECT_FALSE(macros.WriteRecord(5, MakeMacro("Lost", 9)));
+    EXPECT_EQ(Tell(macros.WriteRecord(5, MakeMacro("Lost", 9))), WriteStatus::SaveFailed);
 
     EXPECT_EQ(boxes.shown, std::vector<std::string>{"Error: Saving of keystrokes failed."});
     EXPECT_EQ(Nickname(*settings, 5), "A");
@@ -272,9 +272,9 @@ TEST_F(MacroFileTest, FailedWriteTellsTheUserAndChangesNothing) {
 
 TEST_F(MacroFileTest, WriteBeyondTheEndOfTheFileIsRefused) {
     WriteMacroFile({});
-    macros.LoadMacroFile(path);
-    EXPECT_FALSE(macros.WriteRecord(7, MakeMacro("Gap", 9)));  // position 6 does not exist
-    EXPECT_FALSE(macros.WriteRecord(0, MakeMacro("Zero", 9)));
+    TellLoad(macros.LoadMacroFile(path));
+    EXPECT_EQ(Tell(macros.WriteRecord(7, MakeMacro("Gap", 9))), WriteStatus::SaveFailed);  // position 6 does not exist
+    EXPECT_EQ(Tell(macros.WriteRecord(0, MakeMacro("Zero", 9))), WriteStatus::SaveFailed);
     EXPECT_EQ(ReadFileBytes(path).size(), 4 * kMacroRecordSize);
     EXPECT_EQ(boxes.shown.size(), 2u);
 }
@@ -294,7 +294,7 @@ TEST_F(MacroFileTest, DeletingTheLastRecordOnlyShortensTheFile) {
     const Records records = WriteMacroFile({MakeMacro("A", 1), MakeMacro("B", 2)});
     const auto before = ReadFileBytes(path);
 
-    EXPECT_EQ(macros.DeleteRecord(6), FileStatus::Ok);
+    EXPECT_EQ(Tell(macros.DeleteRecord(6)), WriteStatus::Written);
 
     const auto after = ReadFileBytes(path);
     ASSERT_EQ(after.size(), 5 * kMacroRecordSize);
@@ -305,7 +305,7 @@ TEST_F(MacroFileTest, DeletingRecordOneOfThreeMovesTheOthersDown) {
     const Records records = {MakeMacro("One", 1), MakeMacro("Two", 2), MakeMacro("Three", 3)};
     WriteFileBytes(path, BytesOfRecords(records));
 
-    EXPECT_EQ(macros.DeleteRecord(1), FileStatus::Ok);
+    EXPECT_EQ(Tell(macros.DeleteRecord(1)), WriteStatus::Written);
 
     const auto after = ReadFileBytes(path);
     ASSERT_EQ(after.size(), 2 * kMacroRecordSize);
@@ -314,10 +314,10 @@ TEST_F(MacroFileTest, DeletingRecordOneOfThreeMovesTheOthersDown) {
 }
 
 TEST_F(MacroFileTest, DeleteOfAMissingFileOrRecordDoesNothing) {
-    EXPECT_EQ(macros.DeleteRecord(1), FileStatus::Missing);
+    EXPECT_EQ(Tell(macros.DeleteRecord(1)), WriteStatus::Unwritten);
     EXPECT_FALSE(std::filesystem::exists(path));
     WriteMacroFile({});
-    EXPECT_EQ(macros.DeleteRecord(5), FileStatus::IoError);
+    EXPECT_EQ(Tell(macros.DeleteRecord(5)), WriteStatus::Unwritten);
     EXPECT_EQ(ReadFileBytes(path).size(), 4 * kMacroRecordSize);
     EXPECT_TRUE(boxes.shown.empty());
 }
@@ -327,16 +327,16 @@ TEST_F(MacroFileTest, SetActiveFlagChangesOnlyThatByte) {
     auto expected = ReadFileBytes(path);
     expected[5 * kMacroRecordSize + 97] = 0;
 
-    EXPECT_EQ(macros.SetActiveFlag(6, 0), FileStatus::Ok);
+    EXPECT_EQ(Tell(macros.SetActiveFlag(6, 0)), WriteStatus::Written);
     EXPECT_EQ(ReadFileBytes(path), expected);
 
-    EXPECT_EQ(macros.SetActiveFlag(6, 1), FileStatus::Ok);
+    EXPECT_EQ(Tell(macros.SetActiveFlag(6, 1)), WriteStatus::Written);
     EXPECT_EQ(ReadFileBytes(path)[5 * kMacroRecordSize + 97], 1);
 }
 
 TEST_F(MacroFileTest, SetActiveFlagOnAnEmptyFileFailsAndWritesNothing) {
     WriteFileBytes(path, {});
-    EXPECT_EQ(macros.SetActiveFlag(1, 0), FileStatus::IoError);
+    EXPECT_EQ(Tell(macros.SetActiveFlag(1, 0)), WriteStatus::Unwritten);
     EXPECT_TRUE(ReadFileBytes(path).empty());
     EXPECT_EQ(files.replaceCalls, 0);
 }
@@ -347,16 +347,16 @@ namespace {
 
 TEST_F(MacroFileTest, AppendRecordRaisesCountAndTakesItBackOnFailure) {
     WriteMacroFile({});
-    macros.LoadMacroFile(path);
+    TellLoad(macros.LoadMacroFile(path));
     ClearCalls();
 
-    ASSERT_TRUE(macros.AppendRecord(MakeMacro("Added", 9)));
+    ASSERT_EQ(Tell(macros.AppendRecord(MakeMacro("Added", 9))), WriteStatus::Written);
     EXPECT_EQ(table->Count, 5);
     EXPECT_EQ(hooks.calls, (std::vector<std::string>{"UpNumKeys", "UpItem"}));
     EXPECT_EQ(NicknameOf(RecordFromFile(ReadFileBytes(path), 5)), "Added");
 
     std::filesystem::remove(path);
-    EXPECT_FALSE(macros.AppendRecord(MakeMacro("Lost", 9)));
+    EXPECT_EQ(Tell(macros.AppendRecord(MakeMacro("Lost", 9))), WriteStatus::SaveFailed);
     EXPECT_EQ(table->Count, 5);
     EXPECT_EQ(hooks.countsPublished, (std::vector<std::int32_t>{5, 6, 5}));
 }
@@ -364,12 +364,48 @@ TEST_F(MacroFileTest, AppendRecordRaisesCountAndTakesItBackOnFailure) {
 TEST_F(MacroFileTest, AppendRecordRefusesAFullFileSilently) {
     std::vector<MacroRecord> many(500, MakeMacro("Same", 1));
     WriteFileBytes(path, BytesOfRecords(many));
-    macros.LoadMacroFile(path);
+    TellLoad(macros.LoadMacroFile(path));
     ClearCalls();
-    EXPECT_FALSE(macros.AppendRecord(MakeMacro("One too many", 2)));
+    EXPECT_EQ(Tell(macros.AppendRecord(MakeMacro("One too many", 2))), WriteStatus::Full);
     EXPECT_EQ(table->Count, 500);
     EXPECT_TRUE(hooks.calls.empty());
     EXPECT_TRUE(boxes.shown.empty());
+}
+
+// The file tells nobody anything: each refused change has the message its callers show
+// (title "Error"), and Written shows it in the caller's boxes, then reloads after a move.
+TEST_F(MacroFileTest, EachRefusedChangeHasTheMessageItsCallersShow) {
+    WriteShortString(settings->CurrentFile, dir.File("no such folder/TAPWR.TPW"));
+    ASSERT_EQ(macros.ReloadMacroFile(), LoadStatus::NotCreated);
+    int reloads = 0;
+    macros.SetMovedHandler([&] { ++reloads; });
+    struct Case {
+        WriteStatus status;
+        const char* shown;  // "" for nothing
+        int reloads;
+    } cases[] = {
+        {WriteStatus::Written, "", 0},
+        {WriteStatus::NotLoaded, "Error: New file could not be created.", 0},
+        {WriteStatus::IndexStale,
+         "Error: The macro file has been changed by another program since it was loaded, so this change was not "
+         "made.  Please open the file again.",
+         0},
+        {WriteStatus::Moved, "", 1},  // the text is kMacroMovedText, checked below
+        {WriteStatus::SaveFailed, "Error: Saving of keystrokes failed.", 0},
+        {WriteStatus::Full, "", 0},
+        {WriteStatus::Unwritten, "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.status));
+        boxes.shown.clear();
+        reloads = 0;
+        EXPECT_EQ(Written(macros, c.status, boxes), c.status == WriteStatus::Written);
+        const std::string expected = c.status == WriteStatus::Moved ? std::string("Error: ") + kMacroMovedText
+                                                                    : std::string(c.shown);
+        EXPECT_EQ(boxes.shown.empty() ? std::string() : boxes.shown[0], expected);
+        EXPECT_LE(boxes.shown.size(), 1u);
+        EXPECT_EQ(reloads, c.reloads);
+    }
 }
 
 }  // namespace

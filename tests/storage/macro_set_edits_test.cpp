@@ -61,7 +61,7 @@ TEST_F(MacroFileTest, DeletingAMacroRenumbersEveryPopupMenuAndReloads) {
     ASSERT_EQ(LoadStatus::Loaded, macros.LoadMacroFile(path));
     ClearCalls();
 
-    ASSERT_TRUE(DeleteMacroRecord(macros, *table, hooks, 7));
+    ASSERT_TRUE(DeleteMacroRecord(macros, *table, hooks, boxes, 7));
 
     EXPECT_EQ(8, table->Count);
     MacroRecord record{};
@@ -80,7 +80,7 @@ TEST_F(MacroFileTest, AMacroThatCannotBeDeletedLeavesEveryPopupMenuAsItWas) {
     // Record 9 went from the disk behind our back: the delete fails after the menus were renumbered.
     std::filesystem::resize_file(path, 8 * kMacroRecordSize);
 
-    EXPECT_FALSE(DeleteMacroRecord(macros, *table, hooks, 9));
+    EXPECT_FALSE(DeleteMacroRecord(macros, *table, hooks, boxes, 9));
 
     MacroRecord record{};
     ASSERT_TRUE(macros.ReadRecord(6, record));
@@ -94,14 +94,14 @@ TEST_F(MacroFileTest, SwitchingAMacroOffReachesFileTableLibraryAndHotKeys) {
     ASSERT_EQ(LoadStatus::Loaded, macros.LoadMacroFile(path));
     ClearCalls();
 
-    ASSERT_TRUE(SetMacroActive(macros, *table, hooks, 6, false));
+    ASSERT_TRUE(SetMacroActive(macros, *table, hooks, boxes, 6, false));
 
     EXPECT_EQ(0, table->Actives[5]);
     EXPECT_EQ(1, table->Actives[4]);
     EXPECT_EQ(std::vector<std::uint16_t>{6}, hooks.itemsPublished);
     EXPECT_NE(hooks.calls.end(), std::find(hooks.calls.begin(), hooks.calls.end(), "UpKeys"));
     EXPECT_EQ(0, RecordFromFile(ReadFileBytes(path), 6).Active);
-    EXPECT_FALSE(SetMacroActive(macros, *table, hooks, 7, true));
+    EXPECT_FALSE(SetMacroActive(macros, *table, hooks, boxes, 7, true));
 }
 
 }  // namespace

@@ -7,11 +7,14 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <optional>
+#include <vector>
 
 #include "fakes/fake_clock.h"
 #include "fakes/fake_files.h"
 #include "fakes/fake_message_boxes.h"
 #include "storage/std_file_access.h"
+#include "storage/telling_claim.h"
 #include "storage_test_support.h"
 
 namespace {
@@ -30,8 +33,9 @@ public:
 };
 
 // One user: a process with its settings, clock, boxes and main window, on the shared files.
+// `claim` answers with statuses; `told` is the claim as the program's writers take it.
 struct User {
-    explicit User(FakeFiles& files, FakeClock& clock) : claim(settings, files, clock, boxes, host) {
+    explicit User(FakeFiles& files, FakeClock& clock) : claim(settings, files, clock, host), told(claim, boxes, host) {
         std::memset(&settings, 0, sizeof settings);
         settings.NetworkMode = 1;
         claim.AttachSyncFile(kMacroFile);
@@ -40,6 +44,7 @@ struct User {
     FakeMessageBoxes boxes;
     FakeHost host;
     NetworkClaim claim;
+    TellingClaim told;
 };
 
 SyncRecord OnDisk(FakeFiles& files) {
@@ -89,8 +94,8 @@ TEST(NetworkClaim, OutsideNetworkModeEveryClaimSucceedsAndNothingIsWritten) {
     a.settings.NetworkMode = 0;
     a.claim.AttachSyncFile(kMacroFile);
     files.files.clear();
-    EXPECT_FALSE(a.claim.FileInUse());
-    a.claim.ReleaseSyncFile(true);
+    EXPECT_FALSE(a.told.FileInUse());
+    a.told.ReleaseSyncFile(true);
     EXPECT_TRUE(files.files.empty());
     EXPECT_TRUE(a.boxes.shown.empty());
 }
@@ -101,11 +106,11 @@ TEST(NetworkClaim, FirstClaimCreatesTheSyncFileThenHoldsIt) {
     User a(files, clock);
     // Attaching created it free with counter 1.
     EXPECT_EQ(OnDisk(files), (SyncRecord{1, 2, 0.0}));
-    EXPECT_FALSE(a.claim.FileInUse());
+    EXPECT_FALSE(a.told.FileInUse());
     EXPECT_TRUE(a.host.netTimer);
     EXPECT_EQ(OnDisk(files).ClaimState, 1);
     EXPECT_DOUBLE_EQ(OnDisk(files).ClaimStamp, ToDateTime(clock.Now()));
-    a.claim.ReleaseSyncFile(true);
+    a.told.ReleaseSyncFile(true);
     EXPECT_FALSE(a.host.netTimer);
     EXPECT_EQ(OnDisk(files).ChangeCounter, 2);
     EXPECT_EQ(OnDisk(files).ClaimState, 2);
@@ -138,12 +143,12 @@ TEST(NetworkClaim, ClaimDecisionTable) {
         User b(files, clock);
         const auto onDisk = EncodeSyncRecord(c.onDisk);
         files.files[kSyncFile].assign(onDisk.begin(), onDisk.end());
-        const bool firstInUse = b.claim.FileInUse();
+        const bool firstInUse = b.told.FileInUse();
         if (c.onDisk.ClaimState == 1) {
             EXPECT_TRUE(firstInUse);  // a foreign stamp seen for the first time is always respected
             EXPECT_EQ(b.boxes.shown.back(), kInUse);
         } else if (!firstInUse) {
-            b.claim.ReleaseSyncFile(false);
+            b.told.ReleaseSyncFile(false);
         }
         b.boxes.shown.clear();
         if (c.onDisk.ClaimState == 2 && c.onDisk.ChangeCounter != 1) {
@@ -152,12 +157,12 @@ TEST(NetworkClaim, ClaimDecisionTable) {
             EXPECT_EQ(b.host.reloads, c.reloads);
             EXPECT_EQ(b.claim.LastCounterSeen(), c.counterAfter);
             // The next attempt claims normally.
-            EXPECT_FALSE(b.claim.FileInUse());
-            b.claim.ReleaseSyncFile(false);
+            EXPECT_FALSE(b.told.FileInUse());
+            b.told.ReleaseSyncFile(false);
             continue;
         }
         clock.Advance(c.waitMs);
-        EXPECT_EQ(b.claim.FileInUse(), c.inUse);
+        EXPECT_EQ(b.told.FileInUse(), c.inUse);
         EXPECT_EQ(b.boxes.shown.empty() ? std::string() : b.boxes.shown.back(), c.message);
         EXPECT_EQ(b.host.reloads, c.reloads);
         EXPECT_EQ(OnDisk(files).ChangeCounter, c.counterAfter);
@@ -169,34 +174,34 @@ TEST(NetworkClaim, ChangeByAnotherUserIsNoticedReloadedAndThenClaimedNormally) {
     FakeFiles files;
     FakeClock clock;
     User a(files, clock), b(files, clock);
-    ASSERT_FALSE(a.claim.FileInUse());
+    ASSERT_FALSE(a.told.FileInUse());
     // While A holds the claim, B is refused.
-    EXPECT_TRUE(b.claim.FileInUse());
+    EXPECT_TRUE(b.told.FileInUse());
     EXPECT_EQ(b.boxes.shown.back(), kInUse);
-    a.claim.ReleaseSyncFile(true);
+    a.told.ReleaseSyncFile(true);
     EXPECT_EQ(OnDisk(files).ChangeCounter, 2);
 
-    EXPECT_TRUE(b.claim.FileInUse());
+    EXPECT_TRUE(b.told.FileInUse());
     EXPECT_EQ(b.boxes.shown.back(), kChanged);
     EXPECT_EQ(b.host.reloads, 1);
-    EXPECT_FALSE(b.claim.FileInUse());
-    b.claim.ReleaseSyncFile(false);  // cancelled: nobody reloads
+    EXPECT_FALSE(b.told.FileInUse());
+    b.told.ReleaseSyncFile(false);  // cancelled: nobody reloads
     EXPECT_EQ(OnDisk(files).ChangeCounter, 2);
     EXPECT_FALSE(a.claim.ChangeCounterMoved());
-    EXPECT_FALSE(a.claim.FileInUse());
+    EXPECT_FALSE(a.told.FileInUse());
     EXPECT_EQ(a.host.reloads, 0);
-    a.claim.ReleaseSyncFile(false);
+    a.told.ReleaseSyncFile(false);
 }
 
 TEST(NetworkClaim, LiveClaimIsNeverTakenOverBecauseItsStampMoves) {
     FakeFiles files;
     FakeClock clock;
     User a(files, clock), b(files, clock);
-    ASSERT_FALSE(a.claim.FileInUse());
+    ASSERT_FALSE(a.told.FileInUse());
     for (int halfMinute = 0; halfMinute < 20; ++halfMinute) {  // ten minutes
         clock.Advance(30000);
         a.claim.KeepAlive();
-        EXPECT_TRUE(b.claim.FileInUse());
+        EXPECT_TRUE(b.told.FileInUse());
         EXPECT_EQ(b.boxes.shown.back(), kInUse);
     }
     EXPECT_EQ(b.host.reloads, 0);
@@ -209,23 +214,23 @@ TEST(NetworkClaim, AbandonedClaimIsTakenOverAndTheCommandGoesOn) {
     FakeFiles files;
     FakeClock clock;
     User a(files, clock), b(files, clock), c(files, clock);
-    ASSERT_FALSE(a.claim.FileInUse());
+    ASSERT_FALSE(a.told.FileInUse());
     // A wrote the macro file and died without releasing: the counter never moved.
-    EXPECT_TRUE(b.claim.FileInUse());
+    EXPECT_TRUE(b.told.FileInUse());
     EXPECT_EQ(b.boxes.shown.back(), kInUse);
     clock.Advance(63000);
     b.boxes.shown.clear();
-    EXPECT_FALSE(b.claim.FileInUse());
+    EXPECT_FALSE(b.told.FileInUse());
     EXPECT_TRUE(b.boxes.shown.empty());
     EXPECT_EQ(b.host.reloads, 0);
     EXPECT_TRUE(b.claim.Holding());
     EXPECT_TRUE(b.host.netTimer);
     EXPECT_EQ(OnDisk(files).ClaimState, 1);
     // Others are kept out by B's claim now.
-    EXPECT_TRUE(c.claim.FileInUse());
+    EXPECT_TRUE(c.told.FileInUse());
     // A may have written before it died: B's release counts a change even when B wrote
     // nothing, so everyone else reloads.
-    b.claim.ReleaseSyncFile(false);
+    b.told.ReleaseSyncFile(false);
     EXPECT_EQ(OnDisk(files), (SyncRecord{2, 2, OnDisk(files).ClaimStamp}));
     EXPECT_TRUE(c.claim.ChangeCounterMoved());
     EXPECT_FALSE(b.claim.ChangeCounterMoved());
@@ -238,9 +243,9 @@ TEST(NetworkClaim, ClaimWithAStampThatIsNotANumberIsStillTakenOver) {
     SyncRecord broken{1, 1, std::numeric_limits<double>::quiet_NaN()};
     const auto bytes = EncodeSyncRecord(broken);
     files.files[kSyncFile].assign(bytes.begin(), bytes.end());
-    EXPECT_TRUE(b.claim.FileInUse());
+    EXPECT_TRUE(b.told.FileInUse());
     clock.Advance(60000);
-    EXPECT_FALSE(b.claim.FileInUse());
+    EXPECT_FALSE(b.told.FileInUse());
     EXPECT_TRUE(b.claim.Holding());
 }
 
@@ -262,20 +267,20 @@ TEST(NetworkClaim, NestedClaimsOfThisProcessShareOneClaimAndCountOneChange) {
         FakeClock clock;
         User a(files, clock), b(files, clock);
         const int writesBefore = files.lockedWrites;
-        for (std::size_t i = 0; i < c.releases.size(); ++i) EXPECT_FALSE(a.claim.FileInUse()) << "claim " << i;
+        for (std::size_t i = 0; i < c.releases.size(); ++i) EXPECT_FALSE(a.told.FileInUse()) << "claim " << i;
         EXPECT_TRUE(a.boxes.shown.empty());
         EXPECT_EQ(files.lockedWrites, writesBefore + 1) << "the sync file is claimed once";
         for (std::size_t i = 0; i + 1 < c.releases.size(); ++i) {
-            a.claim.ReleaseSyncFile(c.releases[i]);
+            a.told.ReleaseSyncFile(c.releases[i]);
             // An inner release keeps the claim: the file stays ours and other users stay out.
             EXPECT_TRUE(a.claim.Holding());
             EXPECT_TRUE(a.host.netTimer);
             EXPECT_EQ(OnDisk(files).ClaimState, 1);
             EXPECT_EQ(OnDisk(files).ChangeCounter, 1);
-            EXPECT_TRUE(b.claim.FileInUse());
+            EXPECT_TRUE(b.told.FileInUse());
             EXPECT_EQ(b.boxes.shown.back(), kInUse);
         }
-        a.claim.ReleaseSyncFile(c.releases.back());
+        a.told.ReleaseSyncFile(c.releases.back());
         EXPECT_FALSE(a.claim.Holding());
         EXPECT_FALSE(a.host.netTimer);
         EXPECT_EQ(OnDisk(files).ClaimState, 2);
@@ -283,12 +288,12 @@ TEST(NetworkClaim, NestedClaimsOfThisProcessShareOneClaimAndCountOneChange) {
         EXPECT_EQ(a.claim.LastCounterSeen(), c.counterAfter);
         // A release too many changes nothing.
         const int writesAfter = files.lockedWrites;
-        a.claim.ReleaseSyncFile(true);
+        a.told.ReleaseSyncFile(true);
         EXPECT_EQ(files.lockedWrites, writesAfter);
         EXPECT_EQ(OnDisk(files).ChangeCounter, c.counterAfter);
         // The next claim starts afresh: nothing written under it, nothing counted.
-        EXPECT_FALSE(a.claim.FileInUse());
-        a.claim.ReleaseSyncFile(false);
+        EXPECT_FALSE(a.told.FileInUse());
+        a.told.ReleaseSyncFile(false);
         EXPECT_EQ(OnDisk(files).ChangeCounter, c.counterAfter);
         EXPECT_EQ(a.host.reloads, 0);
     }
@@ -298,21 +303,21 @@ TEST(NetworkClaim, AnotherUsersClaimIsRefusedEveryTimeAndStillTakenOverWhenStale
     FakeFiles files;
     FakeClock clock;
     User a(files, clock), b(files, clock);
-    ASSERT_FALSE(a.claim.FileInUse());
-    ASSERT_FALSE(a.claim.FileInUse());
+    ASSERT_FALSE(a.told.FileInUse());
+    ASSERT_FALSE(a.told.FileInUse());
     // B holds nothing: its repeated attempts do not nest into A's claim.
-    EXPECT_TRUE(b.claim.FileInUse());
-    EXPECT_TRUE(b.claim.FileInUse());
+    EXPECT_TRUE(b.told.FileInUse());
+    EXPECT_TRUE(b.told.FileInUse());
     EXPECT_FALSE(b.claim.Holding());
     EXPECT_EQ(b.boxes.shown, (std::vector<std::string>{kInUse, kInUse}));
     // A dies holding two claims: after a minute B takes over as from any abandoned claim.
     clock.Advance(60000);
-    EXPECT_FALSE(b.claim.FileInUse());
+    EXPECT_FALSE(b.told.FileInUse());
     EXPECT_EQ(OnDisk(files).ClaimState, 1);
-    EXPECT_FALSE(b.claim.FileInUse());
-    b.claim.ReleaseSyncFile(false);
+    EXPECT_FALSE(b.told.FileInUse());
+    b.told.ReleaseSyncFile(false);
     EXPECT_TRUE(b.claim.Holding());
-    b.claim.ReleaseSyncFile(false);
+    b.told.ReleaseSyncFile(false);
     EXPECT_FALSE(b.claim.Holding());
     EXPECT_EQ(OnDisk(files).ChangeCounter, 2);
 }
@@ -321,18 +326,18 @@ TEST(NetworkClaim, ReleaseAllEndsNestedClaimsAndCountsWhatWasWritten) {
     FakeFiles files;
     FakeClock clock;
     User a(files, clock);
-    ASSERT_FALSE(a.claim.FileInUse());
-    ASSERT_FALSE(a.claim.FileInUse());
-    ASSERT_FALSE(a.claim.FileInUse());
-    a.claim.ReleaseSyncFile(true);  // the innermost wrote
+    ASSERT_FALSE(a.told.FileInUse());
+    ASSERT_FALSE(a.told.FileInUse());
+    ASSERT_FALSE(a.told.FileInUse());
+    a.told.ReleaseSyncFile(true);  // the innermost wrote
     a.claim.ReleaseAll();
     EXPECT_FALSE(a.claim.Holding());
     EXPECT_FALSE(a.host.netTimer);
     EXPECT_EQ(OnDisk(files).ClaimState, 2);
     EXPECT_EQ(OnDisk(files).ChangeCounter, 2);
     // The outer holders' releases, still to come, change nothing.
-    a.claim.ReleaseSyncFile(true);
-    a.claim.ReleaseSyncFile(true);
+    a.told.ReleaseSyncFile(true);
+    a.told.ReleaseSyncFile(true);
     EXPECT_EQ(OnDisk(files).ChangeCounter, 2);
     a.claim.ReleaseAll();
     EXPECT_EQ(OnDisk(files).ChangeCounter, 2);
@@ -342,14 +347,14 @@ TEST(NetworkClaim, UnreadableSyncFileKeepsTheLastRecordRead) {
     FakeFiles files;
     FakeClock clock;
     User a(files, clock), b(files, clock);
-    ASSERT_FALSE(a.claim.FileInUse());
-    EXPECT_TRUE(b.claim.FileInUse());  // B has read the claim
+    ASSERT_FALSE(a.told.FileInUse());
+    EXPECT_TRUE(b.told.FileInUse());  // B has read the claim
     files.unreadable.insert(kSyncFile);
-    a.claim.ReleaseSyncFile(true);     // written, but B cannot read it now
-    EXPECT_TRUE(b.claim.FileInUse());
+    a.told.ReleaseSyncFile(true);     // written, but B cannot read it now
+    EXPECT_TRUE(b.told.FileInUse());
     EXPECT_EQ(b.boxes.shown.back(), kInUse);
     files.unreadable.clear();
-    EXPECT_TRUE(b.claim.FileInUse());
+    EXPECT_TRUE(b.told.FileInUse());
     EXPECT_EQ(b.boxes.shown.back(), kChanged);
 }
 
@@ -357,11 +362,11 @@ TEST(NetworkClaim, ASyncFileThatCannotBeReadIsNeverTakenAsFree) {
     FakeFiles files;
     FakeClock clock;
     User a(files, clock), b(files, clock);
-    ASSERT_FALSE(a.claim.FileInUse());
-    a.claim.ReleaseSyncFile(false);  // B's last record read says "free", counter 1
-    ASSERT_FALSE(b.claim.FileInUse());
-    b.claim.ReleaseSyncFile(false);
-    ASSERT_FALSE(a.claim.FileInUse());  // A holds it now; B has not looked since
+    ASSERT_FALSE(a.told.FileInUse());
+    a.told.ReleaseSyncFile(false);  // B's last record read says "free", counter 1
+    ASSERT_FALSE(b.told.FileInUse());
+    b.told.ReleaseSyncFile(false);
+    ASSERT_FALSE(a.told.FileInUse());  // A holds it now; B has not looked since
     const struct {
         const char* name;
         std::function<void()> spoil;
@@ -374,7 +379,7 @@ TEST(NetworkClaim, ASyncFileThatCannotBeReadIsNeverTakenAsFree) {
         SCOPED_TRACE(c.name);
         const auto held = files.files[kSyncFile];
         c.spoil();
-        EXPECT_TRUE(b.claim.FileInUse());
+        EXPECT_TRUE(b.told.FileInUse());
         EXPECT_EQ(b.boxes.shown.back(), kInUse);
         EXPECT_FALSE(b.claim.Holding());
         files.unreadable.clear();
@@ -387,11 +392,11 @@ TEST(NetworkClaim, ALockHeldPastTheWaitIsAnswerInUse) {
     FakeClock clock;
     User a(files, clock);
     files.lockBusy.insert(kSyncFile);
-    EXPECT_TRUE(a.claim.FileInUse());
+    EXPECT_TRUE(a.told.FileInUse());
     EXPECT_EQ(a.boxes.shown.back(), kInUse);
     EXPECT_FALSE(a.claim.Holding());
     files.lockBusy.clear();
-    EXPECT_FALSE(a.claim.FileInUse());
+    EXPECT_FALSE(a.told.FileInUse());
 }
 
 TEST(NetworkClaim, SyncFileThatCannotBeWrittenRefusesTheChange) {
@@ -399,7 +404,7 @@ TEST(NetworkClaim, SyncFileThatCannotBeWrittenRefusesTheChange) {
     FakeClock clock;
     User a(files, clock);
     files.unwritable.insert(kSyncFile);
-    EXPECT_TRUE(a.claim.FileInUse());
+    EXPECT_TRUE(a.told.FileInUse());
     EXPECT_EQ(a.boxes.shown.back(), std::string("Error: ") + kSyncWriteFailedText + kSyncFile);
     EXPECT_FALSE(a.claim.Holding());
     EXPECT_FALSE(a.host.netTimer);
@@ -412,7 +417,7 @@ TEST(NetworkClaim, MacroFileNamedLikeItsOwnSyncFileIsRefusedAndNeverWritten) {
     files.files.clear();
     a.claim.AttachSyncFile("S:\\TEAM\\OFFICE.MAS");
     EXPECT_TRUE(files.files.empty());
-    EXPECT_TRUE(a.claim.FileInUse());
+    EXPECT_TRUE(a.told.FileInUse());
     EXPECT_EQ(a.boxes.shown.back(), std::string("Error: ") + kOwnSyncFileText);
     EXPECT_TRUE(files.files.empty());
     EXPECT_FALSE(a.claim.ChangeCounterMoved());
@@ -422,12 +427,101 @@ TEST(NetworkClaim, OpeningAnotherFileReleasesAClaimStillHeld) {
     FakeFiles files;
     FakeClock clock;
     User a(files, clock);
-    ASSERT_FALSE(a.claim.FileInUse());
-    ASSERT_FALSE(a.claim.FileInUse());  // nested: both end with the file
+    ASSERT_FALSE(a.told.FileInUse());
+    ASSERT_FALSE(a.told.FileInUse());  // nested: both end with the file
     a.claim.AttachSyncFile("S:\\TEAM\\OTHER.TPW");
     EXPECT_EQ(OnDisk(files).ClaimState, 2);
     EXPECT_FALSE(a.host.netTimer);
     EXPECT_TRUE(files.files.count("S:\\TEAM\\OTHER.MAS"));
+}
+
+// The claim itself shows nothing: each attempt returns its status, and each status has the
+// message the program's writers show (TellingClaim).
+TEST(NetworkClaim, EveryAttemptReturnsItsStatusAndShowsNothing) {
+    struct Case {
+        const char* name;
+        std::function<void(User&, FakeFiles&)> arrange;
+        ClaimStatus status;
+        std::optional<Refusal> refusal;
+    } cases[] = {
+        {"free", [](User&, FakeFiles&) {}, ClaimStatus::Held, std::nullopt},
+        {"outside network mode", [](User& u, FakeFiles&) { u.settings.NetworkMode = 0; }, ClaimStatus::Held,
+         std::nullopt},
+        {"held by another user",
+         [](User&, FakeFiles& files) {
+             const auto held = EncodeSyncRecord(SyncRecord{1, 1, 46000.25});
+             files.files[kSyncFile].assign(held.begin(), held.end());
+         },
+         ClaimStatus::InUse, Refusal{kFileInUseText}},
+        {"changed by another user",
+         [](User&, FakeFiles& files) {
+             const auto changed = EncodeSyncRecord(SyncRecord{4, 2, 0.0});
+             files.files[kSyncFile].assign(changed.begin(), changed.end());
+         },
+         ClaimStatus::Changed, Refusal{kFileChangedText, 0, "Notice"}},
+        {"sync file not writable", [](User&, FakeFiles& files) { files.unwritable.insert(kSyncFile); },
+         ClaimStatus::SyncWriteFailed, Refusal{kSyncWriteFailedText + kSyncFile}},
+        {"named like its own sync file", [](User& u, FakeFiles&) { u.claim.AttachSyncFile("S:\\TEAM\\OFFICE.MAS"); },
+         ClaimStatus::OwnSyncFile, Refusal{kOwnSyncFileText}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeFiles files;
+        FakeClock clock;
+        User a(files, clock);
+        c.arrange(a, files);
+        EXPECT_EQ(a.claim.Claim(), c.status);
+        EXPECT_EQ(a.claim.RefusalFor(c.status), c.refusal);
+        EXPECT_TRUE(a.boxes.shown.empty());
+        EXPECT_EQ(a.host.reloads, 0) << "the reload is the caller's, after its message";
+    }
+}
+
+TEST(NetworkClaim, AReleaseThatCannotWriteReturnsItsRefusal) {
+    FakeFiles files;
+    FakeClock clock;
+    User a(files, clock);
+    ASSERT_EQ(a.claim.Claim(), ClaimStatus::Held);
+    files.unwritable.insert(kSyncFile);
+    EXPECT_EQ(a.claim.Release(true), Refusal{kSyncWriteFailedText + kSyncFile});
+    EXPECT_TRUE(a.boxes.shown.empty());
+    // Opening another file releases first: the refusal names the file that was held.
+    FakeFiles otherFiles;
+    User b(otherFiles, clock);
+    ASSERT_EQ(b.claim.Claim(), ClaimStatus::Held);
+    otherFiles.unwritable.insert(kSyncFile);
+    EXPECT_EQ(b.claim.AttachSyncFile("S:\\TEAM\\OTHER.TPW"), Refusal{kSyncWriteFailedText + kSyncFile});
+    EXPECT_TRUE(b.boxes.shown.empty());
+}
+
+// "Changed by another user": the user reads the notice first, then the list is reloaded.
+TEST(NetworkClaim, TheWritersClaimShowsTheNoticeBeforeTheReload) {
+    FakeFiles files;
+    FakeClock clock;
+    Settings settings;
+    std::memset(&settings, 0, sizeof settings);
+    settings.NetworkMode = 1;
+    std::vector<std::string> events;
+    struct Boxes : FakeMessageBoxes {
+        explicit Boxes(std::vector<std::string>& e) : events(e) {}
+        void Show(const std::string& title, const std::string& text) override {
+            events.push_back(title + ": " + text);
+        }
+        std::vector<std::string>& events;
+    } boxes(events);
+    struct Host : NetworkHost {
+        explicit Host(std::vector<std::string>& e) : events(e) {}
+        void EnableNetTimer(bool) override {}
+        void ReloadShared() override { events.push_back("reload"); }
+        std::vector<std::string>& events;
+    } host(events);
+    NetworkClaim claim(settings, files, clock, host);
+    TellingClaim told(claim, boxes, host);
+    claim.AttachSyncFile(kMacroFile);
+    const auto changed = EncodeSyncRecord(SyncRecord{4, 2, 0.0});
+    files.files[kSyncFile].assign(changed.begin(), changed.end());
+    EXPECT_TRUE(told.FileInUse());
+    EXPECT_EQ(events, (std::vector<std::string>{kChanged, "reload"}));
 }
 
 TEST(NetworkClaim, SyncTimerReloadsEveryNthMinute) {
@@ -484,8 +578,9 @@ Counts ClaimRepeatedly(const std::string& macroFile, const std::string& marker, 
     settings.NetworkMode = 1;
     FakeMessageBoxes boxes;
     FakeHost host;
-    NetworkClaim claim(settings, files, clock, boxes, host);
-    claim.AttachSyncFile(macroFile);
+    NetworkClaim network(settings, files, clock, host);
+    TellingClaim claim(network, boxes, host);
+    network.AttachSyncFile(macroFile);
     Counts counts;
     for (int i = 0; i < attempts; ++i) {
         clock.Advance(1);

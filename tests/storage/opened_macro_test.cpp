@@ -21,7 +21,7 @@ protected:
     OpenedMacroTest() {
         WriteMacroFile({Stamped("Greeting", 7, 46000.5), Stamped("Signature", 8, 46001.5),
                         Stamped("Address", 9, 46002.5)});
-        macros.LoadMacroFile(path);
+        TellLoad(macros.LoadMacroFile(path));
         macros.SetMovedHandler([this] { ++reloads; });
     }
     MacroRecord Opened(int k) {
@@ -72,14 +72,14 @@ TEST_F(OpenedMacroTest, SaveOverAMacroThatMovedIsRefusedAndTheListReloaded) {
     const auto before = ReadFileBytes(path);
     boxes.shown.clear();
 
-    EXPECT_FALSE(macros.WriteOpenedRecord(opened, edited));
+    EXPECT_EQ(Tell(macros.WriteOpenedRecord(opened, edited)), WriteStatus::Moved);
 
     EXPECT_EQ(ReadFileBytes(path), before);
     EXPECT_EQ(boxes.shown, std::vector<std::string>{std::string("Error: ") + kMacroMovedText});
     EXPECT_EQ(reloads, 1);
     // Also when the record number is past the end of the file now.
     const OpenedMacro last = OpenedAs(7, Stamped("Address", 9, 46002.5));
-    EXPECT_FALSE(macros.WriteOpenedRecord(last, edited));
+    EXPECT_EQ(Tell(macros.WriteOpenedRecord(last, edited)), WriteStatus::Moved);
     EXPECT_EQ(ReadFileBytes(path), before);
 }
 
@@ -88,7 +88,7 @@ TEST_F(OpenedMacroTest, SaveOverTheMacroStillThereIsWritten) {
     const OpenedMacro opened = OpenedAs(6, edited);
     SetScript(edited, "my new signature");
     SetLastModified(edited, 46010.5);
-    EXPECT_TRUE(macros.WriteOpenedRecord(opened, edited));
+    EXPECT_EQ(Tell(macros.WriteOpenedRecord(opened, edited)), WriteStatus::Written);
     EXPECT_EQ(ScriptOf(Opened(6)), "my new signature");
     EXPECT_EQ(reloads, 0);
 }

@@ -89,7 +89,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     const std::string folder = ProgramFolder();
     Win32IconStore icons(folder);
     StdFileAccess files;
-    MacroFile file(*table, *settings, hooks, boxes, clock, icons, files);
+    MacroFile file(*table, *settings, hooks, clock, icons, files);
     if (file.LoadMacroFile(path) != LoadStatus::Loaded) {
         log.Line("failed load");
         return 1;
@@ -119,7 +119,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
         }
         WriteShortString(record.TypeKeyText, __argv[6]);
         const OpenedMacro opened = OpenedAs(k, record);
-        request.store = [&](MacroRecord& edited) { return StoreEditedMacro(file, claim, opened, edited); };
+        request.store = [&](MacroRecord& edited) { return StoreEditedMacro(file, claim, opened, edited, boxes); };
         outcome.saved = which == "keys" ? ShowKeystrokeEditor(host, services, request, record)
                                         : ShowScriptEditor(host, services, request, record);
         outcome.written = outcome.saved;

@@ -28,9 +28,10 @@
 #include <vector>
 
 #include "core/clock_win32.h"
-#include "core/profile_store_win32.h"
+#include "storage/profile_store_win32.h"
 #include "core/settings.h"
 #include "storage/network_claim.h"
+#include "storage/telling_claim.h"
 #include "storage/std_file_access.h"
 #include "storage/sync_record.h"
 
@@ -56,8 +57,9 @@ int Claim(const std::string& macroFile, const std::string& marker, int attempts,
     auto settings = std::make_unique<Settings>();
     std::memset(settings.get(), 0, sizeof(Settings));
     settings->NetworkMode = 1;
-    NetworkClaim claim(*settings, files, clock, boxes, host);
-    claim.AttachSyncFile(macroFile);
+    NetworkClaim network(*settings, files, clock, host);
+    TellingClaim claim(network, boxes, host);
+    network.AttachSyncFile(macroFile);
     int claims = 0;
     int overlaps = 0;
     for (int i = 0; i < attempts; ++i) {
@@ -137,7 +139,7 @@ struct Paths {
 };
 
 bool WriteGeneration(const std::string& kind, const Paths& paths, std::uint32_t g, StdFileAccess& files,
-                     NetworkClaim* claim) {
+                     SharedFileClaim* claim) {
     if (kind == "macro") {
         auto replacement = files.BeginReplace(paths.macro);
         if (!replacement) return false;
@@ -181,8 +183,9 @@ int Write(const std::string& kind, const std::string& folder) {
     auto settings = std::make_unique<Settings>();
     std::memset(settings.get(), 0, sizeof(Settings));
     settings->NetworkMode = 1;
-    NetworkClaim claim(*settings, files, clock, boxes, host);
-    if (kind == "sync") claim.AttachSyncFile(paths.macro);
+    NetworkClaim network(*settings, files, clock, host);
+    TellingClaim claim(network, boxes, host);
+    if (kind == "sync") network.AttachSyncFile(paths.macro);
     std::optional<std::uint32_t> g = GenerationOnDisk(kind, paths);
     if (!g) return 3;
     // Tell the driver the writes begin now.

@@ -24,7 +24,7 @@ protected:
     FakeMessageBoxes boxes;
     HotKeyUsage usage;
 
-    std::optional<FieldError> Check(int kind, int page, const std::function<void(WizardValues&)>& set,
+    std::optional<Refusal> Check(int kind, int page, const std::function<void(WizardValues&)>& set,
                                     WizardValues* out = nullptr, std::vector<MenuChoice> menus = {}) {
         WizardValues v = DefaultValues(kind, TestToday());
         set(v);

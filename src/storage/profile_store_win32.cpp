@@ -1,4 +1,4 @@
-#include "core/profile_store_win32.h"
+#include "storage/profile_store_win32.h"
 
 #include <windows.h>
 
