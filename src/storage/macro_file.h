@@ -18,6 +18,7 @@
 #include "storage/activation_table.h"
 #include "storage/file_access.h"
 #include "storage/icon_store.h"
+#include "storage/macro_reader.h"
 #include "storage/macro_record.h"
 #include "storage/opened_macro.h"
 
@@ -30,11 +31,11 @@ enum class LoadStatus : std::uint8_t {
     Unreadable,  // it exists but could not be read; index empty, file untouched
 };
 
-class MacroFile {
+class MacroFile : public MacroReader {
 public:
     MacroFile(ActivationTable& table, Settings& settings, HookLibrary& hooks, MessageBoxes& boxes, Clock& clock,
               IconStore& icons, FileAccess& files);
-    ~MacroFile();
+    ~MacroFile() override;
     MacroFile(const MacroFile&) = delete;
     MacroFile& operator=(const MacroFile&) = delete;
 
@@ -54,7 +55,7 @@ public:
 
     // The operations below work on Settings CurrentFile; k is the record number.
     // Record k into `record`; false, leaving it as it was, when it cannot be read.
-    bool ReadRecord(int k, MacroRecord& record);
+    bool ReadRecord(int k, MacroRecord& record) override;
     // Stores `record` at k, or appends it with k = -1 (entry Count, which the
     // caller has already raised and published), normalising its icon name; then
     // updates and publishes entry k. On failure tells the user "Saving of

@@ -10,6 +10,7 @@
 #include "core/message_box.h"
 #include "core/settings.h"
 #include "storage/file_access.h"
+#include "storage/network_sync.h"
 #include "storage/shared_file_claim.h"
 #include "storage/sync_record.h"
 
@@ -30,7 +31,7 @@ inline constexpr char kOwnSyncFileText[] =
     "This macro file cannot be shared: its name ends in \"MAS\", the ending of the file that coordinates "
     "its users.  Please rename it.";
 
-class NetworkClaim : public SharedFileClaim {
+class NetworkClaim : public SharedFileClaim, public NetworkSync {
 public:
     // A foreign claim whose stamp has not moved for this long is taken to be abandoned.
     static constexpr std::uint32_t kStaleClaimMs = 60000;
@@ -49,7 +50,9 @@ public:
     // NetTimer: refreshes the stamp of the claim this process holds.
     void KeepAlive();
     // The hot-key re-check: reads the counter; true (and taken as seen) when it moved.
-    bool ChangeCounterMoved();
+    bool ChangeCounterMoved() override;
+    // The host reloads the file and everything built from it.
+    void ReloadSharedFile() override { host_.ReloadShared(); }
     // SyncTimer, once a minute: true when `syncMinutes` have passed since the last
     // automatic reload (the caller reloads).
     bool SyncTick(int syncMinutes);

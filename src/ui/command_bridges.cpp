@@ -3,9 +3,8 @@
 #include "core/short_string.h"
 #include "storage/macro_record_fields.h"
 #include "storage/macro_set_edits.h"
-#include "ui/main_window.h"
 
-CommandBridges::CommandBridges(AppState& app, MainWindow& main, Dispatcher& dispatcher, HookLibrary& hooks,
+CommandBridges::CommandBridges(AppState& app, MainWindowSide& main, Dispatcher& dispatcher, HookLibrary& hooks,
                                DispatchTimers& timers, MacroFile& macroFile, FileAccess& files,
                                SharedFileClaim& claim)
     : app_(app),

@@ -35,12 +35,6 @@ std::string CurrentDirectoryWithoutSlash() {
     return s;
 }
 
-// "C:\macros\work.tpw" → "work": no folder, and the four characters of the extension dropped.
-std::string CaptionFileName(const std::string& path) {
-    std::string name = path.substr(path.find_last_of("\\/") + 1);
-    return name.size() >= 4 ? name.substr(0, name.size() - 4) : std::string();
-}
-
 bool BrowserIsModern() {
     HKEY key = nullptr;
     if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, "Software\\Microsoft\\Internet Explorer", 0, KEY_READ, &key) != ERROR_SUCCESS)
@@ -292,11 +286,7 @@ void MainWindow::OpenMacroFile(const std::string& path) {
         return;
     }
     if (!FileExists(path)) return;
-    WriteShortString(app_.settings->CurrentFile, path);
-    LoadCurrentMacroFile();
-    FollowOpenFile();
-    DoCaption();
-    FillList();
+    LoadAndShow(LoadOrigin::CommandLine, path);
 }
 
 // A script removed, switched on or off or added a macro: later record numbers may have
@@ -310,12 +300,6 @@ void MainWindow::MacroSetChanged() {
 
 // A missing file is created, as the file commands do; the file joins the recent files.
 void MainWindow::SwapMacroFile(const std::string& path) { ChangeFile(path, true); }
-
-void MainWindow::LoadCurrentMacroFile() {
-    services_->LoadMacroFile(ReadShortString(app_.settings->CurrentFile));
-    services_->SetHotKeys();
-    captionFileName_ = CaptionFileName(ReadShortString(app_.settings->CurrentFile));
-}
 
 int MainWindow::InitialShowCommand() const {
     int cmd = app_.showCmd;

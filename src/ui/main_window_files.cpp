@@ -17,12 +17,6 @@
 
 namespace {
 
-// "C:\macros\work.tpw" → "work".
-std::string CaptionName(const std::string& path) {
-    std::string name = path.substr(path.find_last_of("\\/") + 1);
-    return name.size() >= 4 ? name.substr(0, name.size() - 4) : std::string();
-}
-
 LastFiles ReadLastFiles(const Settings& s) {
     LastFiles files;
     for (std::size_t i = 0; i < files.size(); ++i) files[i] = ReadShortString(s.LastFiles[i]);
@@ -52,21 +46,15 @@ void MainWindow::SetMenuLastFiles() {
 }
 
 // Replaces the whole index with `path` (a missing file is created with the system macros).
-void MainWindow::ChangeFile(const std::string& path, bool trayIcons) {
+void MainWindow::RememberRecentFile(const std::string& leaving, const std::string& path) {
     Settings& s = *app_.settings;
-    const std::string leaving = ReadShortString(s.CurrentFile);
-    WriteShortString(s.CurrentFile, path);
-    services_->LoadMacroFile(path);
-    // Claims, change counters and key remapping belong to the file now open.
-    FollowOpenFile();
-    if (!trayIcons) services_->ClearMenuTrayIcons();
-    services_->SetHotKeys();
-    captionFileName_ = CaptionName(path);
-    DoCaption();
-    FillList();
     WriteLastFiles(s, UpdateLastFiles(ReadLastFiles(s), leaving, path));
     SetMenuLastFiles();
     SaveSettings(profile_, s, app_.fonts);
+}
+
+void MainWindow::ChangeFile(const std::string& path, bool trayIcons) {
+    LoadAndShow(trayIcons ? LoadOrigin::OpenFile : LoadOrigin::NewFile, path);
 }
 
 void MainWindow::DoNewOrOpen(bool isNew) {
