@@ -31,17 +31,6 @@ FLOORS = [
 
 # Loops known and being broken elsewhere; each entry is the set of units of one loop, and any
 # loop made only of units of one entry is let through. Keep this list short and say why.
-ALLOWED_LOOPS = [
-    # The main window and the program's services call each other through the command bridges and
-    # the main window's capture; the composition root is being reduced to wiring, which ends this.
-    {
-        "ui/main_window",
-        "ui/program_services",
-        "ui/main_window_capture",
-        "ui/command_bridges",
-    },
-]
-
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.MULTILINE)
 
 
@@ -131,8 +120,6 @@ def problems(src):
     graph = read_graph(src)
     out = []
     for component in loops(graph):
-        if any(set(component) <= allowed for allowed in ALLOWED_LOOPS):
-            continue
         members = set(component)
         links = [graph[u][v] for u in component for v in sorted(graph[u]) if v in members]
         out.append("include loop: " + ", ".join(component) + "\n    " + "\n    ".join(links))
@@ -151,7 +138,7 @@ def problems(src):
 
 
 def self_test():
-    """A small tree with one loop, two includes against the floors and one allowed loop: exactly
+    """A small tree with one loop and two includes against the floors: exactly
     the three faults; then, with them taken out, nothing."""
     files = {
         "core/a.h": '#include "core/b.h"\n',
@@ -161,8 +148,6 @@ def self_test():
         "activation/w.h": '#include "player/q.h"\n',
         "player/q.h": '#include "dialogs/d.h"\n',  # a neighbour on the same floor
         "dialogs/d.h": "",
-        "ui/main_window.h": '#include "ui/program_services.h"\n',
-        "ui/program_services.h": '#include "ui/main_window.h"\n',
     }
     with tempfile.TemporaryDirectory() as src:
         for rel, text in files.items():

@@ -5,48 +5,24 @@
 #include <string>
 
 #include "core/handles.h"
+#include "core/settings.h"
 #include "player/application_windows.h"
+#include "player/macro_player.h"
+#include "player/on_top_message.h"
+#include "storage/activation_table.h"
+#include "storage/macro_reader.h"
+#include "storage/network_sync.h"
 
 struct MacroRecord;
 
-// Reads record k (1-based) of the open macro file; false, with `record` untouched,
-// when the file cannot be read.
-struct MacroReader {
-    virtual ~MacroReader() = default;
-    virtual bool ReadRecord(int k, MacroRecord& record) = 0;
-};
-
-// What one playback starts with.
-struct PlaybackRequest {
-    int macroInHand = 0;  // record number, for the pause window's nickname and hot key
-    std::string script;
-    WindowId targetWindow = 0;
-    bool capsLockWasOn = false;
-};
-
-struct MacroPlayer {
-    virtual ~MacroPlayer() = default;
-    virtual bool MacroRunning() const = 0;
-    // Sets `abortRequested`; the player notices it before its next token.
-    virtual void RequestAbort() = 0;
-    // The start of a playback: clears `abortRequested`, resets the per-run state,
-    // toggles Caps Lock off when `capsLockWasOn`, shows the running tray icon, plays
-    // the script to its end, restores the idle tray icon. Never called while running.
-    virtual void IntoProgram(const PlaybackRequest& request) = 0;
-};
-
-// The modal, always-on-top message window; returns when it is closed.
-struct OnTopMessage {
-    virtual ~OnTopMessage() = default;
-    virtual void DoAMessage(const std::string& title, const std::string& text) = 0;
-};
+// The pause window's names of record k (nothing for a number outside the table).
+MacroInHand MacroInHandOf(const ActivationTable& table, const Settings& settings, int k);
 
 // The main window's side of the dispatch; the popup-menu path moves the program's
 // windows out of the way as playback does.
 struct DispatchUi : ApplicationWindows {
     virtual void ActivateMe() = 0;
     virtual void StartACapture() = 0;
-    virtual void MenuTopWindow() = 0;
     // Sets the pause window's result to resume and closes it.
     virtual void ResumePause() = 0;
 
@@ -79,18 +55,6 @@ struct SchedulerHook {
     virtual ~SchedulerHook() = default;
     // The user was active: the idle-minutes count starts again.
     virtual void ResetIdleMinutes() = 0;
-};
-
-// The shared macro file of network mode.
-struct NetworkSync {
-    virtual ~NetworkSync() = default;
-    // Reads the sync file's change counter; when it differs from the last value
-    // seen, remembers it and returns true.
-    virtual bool ChangeCounterMoved() = 0;
-    // Reloads after a change by another user: popup-menu tray icons removed, macro
-    // file and key remapping reloaded, list refilled, SetHotKeys, macro buttons,
-    // scheduler recomputed, popup-menu tray icons recreated.
-    virtual void ReloadSharedFile() = 0;
 };
 
 // Program-wide flags that both the dispatch and the windows read.

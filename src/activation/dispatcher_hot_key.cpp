@@ -108,7 +108,7 @@ void Dispatcher::RunSystemMacro(int k) {
     const std::string digit = ScopeTextOf(table_, k);
     if (digit == "1") ui_.ActivateMe();
     if (digit == "2") ui_.StartACapture();
-    if (digit == "4") ui_.MenuTopWindow();
+    if (digit == "4") MenuTopWindow();
     // "3" resumes a pause and does nothing otherwise.
 }
 

@@ -8,6 +8,14 @@
 #include "storage/hot_key_codes.h"
 #include "storage/macro_record_fields.h"
 
+MacroInHand MacroInHandOf(const ActivationTable& table, const Settings& settings, int k) {
+    MacroInHand macro;
+    if (k <= 0 || k > table.Count) return macro;
+    macro.nickname = Nickname(settings, k);
+    macro.hotKeyCode = table.HotKeys[k - 1];
+    return macro;
+}
+
 Dispatcher::Dispatcher(const DispatcherParts& parts, DispatcherOptions options)
     : table_(parts.table),
       settings_(parts.settings),
@@ -57,7 +65,8 @@ void Dispatcher::PlayWithHandshake() {
 
 void Dispatcher::IntoProgram() {
     if (player_.MacroRunning()) return;
-    player_.IntoProgram({macroInHand_, ScriptOf(runRecord_), targetWindow_, capsLockWasOn_});
+    player_.IntoProgram({macroInHand_, ScriptOf(runRecord_), targetWindow_, capsLockWasOn_,
+                         MacroInHandOf(table_, settings_, macroInHand_)});
 }
 
 int Dispatcher::ShowPopupMenu() {

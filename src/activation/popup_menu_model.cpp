@@ -127,6 +127,22 @@ std::string ScriptColumnText(const MacroRecord& record, std::size_t maxLength) {
     return text;
 }
 
+std::vector<PopupMenuItem> PopupMenuItems(const MacroRecord& menu, int count, MacroReader& records) {
+    const MenuStyle style = MenuOptionsOf(menu).style;
+    std::vector<PopupMenuItem> items;
+    for (int k : MenuItemsToShow(menu, count)) {
+        MacroRecord record{};
+        if (!records.ReadRecord(k, record)) continue;
+        PopupMenuItem item;
+        item.record = k;
+        item.nickname = ReadShortString(record.Nickname);
+        item.text = style == MenuStyle::FirstPart ? ScriptColumnText(record) : NicknameColumnText(record);
+        item.scope = ScopeColumnText(record);
+        items.push_back(std::move(item));
+    }
+    return items;
+}
+
 std::string QuickInfoText(const MacroRecord& record) {
     const std::uint16_t code = HotKeyCodeOf(record);
     std::string text;

@@ -9,6 +9,7 @@
 #include "core/settings.h"
 #include "core/window_system.h"
 #include "storage/activation_table.h"
+#include "storage/macro_reader.h"
 #include "storage/macro_record.h"
 
 constexpr int kMaxPopupItems = 36;
@@ -65,6 +66,17 @@ std::string ScopeColumnText(const MacroRecord& record);
 std::string NicknameColumnText(const MacroRecord& record);
 // Style 1: the start of the script, on one line.
 std::string ScriptColumnText(const MacroRecord& record, std::size_t maxLength = 80);
+
+// One row of the "Choose A Macro" window, as the window shows it.
+struct PopupMenuItem {
+    int record = 0;
+    std::string nickname;
+    std::string text;   // style 1: the script's start; otherwise the nickname or the activation
+    std::string scope;  // the scope column of style 3
+};
+// The rows of `menu` (see MenuItemsToShow) in menu order; an item whose record cannot be
+// read is left out rather than shown with another macro's texts.
+std::vector<PopupMenuItem> PopupMenuItems(const MacroRecord& menu, int count, MacroReader& records);
 
 // The Quick Info box's text for one macro.
 std::string QuickInfoText(const MacroRecord& record);

@@ -290,7 +290,7 @@ bool Scheduler::RunScheduled(int k, const OpenedMacro* armed, bool fromStartup) 
     parts_.table.MacroInUse = 1;
     parts_.hooks.UpInUse(parts_.table);
     const bool capsLock = !fromStartup && dispatcher.CapsLockOn();
-    parts_.player.IntoProgram({k, ScriptOf(record), target, capsLock});
+    parts_.player.IntoProgram({k, ScriptOf(record), target, capsLock, MacroInHandOf(parts_.table, parts_.settings, k)});
     const std::uint8_t scan = parts_.layout.ScanCodeOf(kExecuteKey);
     parts_.input.KeyEvent(kExecuteKey, scan, false);
     parts_.input.KeyEvent(kExecuteKey, scan, true);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "player/on_top_message.h"
 #include "player/playback_window_models.h"
 
 // Each set while its window exists; a second message, text or repeat window is refused
@@ -14,10 +15,8 @@ struct PlaybackWindowFlags {
     bool videoOpen = false;
 };
 
-struct PlaybackWindows {
-    virtual ~PlaybackWindows() = default;
-    // The on-top message window; returns when it closes, or at once when one is already open.
-    virtual void DoAMessage(const std::string& title, const std::string& text) = 0;
+// DoAMessage (the on-top message window) comes from OnTopMessage.
+struct PlaybackWindows : OnTopMessage {
     // The text window; returns when it closes, or at once when one is already open.
     virtual void MyMessage(const std::string& header, const std::string& text) = 0;
     // The repeat prompt: the count the user entered (0 when a prompt is already open).

@@ -23,6 +23,13 @@ private:
 
 Player::Player(const PlayerServices& services) : services_(services) {}
 
+void Player::IntoProgram(const PlaybackRequest& request) {
+    if (state_.macroRunning) return;
+    state_.targetWindow = request.targetWindow;
+    state_.capsLockWasOn = request.capsLockWasOn;
+    IntoProgram(request.script, request.macro);
+}
+
 void Player::IntoProgram(std::string_view script, const MacroInHand& macro) {
     if (state_.macroRunning) return;
     state_.abortRequested = false;

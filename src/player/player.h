@@ -11,6 +11,7 @@
 #include "core/settings.h"
 #include "core/window_system.h"
 #include "player/application_windows.h"
+#include "player/macro_player.h"
 #include "player/playback_state.h"
 #include "player/playback_windows.h"
 #include "player/token.h"
@@ -71,7 +72,7 @@ struct TokenFamilyHandler {
     virtual TokenOutcome Execute(Player& player, ScriptLevel& level, const Token& token) = 0;
 };
 
-class Player {
+class Player : public MacroPlayer {
 public:
     // Script levels nest through repeats, counters, called macros and inserted texts;
     // a macro that runs itself would otherwise nest without end.
@@ -81,6 +82,9 @@ public:
 
     // The start of a playback: the whole script as the top level, with the running tray icon.
     void IntoProgram(std::string_view script, const MacroInHand& macro = {});
+    // The same for the dispatch, TypeKeys and the scheduler: the target window and Caps Lock
+    // are the trigger's; nothing while a macro runs.
+    void IntoProgram(const PlaybackRequest& request) override;
     // One script level: `count` passes over `text`.
     void DoMacro(std::string_view text, std::int32_t count, std::int32_t counterStart, std::int32_t counterStep,
                  bool restoreAtEnd);
@@ -89,11 +93,11 @@ public:
     // typed as it reads, so copied text can never start programs or change files.
     void DoTypedText(std::string_view text);
     // The tray icon's right click and the hook library's abort message.
-    void RequestAbort();
+    void RequestAbort() override;
     // A command's own failure message ending in " Macro will abort.": no "Macro Abort" follows.
     void AbortWithMessage(const std::string& title, const std::string& text);
 
-    bool MacroRunning() const { return state_.macroRunning; }
+    bool MacroRunning() const override { return state_.macroRunning; }
     PlaybackState& State() { return state_; }
     const PlaybackState& State() const { return state_; }
     const MacroInHand& Macro() const { return macro_; }

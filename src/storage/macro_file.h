@@ -23,6 +23,7 @@
 #include "storage/activation_table.h"
 #include "storage/file_access.h"
 #include "storage/icon_store.h"
+#include "storage/macro_reader.h"
 #include "storage/macro_record.h"
 #include "storage/opened_macro.h"
 
@@ -46,11 +47,11 @@ enum class WriteStatus : std::uint8_t {
     Unwritten,   // nothing written, and nothing to say: the caller has its own message
 };
 
-class MacroFile {
+class MacroFile : public MacroReader {
 public:
     MacroFile(ActivationTable& table, Settings& settings, HookLibrary& hooks, Clock& clock, IconStore& icons,
               FileAccess& files);
-    ~MacroFile();
+    ~MacroFile() override;
     MacroFile(const MacroFile&) = delete;
     MacroFile& operator=(const MacroFile&) = delete;
 
@@ -72,7 +73,7 @@ public:
 
     // The operations below work on Settings CurrentFile; k is the record number.
     // Record k into `record`; false, leaving it as it was, when it cannot be read.
-    bool ReadRecord(int k, MacroRecord& record);
+    bool ReadRecord(int k, MacroRecord& record) override;
     // Stores `record` at k, or appends it with k = -1 (entry Count, which the
     // caller has already raised and published), normalising its icon name; then
     // updates and publishes entry k. On failure changes nothing.

@@ -13,6 +13,7 @@
 #include "core/refusal.h"
 #include "core/settings.h"
 #include "storage/file_access.h"
+#include "storage/network_sync.h"
 #include "storage/sync_record.h"
 
 // What the claim asks of the main window.
@@ -41,7 +42,7 @@ inline constexpr char kOwnSyncFileText[] =
     "This macro file cannot be shared: its name ends in \"MAS\", the ending of the file that coordinates "
     "its users.  Please rename it.";
 
-class NetworkClaim {
+class NetworkClaim : public NetworkSync {
 public:
     // A foreign claim whose stamp has not moved for this long is taken to be abandoned.
     static constexpr std::uint32_t kStaleClaimMs = 60000;
@@ -65,7 +66,9 @@ public:
     // NetTimer: refreshes the stamp of the claim this process holds.
     void KeepAlive();
     // The hot-key re-check: reads the counter; true (and taken as seen) when it moved.
-    bool ChangeCounterMoved();
+    bool ChangeCounterMoved() override;
+    // The host reloads the file and everything built from it.
+    void ReloadSharedFile() override { host_.ReloadShared(); }
     // SyncTimer, once a minute: true when `syncMinutes` have passed since the last
     // automatic reload (the caller reloads).
     bool SyncTick(int syncMinutes);

@@ -3,10 +3,9 @@
 #include "core/short_string.h"
 #include "storage/macro_record_fields.h"
 #include "storage/macro_set_edits.h"
-#include "ui/main_window.h"
 #include "ui/message_boxes_win32.h"
 
-CommandBridges::CommandBridges(AppState& app, MainWindow& main, Dispatcher& dispatcher, HookLibrary& hooks,
+CommandBridges::CommandBridges(AppState& app, MainWindowSide& main, Dispatcher& dispatcher, HookLibrary& hooks,
                                DispatchTimers& timers, MacroFile& macroFile, FileAccess& files,
                                SharedFileClaim& claim)
     : app_(app),

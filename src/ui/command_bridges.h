@@ -11,12 +11,11 @@
 #include "storage/macro_file.h"
 #include "storage/shared_file_claim.h"
 #include "ui/app_state.h"
-
-class MainWindow;
+#include "ui/main_window_side.h"
 
 class CommandBridges : public WindowLookup, public WaitHost, public MacroCatalog {
 public:
-    CommandBridges(AppState& app, MainWindow& main, Dispatcher& dispatcher, HookLibrary& hooks,
+    CommandBridges(AppState& app, MainWindowSide& main, Dispatcher& dispatcher, HookLibrary& hooks,
                    DispatchTimers& timers, MacroFile& macroFile, FileAccess& files, SharedFileClaim& claim);
     void Install(Player& player) { families_->Install(player); }
 
@@ -42,7 +41,7 @@ private:
     void SwapMacroFile(const std::string& path) override;
 
     AppState& app_;
-    MainWindow& main_;
+    MainWindowSide& main_;
     Dispatcher& dispatcher_;
     HookLibrary& hooks_;
     DispatchTimers& timers_;

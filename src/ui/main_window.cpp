@@ -287,11 +287,7 @@ void MainWindow::OpenMacroFile(const std::string& path) {
         return;
     }
     if (!FileExists(path)) return;
-    WriteShortString(app_.settings->CurrentFile, path);
-    LoadCurrentMacroFile();
-    FollowOpenFile();
-    DoCaption();
-    FillList();
+    LoadAndShow(LoadOrigin::CommandLine, path);
 }
 
 // A script removed, switched on or off or added a macro: later record numbers may have
@@ -305,12 +301,6 @@ void MainWindow::MacroSetChanged() {
 
 // A missing file is created, as the file commands do; the file joins the recent files.
 void MainWindow::SwapMacroFile(const std::string& path) { ChangeFile(path, true); }
-
-void MainWindow::LoadCurrentMacroFile() {
-    services_->LoadMacroFile(ReadShortString(app_.settings->CurrentFile));
-    services_->SetHotKeys();
-    captionFileName_ = CaptionName(ReadShortString(app_.settings->CurrentFile));
-}
 
 int MainWindow::InitialShowCommand() const {
     int cmd = app_.showCmd;

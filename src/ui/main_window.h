@@ -13,12 +13,14 @@
 #include "core/command_line.h"
 #include "core/profile_store.h"
 #include "core/unique_handle_win32.h"
+#include "dialogs/after_load.h"
 #include "dialogs/macro_list_model.h"
 #include "dialogs/printer_choice.h"
 #include "storage/shared_file_claim.h"
 #include "ui/add_macro_window.h"
 #include "ui/app_state.h"
 #include "ui/macro_grid.h"
+#include "ui/main_window_side.h"
 #include "ui/os_flags_win32.h"
 #include "ui/tray_icon.h"
 #include "ui/wizard_page.h"
@@ -30,38 +32,38 @@ struct EditorServices;
 struct PathChecks;
 class ProgramServices;
 
-class MainWindow {
+class MainWindow : public MainWindowSide {
 public:
     MainWindow(AppState& app, ProfileStore& profile);
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
-    ~MainWindow();
+    ~MainWindow() override;
 
     bool Create();
     int RunMessageLoop();
 
     //--- used by the parts that dispatch hook messages and play macros
-    HWND Hwnd() const { return hwnd_; }
-    void ActivateMe();
+    HWND Hwnd() const override { return hwnd_; }
+    void ActivateMe() override;
     void SysTrayOpen();
-    void ShowRunningIcon(bool running);
-    bool InTrayOrHiddenMode() const;
+    void ShowRunningIcon(bool running) override;
+    bool InTrayOrHiddenMode() const override;
     // A script changed the macro set or the open file.
-    void MacroSetChanged();
-    void SwapMacroFile(const std::string& path);
+    void MacroSetChanged() override;
+    void SwapMacroFile(const std::string& path) override;
     // Another user changed the shared macro file (or the sync period came round).
-    void ReloadShared();
+    void ReloadShared() override;
     // Each tick of the scheduler's check refreshes the clock in the caption.
-    void RefreshDateCaption() {
+    void RefreshDateCaption() override {
         if (app_.settings->ShowDate) DoCaption();
     }
 
-    //--- main_window_capture.cpp
-    bool BrowseMode() const { return browseMode_ || strictBrowseMode_; }
-    DialogFlags& DialogOpen() { return dialogOpen_; }
-    void ShowRecordingIcon(bool recording);
+    //--- main_window_refresh.cpp: after a capture
+    bool BrowseMode() const override { return browseMode_ || strictBrowseMode_; }
+    DialogFlags& DialogOpen() override { return dialogOpen_; }
+    void ShowRecordingIcon(bool recording) override;
     // The end of a capture: the window shows again with macro k selected.
-    void AfterCapture(int k);
+    void AfterCapture(int k) override;
     // "Re&capture Macro" on the selected row.
     void Recapture();
 
@@ -86,9 +88,15 @@ private:
     void PublishInitialTable();
     void ProcessArguments();
     void OpenMacroFile(const std::string& path);
-    void LoadCurrentMacroFile();
     int InitialShowCommand() const;
     void DoCaption();
+
+    //--- main_window_refresh.cpp: after a load
+    // The file named in the settings, at start.
+    void LoadCurrentMacroFile();
+    // Makes `path` the open macro file, loads it and redoes what a load from `origin` changed.
+    void LoadAndShow(LoadOrigin origin, const std::string& path);
+    void RunAfterLoadStep(AfterLoadStep step, const std::string& path, const std::string& leaving);
 
     //--- main_window_tray.cpp: visibility modes and the tray
     void AppDeactivate();
@@ -102,7 +110,6 @@ private:
     //--- main_window_network.cpp: shared macro files and key remapping
     void StartNetworkAndRemap();
     void StartAutoSync();
-    void FollowOpenFile();
     bool OnNetworkCommand(WORD id);
     void ShowNetworkDialog();
     void ShowRemapper();
@@ -174,6 +181,8 @@ private:
     void DoNewOrOpen(bool isNew);
     void OpenSaveFile(int n);
     void ChangeFile(const std::string& path, bool trayIcons);
+    // The file left goes to the top of the recent files.
+    void RememberRecentFile(const std::string& leaving, const std::string& path);
     void SetMenuLastFiles();
     void OutputMacroInformation();
     void PrintMacroList();

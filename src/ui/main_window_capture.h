@@ -3,24 +3,45 @@
 // file, the tray and the program's windows.
 #include <windows.h>
 
+#include <functional>
 #include <memory>
 
 #include "capture/capture_commands.h"
 #include "capture/capture_files_win32.h"
 #include "capture/capture_run.h"
 #include "ui/app_state.h"
+#include "ui/main_window_side.h"
 
-class MainWindow;
-class ProgramServices;
+class Dispatcher;
 class MacroFile;
 struct HookLibrary;
 struct MessageBoxes;
+struct OnTopMessage;
+struct SharedFileClaim;
+struct WindowSystem;
 class WindowSystemWin32;
+
+// What a capture works with.
+struct CaptureHostParts {
+    AppState& app;
+    MainWindowSide& main;
+    MacroFile& macroFile;
+    HookLibrary& hooks;
+    MessageBoxes& boxes;
+    SharedFileClaim& claim;
+    OnTopMessage& messages;
+    WindowSystem& focus;                // hands the focus over once the input sent so far has arrived
+    WindowSystemWin32& dialogWindows;  // what the capture forms show over
+    Clock& clock;
+    const Dispatcher& dispatcher;  // the last other program's window in front
+    // A capture wrote a macro: everything built from the macro set is built again.
+    std::function<void()> macroSetChanged;
+    bool attachInput = false;
+};
 
 class CaptureHost : public CaptureWindows, public CaptureMacros, public CaptureMacroForm {
 public:
-    CaptureHost(AppState& app, MainWindow& main, ProgramServices& services, MacroFile& macroFile, HookLibrary& hooks,
-                MessageBoxes& boxes, WindowSystemWin32& windows, Clock& clock, bool attachInput);
+    explicit CaptureHost(CaptureHostParts parts);
     ~CaptureHost() override;
 
     CaptureRun& Run() { return *run_; }
@@ -48,14 +69,9 @@ public:
     bool AppendRecord(const MacroRecord& record) override;
 
 private:
-    AppState& app_;
-    MainWindow& main_;
-    ProgramServices& services_;
-    MacroFile& macroFile_;
-    HookLibrary& hooks_;
-    MessageBoxes& boxes_;
-    WindowSystemWin32& windows_;
-    bool attachInput_;
+    void BringToFront(HWND window);
+
+    CaptureHostParts parts_;
     CaptureFilesWin32 files_;
     std::unique_ptr<CaptureRun> run_;
 };

@@ -46,21 +46,15 @@ void MainWindow::SetMenuLastFiles() {
 }
 
 // Replaces the whole index with `path` (a missing file is created with the system macros).
-void MainWindow::ChangeFile(const std::string& path, bool trayIcons) {
+void MainWindow::RememberRecentFile(const std::string& leaving, const std::string& path) {
     Settings& s = *app_.settings;
-    const std::string leaving = ReadShortString(s.CurrentFile);
-    WriteShortString(s.CurrentFile, path);
-    services_->LoadMacroFile(path);
-    // Claims, change counters and key remapping belong to the file now open.
-    FollowOpenFile();
-    if (!trayIcons) services_->ClearMenuTrayIcons();
-    services_->SetHotKeys();
-    captionFileName_ = CaptionName(path);
-    DoCaption();
-    FillList();
     WriteLastFiles(s, UpdateLastFiles(ReadLastFiles(s), leaving, path));
     SetMenuLastFiles();
     SaveSettings(profile_, s, app_.fonts);
+}
+
+void MainWindow::ChangeFile(const std::string& path, bool trayIcons) {
+    LoadAndShow(trayIcons ? LoadOrigin::OpenFile : LoadOrigin::NewFile, path);
 }
 
 void MainWindow::DoNewOrOpen(bool isNew) {

@@ -26,19 +26,9 @@ void MainWindow::StartAutoSync() {
     services_->EnableSyncTimer(true);
 }
 
-// New File, Open File, a recent file, the command line's "/F" and the script's file switch.
-void MainWindow::FollowOpenFile() {
-    const std::string file = ReadShortString(app_.settings->CurrentFile);
-    ShowRefusal(services_->Boxes(), services_->Network().AttachSyncFile(file));
-    if (remapping_) remapping_->Open(file);
-}
-
-void MainWindow::ReloadShared() {
-    LoadCurrentMacroFile();  // also the popup-menu tray icons and the scheduler's times
-    DoCaption();             // a load that failed, or one that succeeds again, shows there
-    if (remapping_) remapping_->Open(ReadShortString(app_.settings->CurrentFile));
-    FillList();              // keeps the selected row, or the last one when the list got shorter
-}
+// The list keeps the selected row, or the last one when it got shorter; a load that failed,
+// or one that succeeds again, shows in the caption.
+void MainWindow::ReloadShared() { LoadAndShow(LoadOrigin::SharedReload, ReadShortString(app_.settings->CurrentFile)); }
 
 void MainWindow::ReleaseNetworkAndRemap() {
     // A claim left behind would keep every other user out for a minute.

@@ -12,11 +12,7 @@
 #include "ui/list_box_accessible.h"
 #include "ui/playback_window_base.h"
 
-struct PopupMenuRow {
-    int record = 0;
-    std::string text;   // style 1: the script's start; style 3: nickname or activation
-    std::string scope;  // style 3
-    std::string nickname;
+struct PopupMenuRow : PopupMenuItem {
     HICON icon = nullptr;  // style 2; not owned
 };
 

@@ -1,6 +1,7 @@
 #pragma once
-// The composition root: the portable subsystems with their Win32 collaborators,
-// and the small bridges between them and the main window.
+// The composition root: the portable subsystems with their Win32 collaborators, and
+// the few bridges between them and the main window (its show and hide, its tray icon,
+// the reload of a shared file).
 #include <windows.h>
 
 #include <memory>
@@ -26,11 +27,14 @@
 #include "storage/std_file_access.h"
 #include "storage/telling_claim.h"
 #include "ui/app_state.h"
+#include "ui/main_window_side.h"
+#include "ui/main_window_timers.h"
 #include "ui/message_boxes_win32.h"
+#include "ui/modifier_release_win32.h"
 #include "ui/os_flags_win32.h"
 #include "ui/tray_icon.h"
+#include "ui/wave_alarm_win32.h"
 
-class MainWindow;
 class InputSinkWin32;
 class KeyboardLayoutWin32;
 class PlaybackViewsWin32;
@@ -38,20 +42,10 @@ class SystemCommandFamilies;
 class CommandBridges;
 class CaptureHost;
 
-class ProgramServices : public MacroReader,
-                        public MacroPlayer,
-                        public OnTopMessage,
-                        public DispatchUi,
-                        public DispatchTimers,
-                        public SchedulerHook,
-                        public NetworkSync,
-                        public SchedulerTimer,
-                        public SchedulerAlarm,
-                        public TrayIndicator,
-                        public HotKeyRelease,
-                        public NetworkHost {
+// Also the dispatch's way to the scheduler, which is built after it (it plays through the dispatch).
+class ProgramServices : public DispatchUi, public TrayIndicator, public NetworkHost, public SchedulerHook {
 public:
-    ProgramServices(AppState& app, MainWindow& mainWindow, const OsFlags& os);
+    ProgramServices(AppState& app, MainWindowSide& mainWindow, const OsFlags& os);
     ~ProgramServices() override;
 
     HookLibrary& Hooks() { return hooks_; }
@@ -65,14 +59,14 @@ public:
     // The scheduler's list of next runs, after a change of timed macros or record numbers.
     void RebuildTimers() { scheduler_->CheckAndSetTime(); }
     void SetHotKeys();
-    void ReleaseIcons();
+    void ReleaseIcons() { macroFile_->ReleaseIcons(); }
 
-    bool MacroRunning() const override { return player_->MacroRunning(); }
-    void RequestAbort() override { player_->RequestAbort(); }
+    bool MacroRunning() const { return player_->MacroRunning(); }
+    void RequestAbort() { player_->RequestAbort(); }
     bool InPause() const { return flags_.inPause; }
     bool PopupShowing() const { return flags_.popupShowing; }
-    void DoAMessage(const std::string& title, const std::string& text) override;
-    void BringToFront(HWND window, bool attachInput);
+    void DoAMessage(const std::string& title, const std::string& text) { playbackWindows_->DoAMessage(title, text); }
+    void BringToFront(HWND window, bool attachInput) { windows_.FocusHandOver(FromHwnd(window), attachInput); }
 
     void OnHookMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void RunNickname(const std::string& upperCaseNickname);
@@ -90,7 +84,7 @@ public:
     MacroFile& Macros() { return *macroFile_; }
     Clock& SystemTime() { return clock_; }
     // SyncTimer: once a minute while automatic synchronization is on.
-    void EnableSyncTimer(bool on);
+    void EnableSyncTimer(bool on) { timers_.EnableSyncTimer(on); }
 
     // The tray icons of the popup menus that ask for one (after every change of the macro set).
     void RebuildMenuTrayIcons();
@@ -104,58 +98,41 @@ public:
     bool Capturing() const;
     void EndCapture();
     CaptureHost& Capture() { return *capture_; }
-    // The last titled foreground window of another program.
-    HWND LastOtherForeground() const {
-        return static_cast<HWND>(ULongToHandle(dispatcher_->LastOtherForeground()));
-    }
 
 private:
+    // The parts built from the others, in the order they need each other.
+    void BuildPlayback(const AppState& app);
+    void BuildActivation(AppState& app);
     // NetTimer and SyncTimer; false for any other timer.
     bool OnNetworkTimer(UINT_PTR id);
-    //--- MacroReader
-    bool ReadRecord(int k, MacroRecord& record) override;
-    //--- MacroPlayer
-    void IntoProgram(const PlaybackRequest& request) override;
+    // Everything a change of the macro set by a capture rebuilds.
+    void AfterCaptureChange();
+
     //--- DispatchUi
-    void ActivateMe() override;
+    void ActivateMe() override { main_.ActivateMe(); }
     void StartACapture() override;
-    void MenuTopWindow() override;
-    void ResumePause() override;
+    void ResumePause() override { presenter_->ResumePause(); }
     int ShowPopupMenu(const MacroRecord& menu, bool fromTrayIcon) override;
-    //--- DispatchTimers
-    void Start(DispatchTimer timer) override;
-    void Stop(DispatchTimer timer) override;
     //--- SchedulerHook
     void ResetIdleMinutes() override { scheduler_->ResetIdle(); }
-    //--- SchedulerTimer, SchedulerAlarm
-    void EnableCheckTimer(bool on, std::uint32_t intervalMs) override;
-    bool PlayWave(const std::string& path, bool wait) override;
-    //--- NetworkSync
-    bool ChangeCounterMoved() override { return claim_->ChangeCounterMoved(); }
-    void ReloadSharedFile() override;
     //--- NetworkHost
-    void EnableNetTimer(bool on) override;
-    void ReloadShared() override { ReloadSharedFile(); }
+    void EnableNetTimer(bool on) override { timers_.EnableNetTimer(on); }
+    void ReloadShared() override { main_.ReloadShared(); }
     //--- ApplicationWindows (the main window is also the taskbar button's window)
     void ShowTaskbarWindow() override {}
     void HideTaskbarWindow() override {}
     bool RestoreApplication() override;
-    void MinimizeApplication() override;
-    void ShowMainWindow() override;
-    void HideMainWindow() override;
-    //--- HotKeyRelease
-    void WaitForRelease() override;
+    void MinimizeApplication() override { ShowWindow(hwnd_, SW_MINIMIZE); }
+    void ShowMainWindow() override { ShowWindow(hwnd_, SW_SHOW); }
+    void HideMainWindow() override { ShowWindow(hwnd_, SW_HIDE); }
     //--- TrayIndicator
-    void ShowRunningIcon(std::string_view tooltip) override;
-    void ShowIdleIcon(std::string_view tooltip) override;
+    void ShowRunningIcon(std::string_view) override { main_.ShowRunningIcon(true); }
+    void ShowIdleIcon(std::string_view) override { main_.ShowRunningIcon(false); }
 
-    static constexpr UINT_PTR kCheckTimerId = 111;
-    static constexpr UINT_PTR kNetTimerId = 161;
-    static constexpr UINT_PTR kSyncTimerId = 162;
     static constexpr UINT kFirstMenuTrayIconId = 100;
 
     AppState& app_;
-    MainWindow& main_;
+    MainWindowSide& main_;
     HWND hwnd_;
     OsFlags os_;
     RunFlags flags_;
@@ -165,6 +142,9 @@ private:
     ThreadMessagePump pump_;
     HookLibraryWin32 hooks_;
     MessageBoxesWin32 boxes_;
+    MainWindowTimers timers_;
+    WaveAlarmWin32 alarm_;
+    ModifierReleaseWin32 release_{flags_.hotKeyModifiersUp};
     Win32IconStore icons_;
     StdFileAccess files_;
     WindowSystemWin32 systemWindows_;

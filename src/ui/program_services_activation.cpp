@@ -1,26 +1,9 @@
-// The main window's side of TypeKeys, schedules and popup menus: the check
-// timer, the alarm sound, the "Choose A Macro" window and the menus' tray icons.
+// The main window's side of popup menus: the "Choose A Macro" window and the menus' tray icons.
 #include <windows.h>
-#include <mmsystem.h>
 
-#include "core/short_string.h"
 #include "ui/popup_menu_window.h"
 #include "ui/program_services.h"
 #include "ui/resource_ids.h"
-
-void ProgramServices::EnableCheckTimer(bool on, std::uint32_t intervalMs) {
-    if (on)
-        SetTimer(hwnd_, kCheckTimerId, intervalMs, nullptr);
-    else
-        KillTimer(hwnd_, kCheckTimerId);
-}
-
-bool ProgramServices::PlayWave(const std::string& path, bool wait) {
-    if (path.empty()) return false;
-    return PlaySoundA(path.c_str(), nullptr, SND_FILENAME | SND_NODEFAULT | (wait ? SND_SYNC : SND_ASYNC)) != FALSE;
-}
-
-void ProgramServices::MenuTopWindow() { dispatcher_->MenuTopWindow(); }
 
 int ProgramServices::ShowPopupMenu(const MacroRecord& menu, bool fromTrayIcon) {
     // The keys a TypeKey's erasing or the macro before sent belong to the window they went to.
@@ -29,16 +12,10 @@ int ProgramServices::ShowPopupMenu(const MacroRecord& menu, bool fromTrayIcon) {
     std::vector<PopupMenuRow> rows;
     // Each item's icon stretched to the menu's size; the copies live as long as the window.
     std::vector<UniqueHicon> icons;
-    for (int k : MenuItemsToShow(menu, app_.table->Count)) {
-        MacroRecord record{};
-        if (!macroFile_->ReadRecord(k, record)) continue;
-        PopupMenuRow row;
-        row.record = k;
-        row.nickname = ReadShortString(record.Nickname);
-        row.text = options.style == MenuStyle::FirstPart ? ScriptColumnText(record) : NicknameColumnText(record);
-        row.scope = ScopeColumnText(record);
+    for (PopupMenuItem& item : PopupMenuItems(menu, app_.table->Count, *macroFile_)) {
+        PopupMenuRow row{std::move(item)};
         if (options.style == MenuStyle::Icons) {
-            const auto source = static_cast<HICON>(ULongToHandle(MacroIcon(*app_.settings, k)));
+            const auto source = static_cast<HICON>(ULongToHandle(MacroIcon(*app_.settings, row.record)));
             if (source) {
                 icons.emplace_back(static_cast<HICON>(
                     CopyImage(source, IMAGE_ICON, options.iconSize, options.iconSize, 0)));
@@ -76,4 +53,3 @@ void ProgramServices::OnMenuTrayNotify(UINT id, LPARAM event) {
 void ProgramServices::OnTaskbarCreated() {
     for (MenuTrayIcon& entry : menuTrayIcons_) entry.icon->OnTaskbarCreated();
 }
-

@@ -80,7 +80,6 @@ public:
 
     void ActivateMe() override { log.push_back("ActivateMe"); }
     void StartACapture() override { log.push_back("StartACapture"); }
-    void MenuTopWindow() override { log.push_back("MenuTopWindow"); }
     void ResumePause() override { log.push_back("ResumePause"); }
     int ShowPopupMenu(const MacroRecord& menu, bool fromTrayIcon) override {
         log.push_back("ShowPopupMenu " + ReadShortString(menu.Nickname) + (fromTrayIcon ? " tray" : ""));

@@ -99,8 +99,26 @@ TEST_P(SystemMacroTable, RunsItsFunctionAndNoMacro) {
 
 INSTANTIATE_TEST_SUITE_P(Digits, SystemMacroTable,
                          ::testing::Values(SystemCase{"1", {"ActivateMe"}}, SystemCase{"2", {"StartACapture"}},
-                                           SystemCase{"4", {"MenuTopWindow"}}, SystemCase{"3", {}}),
+                                           SystemCase{"4", {}}, SystemCase{"3", {}}),
                          [](const auto& info) { return std::string("Digit") + info.param.digit; });
+
+// The digit-4 macro shows the menu of the window in front itself and plays the choice into that window.
+TEST_F(DispatchTest, TopWindowMenuSystemMacroShowsTheMenuAndPlaysTheChoice) {
+    AddSystemMacro("4", kCode);
+    const int letter = AddMacro(MacroKind::Window, 1, "notepad", true, false, "Letter");
+    const WindowId notepad = OpenWindow("Untitled - Notepad", "NOTEPAD.EXE");
+    desk.foreground = notepad;
+    ui.popupChoices.push_back(letter);
+
+    dispatcher->OnHotKey(kCode, notepad);
+
+    EXPECT_EQ(ui.log, (std::vector<std::string>{"RestoreApplication", "HideMainWindow", "ShowPopupMenu ",
+                                                 "ShowMainWindow"}));
+    ASSERT_EQ(player.PlayedRecords(), std::vector<int>{letter});
+    EXPECT_EQ(notepad, player.played[0].targetWindow);
+    EXPECT_EQ("Letter", player.played[0].macro.nickname);
+    EXPECT_EQ(1, player.played[0].macro.hotKeyCode);
+}
 
 TEST_F(DispatchTest, DeactivatedSystemMacroLeavesItsKeyToAnotherMacro) {
     AddSystemMacro("1", kCode, false);

@@ -278,3 +278,58 @@ TEST_F(TopWindowMenuTest, NotShownOverAPlayingMacro) {
 }
 
 }  // namespace
+
+namespace {
+
+class MenuRowsTest : public DispatchTest {
+protected:
+    // Three items in the order 3, 1, 2: a global macro with a nickname, one without, a window macro.
+    MacroRecord MenuOf(MenuStyle style) {
+        AddMacro(MacroKind::Global, 0, "", true, false, "Mail");
+        AddMacro(MacroKind::Global, HK_TIMED);
+        AddMacro(MacroKind::Window, HK_NONE, "Notepad", true, false, "Letter");
+        SetScript(reader.records[1], "Dear Sir,\r\nok");
+        MacroRecord menu = Macro(MacroKind::PopupMenu, 0, "Menu");
+        SetMenuOptions(menu, {false, style, 16});
+        SetMenuItems(menu, {3, 1, 2});
+        return menu;
+    }
+    static std::vector<std::string> Describe(const std::vector<PopupMenuItem>& items) {
+        std::vector<std::string> rows;
+        for (const PopupMenuItem& item : items)
+            rows.push_back(std::to_string(item.record) + "|" + item.nickname + "|" + item.text + "|" + item.scope);
+        return rows;
+    }
+};
+
+struct RowsCase {
+    MenuStyle style;
+    std::vector<std::string> rows;
+};
+
+TEST_F(MenuRowsTest, EachStyleShowsItsTextsInMenuOrder) {
+    const RowsCase cases[] = {
+        {MenuStyle::FirstPart, {"3|Letter|script 3|Notepad", "1|Mail|Dear Sir, ok|GLOBAL", "2||script 2|GLOBAL"}},
+        {MenuStyle::NicknameAndScope, {"3|Letter|Letter|Notepad", "1|Mail|Mail|GLOBAL", "2||Timed Macro|GLOBAL"}},
+        {MenuStyle::Icons, {"3|Letter|Letter|Notepad", "1|Mail|Mail|GLOBAL", "2||Timed Macro|GLOBAL"}},
+    };
+    for (const RowsCase& c : cases) {
+        table->Count = 0;
+        reader.records.clear();
+        const MacroRecord menu = MenuOf(c.style);
+        EXPECT_EQ(c.rows, Describe(PopupMenuItems(menu, table->Count, reader))) << static_cast<int>(c.style);
+    }
+}
+
+TEST_F(MenuRowsTest, UnreadableOrVanishedItemsAreLeftOut) {
+    MacroRecord menu = MenuOf(MenuStyle::NicknameAndScope);
+    reader.records.erase(1);  // cannot be read
+    EXPECT_EQ((std::vector<std::string>{"3|Letter|Letter|Notepad", "2||Timed Macro|GLOBAL"}),
+              Describe(PopupMenuItems(menu, table->Count, reader)));
+    // Record 3 is past the end of a file that shrank to two macros.
+    EXPECT_EQ((std::vector<std::string>{"2||Timed Macro|GLOBAL"}), Describe(PopupMenuItems(menu, 2, reader)));
+    reader.readable = false;
+    EXPECT_TRUE(PopupMenuItems(menu, table->Count, reader).empty());
+}
+
+}  // namespace

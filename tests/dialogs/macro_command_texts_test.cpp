@@ -172,6 +172,9 @@ TEST(MacroCommandTexts, RecentFilesMoveTheLeftFileToTheTop) {
     EXPECT_EQ(CaptionName("D:/shared/Team.TPW"), "Team");
     EXPECT_EQ(CaptionName("plain.tpw"), "plain");
     EXPECT_EQ(CaptionName("C:\\a\\x"), "");
+    EXPECT_EQ(CaptionName("TAPWR.TPW"), "TAPWR");
+    EXPECT_EQ(CaptionName("C:\\macros\\.tpw"), "");
+    EXPECT_EQ(CaptionName(""), "");
 
     EXPECT_TRUE(HasMacroFileExtension("C:\\a\\new.tpw"));
     EXPECT_FALSE(HasMacroFileExtension("C:\\a\\new.txt"));

@@ -48,4 +48,25 @@ TEST(PlayerStartTest, AnAbortDuringTheWaitEndsThePlaybackBeforeItTypes) {
               std::vector<std::string>{"message Macro Abort: Tapwright 99 macro has been aborted."});
 }
 
+// The dispatch's request: the trigger's window and Caps Lock reach the playback state before
+// anything plays, and a second request during the first changes none of them.
+TEST(PlayerStartTest, ARequestBringsItsWindowCapsLockAndNamesAndASecondOneIsRefusedWhole) {
+    StartRig rig;
+    MacroPlayer& player = rig.starting;
+    WindowId targetSeen = 0;
+    bool capsLockSeen = false;
+    rig.release.whileWaiting = [&] {
+        targetSeen = rig.starting.State().targetWindow;
+        capsLockSeen = rig.starting.State().capsLockWasOn;
+        player.IntoProgram(PlaybackRequest{2, "zz", 99, false, MacroInHand{"Other", 7}});
+    };
+    player.IntoProgram(PlaybackRequest{1, "a", 42, true, MacroInHand{"Letter", 257}});
+    EXPECT_EQ(targetSeen, 42u);
+    EXPECT_TRUE(capsLockSeen);
+    EXPECT_EQ(rig.starting.State().targetWindow, 42u);
+    EXPECT_EQ(rig.starting.Macro().nickname, "Letter");
+    EXPECT_EQ(rig.starting.Macro().hotKeyCode, 257);
+    EXPECT_EQ(rig.Events(), "14 41 14");  // Caps Lock off for the script, on again after it
+}
+
 }  // namespace
