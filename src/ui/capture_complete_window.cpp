@@ -9,6 +9,7 @@
 #include "core/unique_handle_win32.h"
 #include "dialogs/hot_key_list_win32.h"
 #include "ui/playback_window_base.h"
+#include "win32/controls.h"
 
 namespace {
 
@@ -32,14 +33,6 @@ enum : int {
     kTypeKeyLabel
 };
 
-std::string TextOf(HWND control) {
-    char text[300] = {};
-    GetWindowTextA(control, text, static_cast<int>(sizeof text));
-    return text;
-}
-
-bool Checked(HWND control) { return SendMessageA(control, BM_GETCHECK, 0, 0) == BST_CHECKED; }
-void Check(HWND control, bool on) { SendMessageA(control, BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED, 0); }
 
 class CaptureCompleteWindow : public PlaybackWindowBase {
 public:
@@ -104,9 +97,9 @@ private:
         ok_ = AddControl("BUTTON", "&Ok", BS_DEFPUSHBUTTON | WS_TABSTOP, At(188, 0, 75, 23), kIdOk);
         help_ = AddControl("BUTTON", "&Help", BS_PUSHBUTTON | WS_TABSTOP, At(272, 0, 75, 23), kHelp);
 
-        Check(hotKeys_, true);
-        Check(global_, model_.globalScope);
-        Check(program_, !model_.globalScope);
+        HwndCheck(hotKeys_, true);
+        HwndCheck(global_, model_.globalScope);
+        HwndCheck(program_, !model_.globalScope);
     }
 
     // Shows the fields of the chosen type and fits the window to them.
@@ -127,12 +120,12 @@ private:
     }
 
     void Read() {
-        model_.type = Checked(typeKeys_) ? CapturedMacroType::TypeKey
-                      : Checked(none_)   ? CapturedMacroType::None
+        model_.type = HwndChecked(typeKeys_) ? CapturedMacroType::TypeKey
+                      : HwndChecked(none_)   ? CapturedMacroType::None
                                          : CapturedMacroType::HotKey;
-        model_.globalScope = Checked(global_);
-        model_.nickname = TextOf(nickname_);
-        model_.typeKeyName = TextOf(typeKeyName_);
+        model_.globalScope = HwndChecked(global_);
+        model_.nickname = HwndText(nickname_);
+        model_.typeKeyName = HwndText(typeKeyName_);
         model_.hotKey = listView_->SelectedCode();
     }
 

@@ -57,12 +57,10 @@ public:
     }
 
 private:
+    // The hand-over and a closed message box focus the frame: the keys belong to a field.
+    HWND FocusTarget() override { return fields_[lastField_]; }
+
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
-        // The hand-over and a closed message box focus the frame: the keys belong to a field.
-        if (message == WM_SETFOCUS) {
-            SetFocus(fields_[lastField_]);
-            return 0;
-        }
         if (message != UM_HOTKEYENTRY) return PlaybackWindowBase::HandleMessage(message, wParam, lParam);
         if (focused_ < 0 || wParam > kLastHotKeyCode) return 0;
         const int field = focused_;
