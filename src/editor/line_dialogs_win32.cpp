@@ -7,10 +7,9 @@
 #include "editor/form_view_win32.h"
 #include "editor/line_dialog_family.h"
 #include "editor/text_insert_dialog.h"
+#include "win32/layout.h"
 
 namespace {
-
-RECT At(int left, int top, int width, int height = 20) { return RECT{left, top, left + width, top + height}; }
 
 // A new command starts on the option of the kind it was asked for; the rest of the fields keep
 // the dialog's own presets.

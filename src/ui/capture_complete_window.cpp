@@ -10,6 +10,7 @@
 #include "dialogs/hot_key_list_win32.h"
 #include "ui/playback_window_base.h"
 #include "win32/controls.h"
+#include "win32/layout.h"
 
 namespace {
 
@@ -55,9 +56,6 @@ public:
     }
 
 private:
-    RECT At(int left, int top, int width, int height) const {
-        return RECT{left, top, left + width, top + height};
-    }
 
     void Build() {
         AddControl("STATIC", "Macro Capture Complete", SS_LEFT, At(12, 8, 330, 16), -1);

@@ -4,6 +4,7 @@
 #include "core/help_win32.h"
 #include "ui/playback_window_base.h"
 #include "win32/controls.h"
+#include "win32/layout.h"
 
 namespace {
 
@@ -70,9 +71,6 @@ protected:
 
     virtual void Accept() = 0;
 
-    RECT At(int left, int top, int width, int height) const {
-        return RECT{left, top, left + width, top + height};
-    }
     HWND Box(const char* text, int id, int left, int top, int width) {
         return AddControl("BUTTON", text, BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP, At(left, top, width, 18), id);
     }
