@@ -9,6 +9,7 @@
 #include "core/short_string.h"
 #include "core/unique_handle_win32.h"
 #include "ui/playback_window_base.h"
+#include "win32/controls.h"
 
 namespace {
 
@@ -220,10 +221,8 @@ private:
             case kIdOk: break;
             default: return;
         }
-        char nickname[64] = {};
-        GetWindowTextA(nickname_, nickname, static_cast<int>(sizeof nickname));
-        model_.nickname = nickname;
-        model_.options.inTray = SendMessageA(inTray_, BM_GETCHECK, 0, 0) == BST_CHECKED;
+        model_.nickname = HwndText(nickname_);
+        model_.options.inTray = HwndChecked(inTray_);
         model_.options.style = IsDlgButtonChecked(hwnd_, kStyleFirstPart) == BST_CHECKED ? MenuStyle::FirstPart
                                : IsDlgButtonChecked(hwnd_, kStyleIcons) == BST_CHECKED
                                    ? MenuStyle::Icons

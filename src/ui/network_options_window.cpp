@@ -38,9 +38,7 @@ private:
     void Read() {
         model_.networkMode = HwndChecked(locking_);
         model_.autoSync = HwndChecked(autoSync_);
-        char text[16] = {};
-        GetWindowTextA(minutes_, text, sizeof text);
-        model_.minutesText = text;
+        model_.minutesText = HwndText(minutes_);
     }
     void Follow() {
         EnableWindow(autoSync_, model_.SyncEnabled());

@@ -153,7 +153,7 @@ private:
         model_.day = HwndText(day_);
         model_.year = HwndText(year_);
         model_.hourlyMinutes = HwndText(hourly_);
-        for (int i = 0; i < 7; ++i) model_.days[kDayFlag[i]] = SendMessageA(days_[i], BM_GETCHECK, 0, 0) == BST_CHECKED;
+        for (int i = 0; i < 7; ++i) model_.days[kDayFlag[i]] = HwndChecked(days_[i]);
         model_.weekday = static_cast<int>(SendMessageA(weekday_, CB_GETCURSEL, 0, 0)) + 1;
         model_.monthlyDay = HwndText(monthly_);
         model_.otherMinutes = HwndText(other_);

@@ -9,6 +9,7 @@
 #include "storage/hot_key_codes.h"
 #include "ui/message_boxes_win32.h"
 #include "ui/playback_window_base.h"
+#include "win32/controls.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ private:
             return;
         }
         for (int i = 0; i < 3; ++i)
-            if (SendMessageA(menuChoices_[i], BM_GETCHECK, 0, 0) == BST_CHECKED) model_.systemMenu = i + 1;
+            if (HwndChecked(menuChoices_[i])) model_.systemMenu = i + 1;
         ok_ = true;
         EndModal();
     }
