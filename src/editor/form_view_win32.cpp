@@ -1,4 +1,5 @@
 #include "editor/form_view_win32.h"
+#include "win32/common_dialogs.h"
 
 // commdlg.h needs windows.h before it.
 #include <commdlg.h>
@@ -167,16 +168,8 @@ FormItem FormBrowse(std::string& member, RECT bounds, const char* title, const c
         for (char& c : parts)
             if (c == '|') c = '\0';
         parts += '\0';
-        char file[MAX_PATH] = {};
-        OPENFILENAMEA ofn{};
-        ofn.lStructSize = sizeof ofn;
-        ofn.hwndOwner = dialog;
-        ofn.lpstrFilter = parts.c_str();
-        ofn.lpstrFile = file;
-        ofn.nMaxFile = MAX_PATH;
-        ofn.lpstrTitle = title;
-        ofn.Flags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
-        if (GetOpenFileNameA(&ofn)) member = file;
+        FileDialogSpec spec(dialog, parts.c_str(), title, nullptr, OFN_FILEMUSTEXIST | OFN_HIDEREADONLY);
+        if (const auto file = AskOpenFileName(spec)) member = *file;
     });
 }
 

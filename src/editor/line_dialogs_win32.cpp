@@ -8,6 +8,7 @@
 #include "editor/line_dialog_family.h"
 #include "editor/text_insert_dialog.h"
 #include "win32/layout.h"
+#include "win32/common_dialogs.h"
 
 namespace {
 
@@ -121,11 +122,7 @@ LineDialogOutcome RunTextLine(const LineDialogContext& c, const LineRecord* exis
 }  // namespace
 
 bool DialUpAvailable(MessageBoxes& boxes) {
-    HMODULE library = LoadLibraryA("rasapi32.dll");
-    if (library != nullptr) {
-        FreeLibrary(library);
-        return true;
-    }
+    if (DialUpLibraryPresent()) return true;
     boxes.Show("Warning",
                "Dial-Up Connections cannot be performed on this computer. The necessary Windows files have not been "
                "installed.  Missing RASAPI32.DLL");

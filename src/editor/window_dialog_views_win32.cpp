@@ -6,6 +6,7 @@
 #include "core/file_exists_win32.h"
 #include "editor/command_dialog_views_win32.h"
 #include "editor/dialog_view_win32.h"
+#include "win32/common_dialogs.h"
 
 namespace {
 
@@ -60,15 +61,9 @@ private:
     }
 
     void Browse() {
-        char file[MAX_PATH] = {};
-        OPENFILENAMEA ofn{};
-        ofn.lStructSize = sizeof ofn;
-        ofn.hwndOwner = hwnd_;
-        ofn.lpstrFilter = "Executable (*.EXE)\0*.EXE\0Help Files (*.HLP)\0*.HLP\0All Files (*.*)\0*.*\0";
-        ofn.lpstrFile = file;
-        ofn.nMaxFile = MAX_PATH;
-        ofn.Flags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
-        if (GetOpenFileNameA(&ofn)) SetText(kIdProgPath, file);
+        FileDialogSpec spec(hwnd_, "Executable (*.EXE)\0*.EXE\0Help Files (*.HLP)\0*.HLP\0All Files (*.*)\0*.*\0",
+                            nullptr, nullptr, OFN_FILEMUSTEXIST | OFN_HIDEREADONLY);
+        if (const auto file = AskOpenFileName(spec)) SetText(kIdProgPath, *file);
     }
 
     void OnOk() override {

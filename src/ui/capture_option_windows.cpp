@@ -5,6 +5,7 @@
 #include "ui/playback_window_base.h"
 #include "win32/controls.h"
 #include "win32/layout.h"
+#include "win32/common_dialogs.h"
 
 namespace {
 
@@ -253,15 +254,6 @@ private:
     HWND prompt_ = nullptr;
 };
 
-BOOL CALLBACK AddTitle(HWND window, LPARAM parameter) {
-    auto& titles = *reinterpret_cast<std::vector<std::string>*>(parameter);
-    if (!IsWindowVisible(window) || IsIconic(window)) return TRUE;
-    char title[256] = {};
-    GetWindowTextA(window, title, static_cast<int>(sizeof title));
-    const std::string text = title;
-    if (text.find_first_not_of(' ') != std::string::npos) titles.push_back(text);
-    return TRUE;
-}
 
 }  // namespace
 
@@ -278,8 +270,4 @@ bool ShowCaptureDefaults(HWND owner, WindowSystem& windows, Settings& settings) 
     return true;
 }
 
-std::vector<std::string> CaptureWindowTitles() {
-    std::vector<std::string> titles;
-    EnumWindows(&AddTitle, reinterpret_cast<LPARAM>(&titles));
-    return titles;
-}
+std::vector<std::string> CaptureWindowTitles() { return VisibleWindowTitles(); }

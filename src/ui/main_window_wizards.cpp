@@ -15,17 +15,7 @@
 #include "ui/resource_ids.h"
 #include "wizards/page_checks.h"
 #include "wizards/wizard_kinds.h"
-
-namespace {
-
-bool DialUpLibraryPresent() {
-    HMODULE ras = LoadLibraryA("rasapi32.dll");
-    if (ras == nullptr) return false;
-    FreeLibrary(ras);
-    return true;
-}
-
-}  // namespace
+#include "win32/common_dialogs.h"
 
 // The main window as the wizards' host: the claim, the append and what follows it.
 class MainWindow::WizardHost : public QuickWizHost {

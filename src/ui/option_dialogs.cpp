@@ -7,6 +7,7 @@
 #include "core/file_exists_win32.h"
 #include "ui/playback_window_base.h"
 #include "win32/controls.h"
+#include "win32/common_dialogs.h"
 
 namespace {
 
@@ -169,19 +170,11 @@ private:
 
     void OnField(int id, int) override {
         if (id != kBrowse) return;
-        char file[MAX_PATH] = {};
-        const std::string current = HwndText(path_);
-        current.copy(file, sizeof file - 1);
-        OPENFILENAMEA dialog{};
-        dialog.lStructSize = sizeof dialog;
-        dialog.hwndOwner = hwnd_;
-        dialog.lpstrFilter = "Wave Files (*.WAV)\0*.WAV\0";
-        dialog.lpstrFile = file;
-        dialog.nMaxFile = sizeof file;
-        dialog.lpstrTitle = "Select Wave File";
-        dialog.Flags = OFN_HIDEREADONLY;
-        if (!GetOpenFileNameA(&dialog)) return;
-        SetWindowTextA(path_, file);
+        FileDialogSpec spec(hwnd_, "Wave Files (*.WAV)\0*.WAV\0", "Select Wave File", nullptr, OFN_HIDEREADONLY);
+        spec.initialName = HwndText(path_);
+        const auto file = AskOpenFileName(spec);
+        if (!file) return;
+        SetWindowTextA(path_, file->c_str());
         HwndCheck(none_, false);
         HwndCheck(wave_, true);
     }
@@ -338,29 +331,16 @@ private:
 
     // The system font dialog; the choice is kept until Ok.
     void ChooseFontFor(FontSpec& spec, FontStyle& style) {
-        LOGFONTA font{};
-        HDC screen = GetDC(nullptr);
-        font.lfHeight = -MulDiv(spec.size, GetDeviceCaps(screen, LOGPIXELSY), 72);
-        ReleaseDC(nullptr, screen);
-        font.lfWeight = style.Bold ? FW_BOLD : FW_NORMAL;
-        font.lfItalic = style.Italic;
-        font.lfUnderline = style.Underline;
-        font.lfStrikeOut = style.Strikeout;
-        spec.name.copy(font.lfFaceName, LF_FACESIZE - 1);
-        CHOOSEFONTA choose{};
-        choose.lStructSize = sizeof choose;
-        choose.hwndOwner = hwnd_;
-        choose.lpLogFont = &font;
-        choose.Flags = CF_SCREENFONTS | CF_EFFECTS | CF_INITTOLOGFONTSTRUCT;
-        choose.rgbColors = spec.color;
-        if (!ChooseFontA(&choose)) return;
-        spec.name = font.lfFaceName;
-        spec.size = choose.iPointSize > 0 ? choose.iPointSize / 10 : spec.size;
-        spec.color = choose.rgbColors;
-        style.Bold = font.lfWeight >= FW_BOLD ? 1 : 0;
-        style.Italic = font.lfItalic ? 1 : 0;
-        style.Underline = font.lfUnderline ? 1 : 0;
-        style.Strikeout = font.lfStrikeOut ? 1 : 0;
+        FontChoice choice{spec.name, spec.size, spec.color, style.Bold != 0, style.Italic != 0, style.Underline != 0,
+                          style.Strikeout != 0};
+        if (!AskFont(hwnd_, choice)) return;
+        spec.name = choice.name;
+        spec.size = choice.points;
+        spec.color = choice.color;
+        style.Bold = choice.bold ? 1 : 0;
+        style.Italic = choice.italic ? 1 : 0;
+        style.Underline = choice.underline ? 1 : 0;
+        style.Strikeout = choice.strikeout ? 1 : 0;
     }
 
     void OnField(int id, int) override {

@@ -24,6 +24,7 @@
 #include "wizards/page_checks.h"
 #include "wizards/task_scripts.h"
 #include "wizards/wizard_kinds.h"
+#include "win32/common_dialogs.h"
 
 
 namespace wizard_pages {
@@ -379,18 +380,8 @@ void CaptureSpeed(PageBuilder& b) {
     b.Label("WARNING: Playing back a macro too fast may cause the macro to not perform as intended.", 32);
 }
 
-BOOL CALLBACK CollectTitle(HWND window, LPARAM list) {
-    if (!IsWindowVisible(window) || IsIconic(window)) return TRUE;
-    char title[256] = {};
-    GetWindowTextA(window, title, sizeof title);
-    const std::string text = Trimmed(title);
-    if (!text.empty()) reinterpret_cast<std::vector<std::string>*>(list)->push_back(title);
-    return TRUE;
-}
-
-std::vector<std::string> VisibleWindowTitles() {
-    std::vector<std::string> titles;
-    EnumWindows(CollectTitle, reinterpret_cast<LPARAM>(&titles));
+std::vector<std::string> SortedWindowTitles() {
+    std::vector<std::string> titles = VisibleWindowTitles();
     std::sort(titles.begin(), titles.end());
     return titles;
 }
@@ -400,7 +391,7 @@ void CaptureWindow(PageBuilder& b) {
     b.Label("The following is a list of the Window Titles of all active Windows on your computer.  Choose the one "
             "you would like to start your recording in.",
             32);
-    b.TextList(v.listText, b.env_.systemList(62, VisibleWindowTitles), 200, WizField::List);
+    b.TextList(v.listText, b.env_.systemList(62, SortedWindowTitles), 200, WizField::List);
     b.Check(v.captureProgramScope, "&Make this macro specific to this program only");
 }
 
