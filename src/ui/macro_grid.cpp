@@ -9,7 +9,7 @@
 #include "dialogs/macro_grid_access.h"
 #include "dialogs/macro_list_model.h"
 #include "win32/window_proc.h"
-#include "ui/gdi_scope.h"
+#include "win32/gdi_scope.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "dialogs/remapper_model.h"
 #include "ui/list_box_accessible.h"
 #include "ui/playback_window_base.h"
+#include "win32/gdi_scope.h"
 
 namespace {
 
@@ -29,10 +30,9 @@ UniqueHfont MakeBoldFont() {
 
 // `font` null: the normal weight.
 void DrawCentred(HDC dc, const std::string& text, RECT cell, HFONT font) {
-    HGDIOBJ old = SelectObject(dc, font ? font : GetStockObject(DEFAULT_GUI_FONT));
+    const ScopedSelect selected(dc, font ? font : GetStockObject(DEFAULT_GUI_FONT));
     DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &cell,
               DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-    SelectObject(dc, old);
 }
 
 class SelectCharacterWindow : public PlaybackWindowBase {
@@ -101,7 +101,12 @@ private:
     void Paint() {
         PAINTSTRUCT ps;
         HDC dc = BeginPaint(hwnd_, &ps);
-        HGDIOBJ oldFont = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
+        PaintCells(dc);
+        EndPaint(hwnd_, &ps);
+    }
+
+    void PaintCells(HDC dc) const {
+        const ScopedSelect font(dc, GetStockObject(DEFAULT_GUI_FONT));
         for (int row = 0; row < kCharRows; ++row) {
             for (int column = 0; column < kCharColumns; ++column) {
                 const RECT r{column * cell_, row * cell_, (column + 1) * cell_, (row + 1) * cell_};
@@ -114,8 +119,6 @@ private:
                 TextOutA(dc, r.left + 4, r.top + 1, &c, 1);
             }
         }
-        SelectObject(dc, oldFont);
-        EndPaint(hwnd_, &ps);
     }
 
     int cell_ = kRowHeight;

@@ -12,6 +12,7 @@
 #include "ui/list_box_accessible.h"
 #include "ui/playback_window_base.h"
 #include "win32/common_dialogs.h"
+#include "win32/gdi_scope.h"
 
 namespace {
 
@@ -125,7 +126,7 @@ private:
         FillRect(dc, &item.rcItem, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
-        HGDIOBJ old = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
+        const ScopedSelect font(dc, GetStockObject(DEFAULT_GUI_FONT));
         const int width = item.rcItem.right - item.rcItem.left, top = item.rcItem.top + 2;
         const std::string activation = ActivationColumnText(row.hotKeyCode, row.typeKey, &HotKeyName);
         TextOutA(dc, item.rcItem.left + 2, top, activation.c_str(), static_cast<int>(activation.size()));
@@ -138,7 +139,6 @@ private:
         TextOutA(dc, item.rcItem.left + width * 5 / 14, top, nickname.c_str(), static_cast<int>(nickname.size()));
         const std::string scope = ScopeColumnText(row.kind, row.scope);
         TextOutA(dc, item.rcItem.left + width * 11 / 14, top, scope.c_str(), static_cast<int>(scope.size()));
-        SelectObject(dc, old);
     }
 
     bool ValidRow(int index) const { return index >= 0 && static_cast<std::size_t>(index) < rows_.size(); }

@@ -7,7 +7,7 @@
 
 #include "dialogs/wizard_button_faces.h"
 #include "win32/window_proc.h"
-#include "ui/gdi_scope.h"
+#include "win32/gdi_scope.h"
 #include "ui/quick_wizard_window.h"
 #include "ui/resource_ids.h"
 
