@@ -36,16 +36,11 @@ bool DialogView::RunModal(HWND first) {
     return EndedWithOk();
 }
 
-MessageBoxes& DialogView::Boxes() {
-    if (boxes_ != nullptr) return *boxes_;
-    if (!ownBoxes_) ownBoxes_ = std::make_unique<DialogBoxes>(hwnd_);
-    return *ownBoxes_;
-}
+MessageBoxes& DialogView::Boxes() { return boxes_ != nullptr ? *boxes_ : ModalFrame::Boxes(); }
 
 void DialogView::Refuse(const Refusal& refusal) {
-    if (!refusal.message.empty()) Boxes().Show("Error", refusal.message);
     const auto control = fieldControls_.find(refusal.field);
-    if (control != fieldControls_.end()) SetFocus(GetDlgItem(hwnd_, control->second));
+    RefuseField(refusal.message, control != fieldControls_.end() ? GetDlgItem(hwnd_, control->second) : nullptr);
 }
 
 LRESULT DialogView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -74,14 +69,6 @@ void DialogView::OnCommand(int id, int) {
     } else if (id == kIdHelp && helpKeyword_ != nullptr) {
         OpenHelp(hwnd_, helpKeyword_);
     }
-}
-
-void DialogBoxes::Show(const std::string& title, const std::string& text) {
-    MessageBoxA(owner_, text.c_str(), title.c_str(), MB_OK | MB_ICONERROR);
-}
-
-bool DialogBoxes::AskYesNo(const std::string& title, const std::string& text) {
-    return MessageBoxA(owner_, text.c_str(), title.c_str(), MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
 std::optional<std::string> PathChecksWin32::ShortFilePath(std::string_view path) const { return ShortPath(path, false); }

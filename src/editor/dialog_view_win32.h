@@ -9,6 +9,7 @@
 
 #include "core/message_box.h"
 #include "editor/dialog_support.h"
+#include "win32/dialog_boxes.h"
 #include "win32/modal_frame.h"
 
 class DialogView : public ModalFrame {
@@ -24,8 +25,8 @@ protected:
 
     // A refusal's box (none for an empty message) and the focus on its field.
     void Refuse(const Refusal& refusal);
-    // Where refusals and questions go; the dialog's own boxes unless the caller hands others.
-    MessageBoxes& Boxes();
+    // The caller's boxes when it handed some.
+    MessageBoxes& Boxes() override;
     MessageBoxes* boxes_ = nullptr;
     // "&Ok", "&Cancel" and "&Help" in a row from `left` at `top`; Help opens the help file at `keyword`.
     void AddButtons(int left, int top, const char* helpKeyword);
@@ -38,19 +39,7 @@ protected:
     virtual void OnOk() = 0;
 
 private:
-    std::unique_ptr<MessageBoxes> ownBoxes_;
     const char* helpKeyword_ = nullptr;
-};
-
-// Yes/No questions and plain boxes owned by a dialog.
-class DialogBoxes : public MessageBoxes {
-public:
-    explicit DialogBoxes(HWND owner) : owner_(owner) {}
-    void Show(const std::string& title, const std::string& text) override;
-    bool AskYesNo(const std::string& title, const std::string& text) override;
-
-private:
-    HWND owner_;
 };
 
 // Short (8.3) paths through the file system; a path without a short form counts as missing.

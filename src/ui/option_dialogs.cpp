@@ -27,10 +27,10 @@ public:
                    RECT{clientSize.x - 2 * kButtonWidth - 16, top, clientSize.x - kButtonWidth - 16, top + kButtonHeight},
                    kIdOk);
         AddControl("BUTTON", "&Cancel", BS_PUSHBUTTON | WS_TABSTOP,
-                   RECT{clientSize.x - kButtonWidth - 8, top, clientSize.x - 8, top + kButtonHeight}, IDCANCEL);
+                   RECT{clientSize.x - kButtonWidth - 8, top, clientSize.x - 8, top + kButtonHeight}, kIdCancel);
         CentreOnScreen();
         RunModal(windows, false);
-        return stored_;
+        return EndedWithOk();
     }
 
 protected:
@@ -39,34 +39,29 @@ protected:
     virtual std::optional<FieldError> Store() = 0;
     virtual HWND FieldOf(const FieldError&) = 0;
 
-    void Refuse(const FieldError& error) {
-        MessageBoxA(hwnd_, error.message.c_str(), "Error", MB_OK | MB_ICONERROR);
-        if (HWND field = FieldOf(error)) SetFocus(field);
-    }
+    void Refuse(const FieldError& error) { RefuseField(error.message, FieldOf(error)); }
 
     // The hand-over focuses the frame: the keys belong to its first field.
     HWND FocusTarget() override { return FirstField(); }
 
     void OnCommand(int id, int notification) override {
-        if (id == IDCANCEL) {
-            EndModal();
-            return;
-        }
-        if (id != kIdOk) {
+        if (id == kIdCancel) {
+            EndModal(false);
+        } else if (id == kIdOk) {
+            OnOk();
+        } else {
             OnField(id, notification);
-            return;
         }
+    }
+    // Ok: the model stores what the fields say, or the window refuses.
+    void OnOk() {
         if (const auto error = Store()) {
             Refuse(*error);
             return;
         }
-        stored_ = true;
-        EndModal();
+        EndModal(true);
     }
     virtual void OnField(int, int) {}
-
-private:
-    bool stored_ = false;
 };
 
 class TypeKeyOptionsWindow : public OptionWindow {

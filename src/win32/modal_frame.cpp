@@ -2,6 +2,7 @@
 
 #include "core/display_scale_win32.h"
 #include "win32/controls.h"
+#include "win32/dialog_boxes.h"
 #include "win32/layout.h"
 #include "win32/modal_loop.h"
 
@@ -76,6 +77,16 @@ void ModalFrame::RunModalFrame(const std::function<void()>& present) {
     if (disableOwner) EnableWindow(owner_, TRUE);
     HwndDetachAndDestroy(hwnd_);
     hwnd_ = nullptr;
+}
+
+MessageBoxes& ModalFrame::Boxes() {
+    if (!ownBoxes_) ownBoxes_ = std::make_unique<DialogBoxes>(hwnd_);
+    return *ownBoxes_;
+}
+
+void ModalFrame::RefuseField(const std::string& message, HWND field) {
+    if (!message.empty()) Boxes().Show("Error", message);
+    if (field != nullptr) SetFocus(field);
 }
 
 std::string ModalFrame::Text(int id) const { return HwndText(GetDlgItem(hwnd_, id)); }

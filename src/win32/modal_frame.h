@@ -5,9 +5,11 @@
 #include <windows.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "core/display_scale.h"
+#include "core/message_box.h"
 #include "win32/window_proc.h"
 
 constexpr int kIdOk = IDOK;
@@ -51,6 +53,12 @@ protected:
     }
     bool EndedWithOk() const { return ok_; }
 
+    //--- refusals: a check failed on Ok or on leaving a field
+    // Where refusals and questions go; boxes owned by the frame unless a subclass hands others.
+    virtual MessageBoxes& Boxes();
+    // The "Error" box (none for an empty message), then the focus on the field (none: it stays).
+    void RefuseField(const std::string& message, HWND field);
+
     //--- controls by id
     std::string Text(int id) const;
     void SetText(int id, const std::string& text);
@@ -84,6 +92,7 @@ private:
     }
 
     HWND owner_ = nullptr;
+    std::unique_ptr<MessageBoxes> ownBoxes_;
     bool ended_ = false;
     bool ok_ = false;
 };
