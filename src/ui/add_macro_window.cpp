@@ -6,7 +6,7 @@
 #include "storage/hot_key_codes.h"
 #include "ui/hot_key_picker.h"
 #include "ui/message_boxes_win32.h"
-#include "ui/playback_window_base.h"
+#include "win32/playback_window_base.h"
 #include "win32/controls.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "core/file_exists_win32.h"
 #include "core/short_string.h"
 #include "core/unique_handle_win32.h"
-#include "ui/playback_window_base.h"
+#include "win32/playback_window_base.h"
 #include "win32/controls.h"
 
 namespace {

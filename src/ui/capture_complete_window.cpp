@@ -8,7 +8,7 @@
 #include "core/messages.h"
 #include "core/unique_handle_win32.h"
 #include "dialogs/hot_key_list_win32.h"
-#include "ui/playback_window_base.h"
+#include "win32/playback_window_base.h"
 #include "win32/controls.h"
 #include "win32/layout.h"
 

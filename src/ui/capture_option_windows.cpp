@@ -2,7 +2,7 @@
 
 #include "core/display_scale_win32.h"
 #include "core/help_win32.h"
-#include "ui/playback_window_base.h"
+#include "win32/playback_window_base.h"
 #include "win32/controls.h"
 #include "win32/layout.h"
 #include "win32/common_dialogs.h"

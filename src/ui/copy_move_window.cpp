@@ -9,7 +9,7 @@
 #include "storage/macro_record_fields.h"
 #include "ui/hot_key_picker.h"
 #include "ui/message_boxes_win32.h"
-#include "ui/playback_window_base.h"
+#include "win32/playback_window_base.h"
 #include "ui/set_schedule_window.h"
 #include "win32/controls.h"
 

@@ -1,6 +1,6 @@
 #include "ui/network_options_window.h"
 
-#include "ui/playback_window_base.h"
+#include "win32/playback_window_base.h"
 #include "win32/controls.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/file_exists_win32.h"
-#include "ui/playback_window_base.h"
+#include "win32/playback_window_base.h"
 #include "win32/controls.h"
 #include "win32/common_dialogs.h"
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "ui/playback_window_base.h"
+#include "win32/playback_window_base.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "core/unique_handle_win32.h"
 #include "dialogs/remapper_model.h"
 #include "ui/list_box_accessible.h"
-#include "ui/playback_window_base.h"
+#include "win32/playback_window_base.h"
 #include "win32/gdi_scope.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/playback_window_base.h"
+#include "win32/playback_window_base.h"
 #include "win32/controls.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "dialogs/hot_key_list.h"
 #include "storage/hot_key_codes.h"
 #include "ui/message_boxes_win32.h"
-#include "ui/playback_window_base.h"
+#include "win32/playback_window_base.h"
 #include "win32/controls.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "storage/hot_key_codes.h"
 #include "storage/macro_record_fields.h"
 #include "ui/list_box_accessible.h"
-#include "ui/playback_window_base.h"
+#include "win32/playback_window_base.h"
 #include "win32/common_dialogs.h"
 #include "win32/gdi_scope.h"
 

@@ -1,4 +1,4 @@
-#include "ui/playback_window_base.h"
+#include "win32/playback_window_base.h"
 
 #include "core/unique_handle_win32.h"
 
