@@ -9,7 +9,7 @@
 #include "ui/main_window.h"
 #include "ui/main_window_capture.h"
 #include "ui/modifier_release_win32.h"
-#include "ui/playback_views_win32.h"
+#include "player/playback_views_win32.h"
 
 namespace {
 

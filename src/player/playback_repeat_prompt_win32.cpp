@@ -1,4 +1,4 @@
-#include "ui/playback_repeat_prompt.h"
+#include "player/playback_repeat_prompt_win32.h"
 #include "win32/controls.h"
 
 #include <string>

@@ -1,4 +1,4 @@
-#include "ui/playback_video_window.h"
+#include "player/playback_video_window_win32.h"
 
 #include <vfw.h>
 
