@@ -10,7 +10,7 @@
 #include "ui/hot_key_picker.h"
 #include "ui/message_boxes_win32.h"
 #include "win32/playback_window_base.h"
-#include "ui/set_schedule_window.h"
+#include "activation/set_schedule_window_win32.h"
 #include "win32/controls.h"
 
 namespace {

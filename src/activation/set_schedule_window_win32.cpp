@@ -1,4 +1,4 @@
-#include "ui/set_schedule_window.h"
+#include "activation/set_schedule_window_win32.h"
 
 #include <commctrl.h>
 

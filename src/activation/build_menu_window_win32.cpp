@@ -1,4 +1,4 @@
-#include "ui/build_menu_window.h"
+#include "activation/build_menu_window_win32.h"
 
 #include <commctrl.h>
 #include <commdlg.h>
