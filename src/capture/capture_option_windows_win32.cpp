@@ -1,4 +1,4 @@
-#include "ui/capture_option_windows.h"
+#include "capture/capture_option_windows_win32.h"
 
 #include "core/display_scale_win32.h"
 #include "core/help_win32.h"

@@ -1,4 +1,4 @@
-#include "ui/capture_complete_window.h"
+#include "capture/capture_complete_window_win32.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "ui/network_options_window.h"
+#include "dialogs/network_options_window_win32.h"
 
 #include "win32/playback_window_base.h"
 #include "win32/controls.h"
