@@ -83,7 +83,7 @@ private:
         iconSize_ = AddControl("COMBOBOX", "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_GROUP,
                                RECT{460, 80, 552, 200}, kIconSize);
         for (int i = 0; i < 5; ++i) {
-            SendMessageA(iconSize_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(kIconSizeNames[i]));
+            ComboBoxAdd(iconSize_, kIconSizeNames[i]);
             if (kIconSizes[i] == model_.options.iconSize) SendMessageA(iconSize_, CB_SETCURSEL, static_cast<WPARAM>(i), 0);
         }
         items_ = List("Macros in Menu", 8, kItems);
@@ -227,7 +227,7 @@ private:
                                : IsDlgButtonChecked(hwnd_, kStyleIcons) == BST_CHECKED
                                    ? MenuStyle::Icons
                                    : MenuStyle::NicknameAndScope;
-        const LRESULT size = SendMessageA(iconSize_, CB_GETCURSEL, 0, 0);
+        const LRESULT size = ComboBoxSelection(iconSize_);
         model_.options.iconSize = size >= 0 && size < 5 ? kIconSizes[size] : 16;
         rebuildTray_ = model_.Ok(record_);
         stored_ = true;

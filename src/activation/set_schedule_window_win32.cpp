@@ -67,7 +67,7 @@ private:
     HWND List(unsigned kinds, const char* const* items, int count, int selected, RECT bounds) {
         HWND combo = Add(kinds, "COMBOBOX", "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP,
                          RECT{bounds.left, bounds.top, bounds.right, bounds.top + 200});
-        for (int i = 0; i < count; ++i) SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(items[i]));
+        for (int i = 0; i < count; ++i) ComboBoxAdd(combo, items[i]);
         SendMessageA(combo, CB_SETCURSEL, static_cast<WPARAM>(selected), 0);
         return combo;
     }
@@ -148,13 +148,13 @@ private:
     void Read() {
         model_.hour = HwndText(hour_);
         model_.minute = HwndText(minute_);
-        model_.pm = SendMessageA(pm_, CB_GETCURSEL, 0, 0) == 1;
-        model_.month = static_cast<int>(SendMessageA(month_, CB_GETCURSEL, 0, 0)) + 1;
+        model_.pm = ComboBoxSelection(pm_) == 1;
+        model_.month = static_cast<int>(ComboBoxSelection(month_)) + 1;
         model_.day = HwndText(day_);
         model_.year = HwndText(year_);
         model_.hourlyMinutes = HwndText(hourly_);
         for (int i = 0; i < 7; ++i) model_.days[kDayFlag[i]] = HwndChecked(days_[i]);
-        model_.weekday = static_cast<int>(SendMessageA(weekday_, CB_GETCURSEL, 0, 0)) + 1;
+        model_.weekday = static_cast<int>(ComboBoxSelection(weekday_)) + 1;
         model_.monthlyDay = HwndText(monthly_);
         model_.otherMinutes = HwndText(other_);
         model_.timeOutMinutes = HwndText(timeOut_);

@@ -203,7 +203,7 @@ public:
         programs_ = AddControl("COMBOBOX", "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_GROUP,
                                At(12, 332, 376, 200), kProgramList);
         for (const std::string& title : model_.programs)
-            SendMessageA(programs_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(title.c_str()));
+            ComboBoxAdd(programs_, title);
         SendMessageA(programs_, CB_SETCURSEL, 0, 0);
         BuildButtons(372, "&Start Capture", 150, 90);
         CentreOnScreen();
@@ -217,7 +217,7 @@ private:
     void Accept() override {
         model_.nickname = HwndText(nickname_);
         model_.programScope = HwndChecked(program_);
-        const LRESULT index = SendMessageA(programs_, CB_GETCURSEL, 0, 0);
+        const LRESULT index = ComboBoxSelection(programs_);
         model_.programIndex = index == CB_ERR ? 0 : static_cast<int>(index);
         request_ = model_.Request();
     }

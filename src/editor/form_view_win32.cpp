@@ -1,5 +1,6 @@
 #include "editor/form_view_win32.h"
 #include "win32/common_dialogs.h"
+#include "win32/controls.h"
 
 // commdlg.h needs windows.h before it.
 #include <commdlg.h>
@@ -54,7 +55,7 @@ private:
                 HWND list = AddControl("LISTBOX", "", LBS_NOTIFY | WS_VSCROLL | WS_TABSTOP, item.bounds, id,
                                        WS_EX_CLIENTEDGE);
                 for (const std::string& row : item.rows)
-                    SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(row.c_str()));
+                    ListBoxAdd(list, row);
                 SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(item.selected()), 0);
                 return list;
             }
@@ -63,7 +64,7 @@ private:
     }
 
     int ListSelection(int id) const {
-        const LRESULT index = SendDlgItemMessageA(hwnd_, id, LB_GETCURSEL, 0, 0);
+        const LRESULT index = ListBoxSelection(GetDlgItem(hwnd_, id));
         return index == LB_ERR ? -1 : static_cast<int>(index);
     }
 

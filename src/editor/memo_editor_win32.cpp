@@ -21,6 +21,7 @@
 #include "editor/properties_area_win32.h"
 #include "storage/macro_record_fields.h"
 #include "win32/layout.h"
+#include "win32/controls.h"
 
 namespace {
 
@@ -122,7 +123,7 @@ private:
         HWND misc = AddControl("LISTBOX", "", LBS_NOTIFY | WS_VSCROLL | WS_TABSTOP | WS_GROUP,
                                At(10, below + 18, 150, 120), kMiscBox, WS_EX_CLIENTEDGE);
         for (const MiscEntry& entry : MiscEntries())
-            SendMessageA(misc, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(std::string(entry.caption).c_str()));
+            ListBoxAdd(misc, std::string(entry.caption));
         AddControl("BUTTON", "ok", BS_PUSHBUTTON | WS_TABSTOP, At(165, below + 18, 40, 24), kMiscOk);
         if (keystroke_) {
             for (int i = 0; i < kCommandCount; ++i) {
@@ -351,7 +352,7 @@ private:
         } else if (id >= kCommandMenu && id < kCommandMenu + kCommandCount) {
             RunCommand(id - kCommandMenu);
         } else if (id == kMiscOk || (id == kMiscBox && notification == LBN_DBLCLK)) {
-            const LRESULT row = SendDlgItemMessageA(hwnd_, kMiscBox, LB_GETCURSEL, 0, 0);
+            const LRESULT row = ListBoxSelection(GetDlgItem(hwnd_, kMiscBox));
             if (row >= 0 && row < static_cast<LRESULT>(MiscEntries().size()))
                 Insert(std::string(MiscEntries()[static_cast<std::size_t>(row)].token));
         } else if (id == kSymbols) {

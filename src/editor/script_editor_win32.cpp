@@ -18,6 +18,7 @@
 #include "storage/macro_record_fields.h"
 #include "storage/std_file_access.h"
 #include "win32/layout.h"
+#include "win32/controls.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ private:
                                   At(10, 26, 200, kHeight - 72), kOptionBox, WS_EX_CLIENTEDGE);
         for (CommandKind kind = 1; kind <= kCommandKindCount; ++kind) {
             const std::string name(CommandName(kind));
-            const LRESULT row = SendMessageA(options, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
+            const LRESULT row = ListBoxAdd(options, name);
             if (row >= 0) SendMessageA(options, LB_SETITEMDATA, static_cast<WPARAM>(row), kind);
         }
         const char* captions[] = {"&Add", "I&nsert ^", "&Insert v", "&Up", "&Down", "&Edit", "Cop&y", "De&lete"};
@@ -222,7 +223,7 @@ private:
         SendMessageA(list, WM_SETREDRAW, FALSE, 0);
         SendMessageA(list, LB_RESETCONTENT, 0, 0);
         for (const ScriptLine& line : model_.lines)
-            SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.display.c_str()));
+            ListBoxAdd(list, line.display);
         SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(model_.selected), 0);
         SendMessageA(list, WM_SETREDRAW, TRUE, 0);
         InvalidateRect(list, nullptr, TRUE);
@@ -239,7 +240,7 @@ private:
     }
 
     void ReadSelection() {
-        const LRESULT row = SendDlgItemMessageA(hwnd_, kScript, LB_GETCURSEL, 0, 0);
+        const LRESULT row = ListBoxSelection(GetDlgItem(hwnd_, kScript));
         model_.selected = row == LB_ERR ? -1 : static_cast<int>(row);
     }
 
@@ -256,7 +257,7 @@ private:
     }
 
     void AddALine(ScriptEditorModel::Insertion mode) {
-        const LRESULT row = SendDlgItemMessageA(hwnd_, kOptionBox, LB_GETCURSEL, 0, 0);
+        const LRESULT row = ListBoxSelection(GetDlgItem(hwnd_, kOptionBox));
         if (row == LB_ERR) {
             Boxes().Show("Error", std::string(kNoCommandSelected));
             return;

@@ -7,6 +7,7 @@
 #include "editor/command_dialog_views_win32.h"
 #include "editor/dialog_view_win32.h"
 #include "win32/common_dialogs.h"
+#include "win32/controls.h"
 
 namespace {
 
@@ -114,7 +115,7 @@ public:
         HWND keys = AddControl("COMBOBOX", "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, RECT{305, 193, 400, 400},
                                kIdTheKey);
         for (const std::string& key : WaitDialogModel::KeyNames())
-            SendMessageA(keys, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(key.c_str()));
+            ComboBoxAdd(keys, key);
         AddControl("STATIC", "Minutes", SS_LEFT, RECT{265, 226, 320, 242}, -1);
         AddEdit(kIdMinutes, RECT{325, 223, 375, 245}, 4);
         AddControl("STATIC", "Seconds", SS_LEFT, RECT{385, 226, 440, 242}, -1);
@@ -160,7 +161,7 @@ private:
         model_.progName = Text(kIdProgName);
         model_.theText = Text(kIdTheText);
         model_.caseSensitive = Checked(kIdCaseSense);
-        const LRESULT key = SendDlgItemMessageA(hwnd_, kIdTheKey, CB_GETCURSEL, 0, 0);
+        const LRESULT key = ComboBoxSelection(GetDlgItem(hwnd_, kIdTheKey));
         model_.theKey = key == CB_ERR ? -1 : static_cast<int>(key);
         model_.minutes = Text(kIdMinutes);
         model_.seconds = Text(kIdSeconds);

@@ -267,7 +267,7 @@ private:
     void FillList(int l, int selected) {
         SendMessageA(lists_[l], LB_RESETCONTENT, 0, 0);
         for (const std::string& name : model_.Names(static_cast<SortOrderModel::List>(l)))
-            SendMessageA(lists_[l], LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
+            ListBoxAdd(lists_[l], name);
         SendMessageA(lists_[l], LB_SETCURSEL, static_cast<WPARAM>(selected), 0);
     }
 
@@ -277,7 +277,7 @@ private:
         if (!up && !down) return;
         const int l = id - (up ? kFirstUp : kFirstDown);
         const auto list = static_cast<SortOrderModel::List>(l);
-        const int index = static_cast<int>(SendMessageA(lists_[l], LB_GETCURSEL, 0, 0));
+        const int index = static_cast<int>(ListBoxSelection(lists_[l]));
         if (index < 0) return;
         FillList(l, up ? model_.MoveUp(list, index) : model_.MoveDown(list, index));
     }

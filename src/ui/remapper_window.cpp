@@ -10,6 +10,7 @@
 #include "ui/list_box_accessible.h"
 #include "win32/playback_window_base.h"
 #include "win32/gdi_scope.h"
+#include "win32/controls.h"
 
 namespace {
 
@@ -226,7 +227,7 @@ private:
         GetCursorPos(&cursor);
         ScreenToClient(list, &cursor);
         if (!model_.MayEdit(cursor.x >= firstColumn_ ? 1 : 0)) return;
-        const int row = static_cast<int>(SendMessageA(list, LB_GETCURSEL, 0, 0));
+        const int row = static_cast<int>(ListBoxSelection(list));
         if (row < 0) return;
         RECT cell{};
         SendMessageA(list, LB_GETITEMRECT, row, reinterpret_cast<LPARAM>(&cell));
