@@ -4,6 +4,7 @@
 
 #include "core/file_exists_win32.h"
 #include "storage/icon_store.h"
+#include "win32/common_dialogs.h"
 
 bool IconFilesWin32::Exists(const std::string& path) { return FileExists(path); }
 
@@ -19,19 +20,12 @@ std::string IconFilesWin32::ShortName(const std::string& path) {
 }
 
 std::optional<std::string> ChooseIconFile(HWND owner, const std::string& iconsFolder, const IconMessage& show) {
-    char file[MAX_PATH] = {};
-    OPENFILENAMEA dialog{};
-    dialog.lStructSize = sizeof dialog;
-    dialog.hwndOwner = owner;
-    dialog.lpstrFilter = "Icons (*.ico)\0*.ICO\0";
-    dialog.lpstrFile = file;
-    dialog.nMaxFile = sizeof file;
-    dialog.lpstrInitialDir = iconsFolder.c_str();
-    dialog.lpstrTitle = "Load in Icon";
-    dialog.Flags = OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
-    if (!GetOpenFileNameA(&dialog)) return std::nullopt;
+    FileDialogSpec spec(owner, "Icons (*.ico)\0*.ICO\0", "Load in Icon", nullptr, OFN_HIDEREADONLY | OFN_NOCHANGEDIR);
+    spec.initialFolder = iconsFolder.c_str();
+    const std::optional<std::string> file = AskOpenFileName(spec);
+    if (!file) return std::nullopt;
     IconFilesWin32 files;
-    const IconPick pick = PickIcon(file, iconsFolder, files);
+    const IconPick pick = PickIcon(*file, iconsFolder, files);
     const char* title = pick.isError ? "Error" : "Warning";
     if (!pick.message.empty() && show)
         show(title, pick.message);

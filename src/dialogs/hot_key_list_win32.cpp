@@ -3,12 +3,13 @@
 #include <string>
 
 #include "storage/hot_key_codes.h"
+#include "win32/controls.h"
 
 void HotKeyListView::Fill(const HotKeyUsage& usage) {
     SendMessageA(list_, WM_SETREDRAW, FALSE, 0);
     SendMessageA(list_, LB_RESETCONTENT, 0, 0);
     for (const std::string& item : HotKeyListItems(usage))
-        SendMessageA(list_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+        ListBoxAdd(list_, item);
     SendMessageA(list_, LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
     SendMessageA(list_, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(list_, nullptr, TRUE);
@@ -60,7 +61,7 @@ void HotKeyListView::OnSelectionChanged() {
 }
 
 std::optional<std::uint16_t> HotKeyListView::SelectedCode() const {
-    const LRESULT index = SendMessageA(list_, LB_GETCURSEL, 0, 0);
+    const LRESULT index = ListBoxSelection(list_);
     if (index == LB_ERR || index < 0 || index > kLastHotKeyCode) return std::nullopt;
     return static_cast<std::uint16_t>(index);
 }

@@ -3,26 +3,9 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "win32/gdi_scope.h"
+
 namespace {
-
-// The DC's own pen and brush, whose colours change without creating GDI objects; the
-// previous ones come back at the end of the drawing.
-class DcStrokes {
-public:
-    explicit DcStrokes(HDC dc)
-        : dc_(dc), pen_(SelectObject(dc, GetStockObject(DC_PEN))), brush_(SelectObject(dc, GetStockObject(DC_BRUSH))) {}
-    ~DcStrokes() {
-        SelectObject(dc_, pen_);
-        SelectObject(dc_, brush_);
-    }
-    DcStrokes(const DcStrokes&) = delete;
-    DcStrokes& operator=(const DcStrokes&) = delete;
-
-private:
-    HDC dc_;
-    HGDIOBJ pen_;
-    HGDIOBJ brush_;
-};
 
 constexpr COLORREF kInk = RGB(32, 32, 32);
 constexpr COLORREF kBlue = RGB(40, 90, 200);
@@ -232,6 +215,8 @@ void Draw(const Canvas& c, FamilyPicture picture) {
 }  // namespace
 
 void DrawFamilyPicture(HDC dc, RECT box, FamilyPicture picture) {
-    const DcStrokes strokes(dc);
+    // The DC's own pen and brush, whose colours change without creating GDI objects.
+    const ScopedSelect pen(dc, GetStockObject(DC_PEN));
+    const ScopedSelect brush(dc, GetStockObject(DC_BRUSH));
     Draw(Canvas(dc, box), picture);
 }

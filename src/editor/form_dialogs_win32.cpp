@@ -7,12 +7,12 @@
 
 #include "editor/command_dialog_views_win32.h"
 #include "editor/form_view_win32.h"
+#include "win32/layout.h"
 
 namespace {
 
 constexpr int kRow = 22;
 
-RECT At(int left, int top, int width, int height = 20) { return RECT{left, top, left + width, top + height}; }
 
 // Radio buttons for the options of `member`, one per row from `top`.
 template <typename T>

@@ -1,4 +1,6 @@
 #include "editor/form_view_win32.h"
+#include "win32/common_dialogs.h"
+#include "win32/controls.h"
 
 // commdlg.h needs windows.h before it.
 #include <commdlg.h>
@@ -53,7 +55,7 @@ private:
                 HWND list = AddControl("LISTBOX", "", LBS_NOTIFY | WS_VSCROLL | WS_TABSTOP, item.bounds, id,
                                        WS_EX_CLIENTEDGE);
                 for (const std::string& row : item.rows)
-                    SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(row.c_str()));
+                    ListBoxAdd(list, row);
                 SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(item.selected()), 0);
                 return list;
             }
@@ -62,7 +64,7 @@ private:
     }
 
     int ListSelection(int id) const {
-        const LRESULT index = SendDlgItemMessageA(hwnd_, id, LB_GETCURSEL, 0, 0);
+        const LRESULT index = ListBoxSelection(GetDlgItem(hwnd_, id));
         return index == LB_ERR ? -1 : static_cast<int>(index);
     }
 
@@ -167,16 +169,8 @@ FormItem FormBrowse(std::string& member, RECT bounds, const char* title, const c
         for (char& c : parts)
             if (c == '|') c = '\0';
         parts += '\0';
-        char file[MAX_PATH] = {};
-        OPENFILENAMEA ofn{};
-        ofn.lStructSize = sizeof ofn;
-        ofn.hwndOwner = dialog;
-        ofn.lpstrFilter = parts.c_str();
-        ofn.lpstrFile = file;
-        ofn.nMaxFile = MAX_PATH;
-        ofn.lpstrTitle = title;
-        ofn.Flags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
-        if (GetOpenFileNameA(&ofn)) member = file;
+        FileDialogSpec spec(dialog, parts.c_str(), title, nullptr, OFN_FILEMUSTEXIST | OFN_HIDEREADONLY);
+        if (const auto file = AskOpenFileName(spec)) member = *file;
     });
 }
 

@@ -8,10 +8,10 @@
 #include "editor/form_view_win32.h"
 #include "editor/line_dialog_family.h"
 #include "editor/text_insert_dialog.h"
+#include "win32/layout.h"
+#include "win32/common_dialogs.h"
 
 namespace {
-
-RECT At(int left, int top, int width, int height = 20) { return RECT{left, top, left + width, top + height}; }
 
 // A new command starts on the option of the kind it was asked for; the rest of the fields keep
 // the dialog's own presets.
@@ -123,7 +123,7 @@ LineDialogOutcome RunTextLine(const LineDialogContext& c, const LineRecord* exis
 }  // namespace
 
 bool DialUpAvailable(MessageBoxes& boxes) {
-    if (UniqueHmodule(LoadLibraryA("rasapi32.dll"))) return true;
+    if (DialUpLibraryPresent()) return true;
     boxes.Show("Warning",
                "Dial-Up Connections cannot be performed on this computer. The necessary Windows files have not been "
                "installed.  Missing RASAPI32.DLL");

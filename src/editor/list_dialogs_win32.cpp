@@ -8,10 +8,9 @@
 
 #include "editor/command_dialog_views_win32.h"
 #include "editor/form_view_win32.h"
+#include "win32/layout.h"
 
 namespace {
-
-RECT At(int left, int top, int width, int height = 20) { return RECT{left, top, left + width, top + height}; }
 
 template <typename Model>
 bool Show(HWND owner, Model& model, FormSpec spec, MessageBoxes* boxes) {

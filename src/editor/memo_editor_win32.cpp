@@ -20,6 +20,8 @@
 #include "editor/memo_model.h"
 #include "editor/properties_area_win32.h"
 #include "storage/macro_record_fields.h"
+#include "win32/layout.h"
+#include "win32/controls.h"
 
 namespace {
 
@@ -96,18 +98,17 @@ private:
     }
     int Px(int v) const { return services_.scale.Px(v); }
     // Layout in 96-DPI units: the dialog base scales what it creates.
-    static RECT R(int x, int y, int w, int h) { return RECT{x, y, x + w, y + h}; }
 
     bool Build(HWND owner, const std::string& caption, const char* memoLabel) {
         const int top = keystroke_ ? 150 : 8;
         const int height = keystroke_ ? 640 : 470;
         if (!CreateFrame(owner, caption, SIZE{760, height})) return false;
         BuildMenu();
-        AddControl("STATIC", memoLabel, SS_LEFT, R(10, top, 200, 16), kMemoLabel);
+        AddControl("STATIC", memoLabel, SS_LEFT, At(10, top, 200, 16), kMemoLabel);
         HWND memo = AddControl("EDIT", "",
                                ES_LEFT | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | WS_VSCROLL | WS_TABSTOP |
                                    WS_GROUP,
-                               R(10, top + 18, 480, 250), kMemo, WS_EX_CLIENTEDGE);
+                               At(10, top + 18, 480, 250), kMemo, WS_EX_CLIENTEDGE);
         SendMessageA(memo, EM_LIMITTEXT, 0, 0);
         SubclassMemo(memo);
         // Key buttons: three columns beside the memo.
@@ -115,28 +116,28 @@ private:
         for (int i = 0; i < static_cast<int>(keys.size()); ++i) {
             const int column = i % 3, row = i / 3;
             AddControl("BUTTON", std::string(keys[static_cast<std::size_t>(i)].button), BS_PUSHBUTTON | WS_TABSTOP,
-                       R(500 + column * 86, top + row * 25, 82, 23), kKeyButton + i);
+                       At(500 + column * 86, top + row * 25, 82, 23), kKeyButton + i);
         }
         const int below = top + 275;
-        AddControl("STATIC", "Miscellaneous", SS_LEFT, R(10, below, 150, 16), 0);
+        AddControl("STATIC", "Miscellaneous", SS_LEFT, At(10, below, 150, 16), 0);
         HWND misc = AddControl("LISTBOX", "", LBS_NOTIFY | WS_VSCROLL | WS_TABSTOP | WS_GROUP,
-                               R(10, below + 18, 150, 120), kMiscBox, WS_EX_CLIENTEDGE);
+                               At(10, below + 18, 150, 120), kMiscBox, WS_EX_CLIENTEDGE);
         for (const MiscEntry& entry : MiscEntries())
-            SendMessageA(misc, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(std::string(entry.caption).c_str()));
-        AddControl("BUTTON", "ok", BS_PUSHBUTTON | WS_TABSTOP, R(165, below + 18, 40, 24), kMiscOk);
+            ListBoxAdd(misc, std::string(entry.caption));
+        AddControl("BUTTON", "ok", BS_PUSHBUTTON | WS_TABSTOP, At(165, below + 18, 40, 24), kMiscOk);
         if (keystroke_) {
             for (int i = 0; i < kCommandCount; ++i) {
                 const int column = i % 6, row = i / 6;
                 AddControl("BUTTON", kCommands[i].caption, BS_PUSHBUTTON | WS_TABSTOP,
-                           R(215 + column * 90, below + row * 25, 86, 23), kCommandButton + i);
+                           At(215 + column * 90, below + row * 25, 86, 23), kCommandButton + i);
             }
         } else {
-            AddControl("BUTTON", "Symbols", BS_PUSHBUTTON | WS_TABSTOP, R(165, below + 48, 80, 24), kSymbols);
+            AddControl("BUTTON", "Symbols", BS_PUSHBUTTON | WS_TABSTOP, At(165, below + 48, 80, 24), kSymbols);
         }
         const int buttons = height - 36;
-        AddControl("BUTTON", "&Update", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, R(500, buttons, 75, 25), kIdOk);
-        AddControl("BUTTON", "&Cancel", BS_PUSHBUTTON | WS_TABSTOP, R(585, buttons, 75, 25), kIdCancel);
-        AddControl("BUTTON", "&Help", BS_PUSHBUTTON | WS_TABSTOP, R(670, buttons, 75, 25), kIdHelp);
+        AddControl("BUTTON", "&Update", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, At(500, buttons, 75, 25), kIdOk);
+        AddControl("BUTTON", "&Cancel", BS_PUSHBUTTON | WS_TABSTOP, At(585, buttons, 75, 25), kIdCancel);
+        AddControl("BUTTON", "&Help", BS_PUSHBUTTON | WS_TABSTOP, At(670, buttons, 75, 25), kIdHelp);
         return true;
     }
 
@@ -261,11 +262,11 @@ private:
     void Search(bool replace) {
         std::string what, with;
         FormSpec spec{replace ? "Search and Replace" : "Find", SIZE{320, 130}, "Search and Replace", {}, 96};
-        spec.items.push_back(FormLabel("Find", R(10, 8, 100, 16)));
-        spec.items.push_back(FormEdit(what, R(10, 26, 300, 22), 255, 1));
+        spec.items.push_back(FormLabel("Find", At(10, 8, 100, 16)));
+        spec.items.push_back(FormEdit(what, At(10, 26, 300, 22), 255, 1));
         if (replace) {
-            spec.items.push_back(FormLabel("Replace With", R(10, 50, 100, 16)));
-            spec.items.push_back(FormEdit(with, R(10, 68, 300, 22), 255, 2));
+            spec.items.push_back(FormLabel("Replace With", At(10, 50, 100, 16)));
+            spec.items.push_back(FormEdit(with, At(10, 68, 300, 22), 255, 2));
         }
         if (!ShowForm(hwnd_, std::move(spec), [](MessageBoxes&) { return std::optional<Refusal>(); }, boxes_)) return;
         if (what.empty()) return;
@@ -351,7 +352,7 @@ private:
         } else if (id >= kCommandMenu && id < kCommandMenu + kCommandCount) {
             RunCommand(id - kCommandMenu);
         } else if (id == kMiscOk || (id == kMiscBox && notification == LBN_DBLCLK)) {
-            const LRESULT row = SendDlgItemMessageA(hwnd_, kMiscBox, LB_GETCURSEL, 0, 0);
+            const LRESULT row = ListBoxSelection(GetDlgItem(hwnd_, kMiscBox));
             if (row >= 0 && row < static_cast<LRESULT>(MiscEntries().size()))
                 Insert(std::string(MiscEntries()[static_cast<std::size_t>(row)].token));
         } else if (id == kSymbols) {

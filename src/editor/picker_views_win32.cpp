@@ -2,6 +2,7 @@
 #include "core/file_exists_win32.h"
 #include "editor/command_dialog_views_win32.h"
 #include "editor/dialog_view_win32.h"
+#include "win32/controls.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ public:
                        RECT{210, 24, 320, 50}, kIdInstalled);
         fieldControls_[SpecWindModel::kTheTitle] = kIdTheTitle;
         model_.Fill(windows_);
-        for (const std::string& item : model_.list) SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+        for (const std::string& item : model_.list) ListBoxAdd(list, item);
         SetText(kIdTheTitle, model_.theTitle);
         Check(model_.onTop ? kIdOnTop : kIdRunning, true);
         return RunModal(title);
@@ -55,7 +56,7 @@ private:
     }
 
     int Selected() const {
-        const LRESULT index = SendDlgItemMessageA(hwnd_, kIdList, LB_GETCURSEL, 0, 0);
+        const LRESULT index = ListBoxSelection(GetDlgItem(hwnd_, kIdList));
         return index == LB_ERR ? -1 : static_cast<int>(index);
     }
 

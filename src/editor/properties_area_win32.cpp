@@ -8,26 +8,14 @@
 #include "core/file_exists_win32.h"
 #include "core/short_string.h"
 #include "editor/command_dialog_views_win32.h"
+#include "win32/controls.h"
+#include "win32/layout.h"
 
 namespace {
 
-HWND Control(HWND parent, const char* cls, const std::string& text, DWORD style, RECT r, int id, DWORD ex = 0) {
-    HWND control = CreateWindowExA(ex, cls, text.c_str(), WS_CHILD | WS_VISIBLE | style, r.left, r.top,
-                                   r.right - r.left, r.bottom - r.top, parent,
-                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleA(nullptr),
-                                   nullptr);
-    if (control != nullptr)
-        SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
-    return control;
-}
-
-std::string TextOf(HWND parent, int id) {
-    HWND control = GetDlgItem(parent, id);
-    const int length = GetWindowTextLengthA(control);
-    std::string text(static_cast<std::size_t>(length) + 1, '\0');
-    const int got = GetWindowTextA(control, text.data(), length + 1);
-    text.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
-    return text;
+HWND Control(HWND parent, const DisplayScale& scale, const char* cls, const std::string& text, DWORD style, RECT r,
+             int id, DWORD ex = 0) {
+    return HwndAddControl(parent, scale, ControlSpec{cls, text.c_str(), style, ex, r, id});
 }
 
 }  // namespace
@@ -56,31 +44,29 @@ std::string PropertiesArea::IconsFolder() const {
 
 void PropertiesArea::Create(HWND parent, int left, int top, const std::string& hotKeyName) {
     const DisplayScale& s = services_.scale;
-    auto R = [&](int x, int y, int w, int h) {
-        return RECT{s.Px(left + x), s.Px(top + y), s.Px(left + x + w), s.Px(top + y + h)};
-    };
-    Control(parent, "STATIC", "Nickname", SS_LEFT, R(0, 0, 200, 16), kNickLabel);
-    HWND nick = Control(parent, "EDIT", properties_.nickname, ES_LEFT | ES_AUTOHSCROLL | WS_TABSTOP | WS_GROUP,
+    auto R = [&](int x, int y, int w, int h) { return At(left + x, top + y, w, h); };
+    Control(parent, s, "STATIC", "Nickname", SS_LEFT, R(0, 0, 200, 16), kNickLabel);
+    HWND nick = Control(parent, s, "EDIT", properties_.nickname, ES_LEFT | ES_AUTOHSCROLL | WS_TABSTOP | WS_GROUP,
                         R(0, 18, 300, 22), kNickName, WS_EX_CLIENTEDGE);
     SendMessageA(nick, EM_LIMITTEXT, 50, 0);
-    Control(parent, "BUTTON", "&Global", BS_AUTORADIOBUTTON | WS_TABSTOP | WS_GROUP, R(0, 48, 70, 20), kGlobal);
-    Control(parent, "BUTTON", "&Window", BS_AUTORADIOBUTTON, R(72, 48, 75, 20), kSpecific);
-    Control(parent, "BUTTON", "&Program", BS_AUTORADIOBUTTON, R(150, 48, 75, 20), kProgExe);
-    Control(parent, "BUTTON", "Select", BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, R(230, 46, 70, 24), kChooseWinProg);
-    Control(parent, "STATIC", "Icon", SS_LEFT, R(0, 80, 40, 16), kIconLabel);
+    Control(parent, s, "BUTTON", "&Global", BS_AUTORADIOBUTTON | WS_TABSTOP | WS_GROUP, R(0, 48, 70, 20), kGlobal);
+    Control(parent, s, "BUTTON", "&Window", BS_AUTORADIOBUTTON, R(72, 48, 75, 20), kSpecific);
+    Control(parent, s, "BUTTON", "&Program", BS_AUTORADIOBUTTON, R(150, 48, 75, 20), kProgExe);
+    Control(parent, s, "BUTTON", "Select", BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, R(230, 46, 70, 24), kChooseWinProg);
+    Control(parent, s, "STATIC", "Icon", SS_LEFT, R(0, 80, 40, 16), kIconLabel);
     // The text is the button's name for a screen reader; the icon covers it.
-    Control(parent, "BUTTON", kIconButtonName, BS_ICON | BS_PUSHBUTTON | WS_TABSTOP, R(0, 98, 32, 32), kIcon);
+    Control(parent, s, "BUTTON", kIconButtonName, BS_ICON | BS_PUSHBUTTON | WS_TABSTOP, R(0, 98, 32, 32), kIcon);
     const bool hotKey = properties_.type != ActivationType::Schedule && properties_.type != ActivationType::TypeKey &&
                         properties_.type != ActivationType::WindowTitle;
-    Control(parent, "STATIC", hotKey ? hotKeyName : std::string(), SS_LEFT, R(60, 80, 240, 16), kHotKeyLabel);
+    Control(parent, s, "STATIC", hotKey ? hotKeyName : std::string(), SS_LEFT, R(60, 80, 240, 16), kHotKeyLabel);
     const char* timer = properties_.type == ActivationType::Schedule  ? "Timed Macros"
                         : properties_.type == ActivationType::TypeKey ? "TypeKey"
                                                                       : "Window Title";
-    Control(parent, "STATIC", hotKey ? "" : timer, SS_LEFT, R(60, 98, 240, 16), kTimerLabel);
-    HWND typeKey = Control(parent, "EDIT", properties_.typeKeyName, ES_LEFT | ES_AUTOHSCROLL | WS_TABSTOP,
+    Control(parent, s, "STATIC", hotKey ? "" : timer, SS_LEFT, R(60, 98, 240, 16), kTimerLabel);
+    HWND typeKey = Control(parent, s, "EDIT", properties_.typeKeyName, ES_LEFT | ES_AUTOHSCROLL | WS_TABSTOP,
                            R(60, 116, 160, 22), kTypeKeyName, WS_EX_CLIENTEDGE);
     SendMessageA(typeKey, EM_LIMITTEXT, properties_.TypeKeyMaxLength(), 0);
-    Control(parent, "BUTTON", "Se&t Schedule", BS_PUSHBUTTON | WS_TABSTOP, R(60, 116, 110, 24), kSetSchedule);
+    Control(parent, s, "BUTTON", "Se&t Schedule", BS_PUSHBUTTON | WS_TABSTOP, R(60, 116, 110, 24), kSetSchedule);
     const bool typed = properties_.type == ActivationType::TypeKey || properties_.type == ActivationType::WindowTitle;
     ShowWindow(typeKey, typed ? SW_SHOW : SW_HIDE);
     ShowWindow(GetDlgItem(parent, kSetSchedule), properties_.type == ActivationType::Schedule ? SW_SHOW : SW_HIDE);
@@ -97,8 +83,8 @@ void PropertiesArea::Create(HWND parent, int left, int top, const std::string& h
 }
 
 void PropertiesArea::Read(HWND parent) {
-    properties_.nickname = TextOf(parent, kNickName);
-    properties_.typeKeyName = TextOf(parent, kTypeKeyName);
+    properties_.nickname = HwndText(GetDlgItem(parent, kNickName));
+    properties_.typeKeyName = HwndText(GetDlgItem(parent, kTypeKeyName));
 }
 
 void PropertiesArea::Show(HWND parent, bool visible) {

@@ -17,6 +17,8 @@
 #include "editor/script_editor_model.h"
 #include "storage/macro_record_fields.h"
 #include "storage/std_file_access.h"
+#include "win32/layout.h"
+#include "win32/controls.h"
 
 namespace {
 
@@ -99,36 +101,35 @@ private:
     }
     int Px(int v) const { return services_.scale.Px(v); }
     // Layout in 96-DPI units: the dialog base scales what it creates.
-    static RECT R(int x, int y, int w, int h) { return RECT{x, y, x + w, y + h}; }
 
     bool Build(HWND owner) {
         constexpr int kWidth = 1000, kHeight = 480;
         if (!CreateFrame(owner, model_.properties.Caption("Macro Scripting Editor"), SIZE{kWidth, kHeight}))
             return false;
         BuildMenu(kHeight);
-        AddControl("STATIC", "Co&mmands", SS_LEFT, R(10, 8, 200, 16), kOptionLabel);
+        AddControl("STATIC", "Co&mmands", SS_LEFT, At(10, 8, 200, 16), kOptionLabel);
         HWND options = AddControl("LISTBOX", "", LBS_NOTIFY | LBS_SORT | WS_VSCROLL | WS_TABSTOP | WS_GROUP,
-                                  R(10, 26, 200, kHeight - 72), kOptionBox, WS_EX_CLIENTEDGE);
+                                  At(10, 26, 200, kHeight - 72), kOptionBox, WS_EX_CLIENTEDGE);
         for (CommandKind kind = 1; kind <= kCommandKindCount; ++kind) {
             const std::string name(CommandName(kind));
-            const LRESULT row = SendMessageA(options, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
+            const LRESULT row = ListBoxAdd(options, name);
             if (row >= 0) SendMessageA(options, LB_SETITEMDATA, static_cast<WPARAM>(row), kind);
         }
         const char* captions[] = {"&Add", "I&nsert ^", "&Insert v", "&Up", "&Down", "&Edit", "Cop&y", "De&lete"};
         for (int i = 0; i < 8; ++i)
             AddControl("BUTTON", captions[i], BS_PUSHBUTTON | WS_TABSTOP | (i == 0 ? WS_GROUP : 0),
-                       R(220, 26 + i * 32 + (i >= 3 ? 16 : 0), 80, 26), kAddButton + i);
+                       At(220, 26 + i * 32 + (i >= 3 ? 16 : 0), 80, 26), kAddButton + i);
         // Alt+Z: the scripting wizard.
-        AddControl("BUTTON", "Wi&zard", BS_PUSHBUTTON | WS_TABSTOP, R(220, 26 + 8 * 32 + 24, 80, 26), kWizardButton);
-        AddControl("STATIC", "Macro &Script", SS_LEFT, R(310, 8, 200, 16), kScriptLabel);
+        AddControl("BUTTON", "Wi&zard", BS_PUSHBUTTON | WS_TABSTOP, At(220, 26 + 8 * 32 + 24, 80, 26), kWizardButton);
+        AddControl("STATIC", "Macro &Script", SS_LEFT, At(310, 8, 200, 16), kScriptLabel);
         AddControl("LISTBOX", "", LBS_NOTIFY | WS_VSCROLL | WS_HSCROLL | WS_TABSTOP | WS_GROUP,
-                   R(310, 26, 370, kHeight - 72), kScript, WS_EX_CLIENTEDGE);
+                   At(310, 26, 370, kHeight - 72), kScript, WS_EX_CLIENTEDGE);
         SendDlgItemMessageA(hwnd_, kScript, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(Px(1200)), 0);
-        AddControl("STATIC", "", SS_LEFT | SS_SUNKEN, R(690, 8, 300, 40), kTextName);
+        AddControl("STATIC", "", SS_LEFT | SS_SUNKEN, At(690, 8, 300, 40), kTextName);
         ShowWindow(GetDlgItem(hwnd_, kTextName), SW_HIDE);
-        AddControl("BUTTON", "Sa&ve", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, R(740, kHeight - 36, 75, 25), kIdOk);
-        AddControl("BUTTON", "&Cancel", BS_PUSHBUTTON | WS_TABSTOP, R(825, kHeight - 36, 75, 25), kIdCancel);
-        AddControl("BUTTON", "&Help", BS_PUSHBUTTON | WS_TABSTOP, R(910, kHeight - 36, 75, 25), kIdHelp);
+        AddControl("BUTTON", "Sa&ve", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, At(740, kHeight - 36, 75, 25), kIdOk);
+        AddControl("BUTTON", "&Cancel", BS_PUSHBUTTON | WS_TABSTOP, At(825, kHeight - 36, 75, 25), kIdCancel);
+        AddControl("BUTTON", "&Help", BS_PUSHBUTTON | WS_TABSTOP, At(910, kHeight - 36, 75, 25), kIdHelp);
         return true;
     }
 
@@ -222,7 +223,7 @@ private:
         SendMessageA(list, WM_SETREDRAW, FALSE, 0);
         SendMessageA(list, LB_RESETCONTENT, 0, 0);
         for (const ScriptLine& line : model_.lines)
-            SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.display.c_str()));
+            ListBoxAdd(list, line.display);
         SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(model_.selected), 0);
         SendMessageA(list, WM_SETREDRAW, TRUE, 0);
         InvalidateRect(list, nullptr, TRUE);
@@ -239,7 +240,7 @@ private:
     }
 
     void ReadSelection() {
-        const LRESULT row = SendDlgItemMessageA(hwnd_, kScript, LB_GETCURSEL, 0, 0);
+        const LRESULT row = ListBoxSelection(GetDlgItem(hwnd_, kScript));
         model_.selected = row == LB_ERR ? -1 : static_cast<int>(row);
     }
 
@@ -256,7 +257,7 @@ private:
     }
 
     void AddALine(ScriptEditorModel::Insertion mode) {
-        const LRESULT row = SendDlgItemMessageA(hwnd_, kOptionBox, LB_GETCURSEL, 0, 0);
+        const LRESULT row = ListBoxSelection(GetDlgItem(hwnd_, kOptionBox));
         if (row == LB_ERR) {
             Boxes().Show("Error", std::string(kNoCommandSelected));
             return;

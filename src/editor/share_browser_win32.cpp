@@ -6,6 +6,7 @@
 #include "editor/command_dialog_views_win32.h"
 #include "editor/dialog_view_win32.h"
 #include "editor/share_browser.h"
+#include "win32/controls.h"
 
 namespace {
 
@@ -100,14 +101,14 @@ private:
     }
 
     int Selection() const {
-        const LRESULT index = SendDlgItemMessageA(hwnd_, kIdList, LB_GETCURSEL, 0, 0);
+        const LRESULT index = ListBoxSelection(GetDlgItem(hwnd_, kIdList));
         return index == LB_ERR ? -1 : static_cast<int>(index);
     }
 
     void Refill() {
         SendDlgItemMessageA(hwnd_, kIdList, LB_RESETCONTENT, 0, 0);
         for (const std::string& row : model_.RowTexts())
-            SendDlgItemMessageA(hwnd_, kIdList, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(row.c_str()));
+            ListBoxAdd(GetDlgItem(hwnd_, kIdList), row);
         SendDlgItemMessageA(hwnd_, kIdList, LB_SETCURSEL, static_cast<WPARAM>(model_.selected), 0);
     }
 

@@ -6,6 +6,8 @@
 #include "core/file_exists_win32.h"
 #include "editor/command_dialog_views_win32.h"
 #include "editor/dialog_view_win32.h"
+#include "win32/common_dialogs.h"
+#include "win32/controls.h"
 
 namespace {
 
@@ -60,15 +62,9 @@ private:
     }
 
     void Browse() {
-        char file[MAX_PATH] = {};
-        OPENFILENAMEA ofn{};
-        ofn.lStructSize = sizeof ofn;
-        ofn.hwndOwner = hwnd_;
-        ofn.lpstrFilter = "Executable (*.EXE)\0*.EXE\0Help Files (*.HLP)\0*.HLP\0All Files (*.*)\0*.*\0";
-        ofn.lpstrFile = file;
-        ofn.nMaxFile = MAX_PATH;
-        ofn.Flags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
-        if (GetOpenFileNameA(&ofn)) SetText(kIdProgPath, file);
+        FileDialogSpec spec(hwnd_, "Executable (*.EXE)\0*.EXE\0Help Files (*.HLP)\0*.HLP\0All Files (*.*)\0*.*\0",
+                            nullptr, nullptr, OFN_FILEMUSTEXIST | OFN_HIDEREADONLY);
+        if (const auto file = AskOpenFileName(spec)) SetText(kIdProgPath, *file);
     }
 
     void OnOk() override {
@@ -119,7 +115,7 @@ public:
         HWND keys = AddControl("COMBOBOX", "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, RECT{305, 193, 400, 400},
                                kIdTheKey);
         for (const std::string& key : WaitDialogModel::KeyNames())
-            SendMessageA(keys, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(key.c_str()));
+            ComboBoxAdd(keys, key);
         AddControl("STATIC", "Minutes", SS_LEFT, RECT{265, 226, 320, 242}, -1);
         AddEdit(kIdMinutes, RECT{325, 223, 375, 245}, 4);
         AddControl("STATIC", "Seconds", SS_LEFT, RECT{385, 226, 440, 242}, -1);
@@ -165,7 +161,7 @@ private:
         model_.progName = Text(kIdProgName);
         model_.theText = Text(kIdTheText);
         model_.caseSensitive = Checked(kIdCaseSense);
-        const LRESULT key = SendDlgItemMessageA(hwnd_, kIdTheKey, CB_GETCURSEL, 0, 0);
+        const LRESULT key = ComboBoxSelection(GetDlgItem(hwnd_, kIdTheKey));
         model_.theKey = key == CB_ERR ? -1 : static_cast<int>(key);
         model_.minutes = Text(kIdMinutes);
         model_.seconds = Text(kIdSeconds);

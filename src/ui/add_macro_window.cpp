@@ -6,7 +6,8 @@
 #include "storage/hot_key_codes.h"
 #include "ui/hot_key_picker.h"
 #include "ui/message_boxes_win32.h"
-#include "ui/playback_window_base.h"
+#include "win32/playback_window_base.h"
+#include "win32/controls.h"
 
 namespace {
 
@@ -110,8 +111,7 @@ private:
 
     void Write(const AddMacroRequest::HandOver& handOver) {
         if (!handOver) return;
-        char text[64] = {};
-        GetWindowTextA(text_, text, sizeof text);
+        const std::string text = HwndText(text_);
         const auto code = keys_.SelectedCode();
         MacroRecord candidate = record_;
         bool declined = false;

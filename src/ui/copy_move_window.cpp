@@ -9,8 +9,9 @@
 #include "storage/macro_record_fields.h"
 #include "ui/hot_key_picker.h"
 #include "ui/message_boxes_win32.h"
-#include "ui/playback_window_base.h"
-#include "ui/set_schedule_window.h"
+#include "win32/playback_window_base.h"
+#include "activation/set_schedule_window_win32.h"
+#include "win32/controls.h"
 
 namespace {
 
@@ -121,8 +122,7 @@ private:
             EndModal();
             return;
         }
-        char text[64] = {};
-        GetWindowTextA(text_, text, sizeof text);
+        const std::string text = HwndText(text_);
         MacroRecord changed = record_;
         const auto outcome = model_.Apply(choice_, keys_.SelectedCode(), text, changed, *boxes_);
         if (!outcome.message.empty()) {

@@ -8,8 +8,8 @@
 #include "core/unique_handle_win32.h"
 #include "dialogs/macro_grid_access.h"
 #include "dialogs/macro_list_model.h"
-#include "ui/child_window_proc.h"
-#include "ui/gdi_scope.h"
+#include "win32/window_proc.h"
+#include "win32/gdi_scope.h"
 
 namespace {
 
@@ -38,16 +38,12 @@ bool MacroGrid::Create(HWND parent, int id) {
     HINSTANCE instance = GetModuleHandleA(nullptr);
     WNDCLASSEXA wc{};
     wc.cbSize = sizeof wc;
-    if (!GetClassInfoExA(instance, kGridClassName, &wc)) {
-        wc = WNDCLASSEXA{};
-        wc.cbSize = sizeof wc;
-        wc.style = CS_DBLCLKS;
-        wc.lpfnWndProc = ChildWindowProc<MacroGrid>;
-        wc.hInstance = instance;
-        wc.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
-        wc.lpszClassName = kGridClassName;
-        if (!RegisterClassExA(&wc)) return false;
-    }
+    wc.style = CS_DBLCLKS;
+    wc.lpfnWndProc = WindowProcOf<MacroGrid>;
+    wc.hInstance = instance;
+    wc.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+    wc.lpszClassName = kGridClassName;
+    if (!RegisterWindowClassOnce(wc)) return false;
     return CreateWindowExA(WS_EX_CLIENTEDGE, kGridClassName, kAccessibleName,
                            WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | WS_CLIPSIBLINGS, 0, 0, 0, 0,
                            parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, this) != nullptr;

@@ -58,7 +58,7 @@ public:
 
 private:
     template <class T>
-    friend LRESULT CALLBACK ChildWindowProc(HWND, UINT, WPARAM, LPARAM) noexcept;
+    friend LRESULT CALLBACK WindowProcOf(HWND, UINT, WPARAM, LPARAM) noexcept;
     LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam);
 
     void OnPaint();

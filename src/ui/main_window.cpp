@@ -19,6 +19,8 @@
 #include "ui/program_services.h"
 #include "ui/resource_ids.h"
 #include "ui/startup_failure_win32.h"
+#include "win32/modal_loop.h"
+#include "win32/window_proc.h"
 
 namespace {
 
@@ -85,7 +87,7 @@ RECT VisiblePlace(const RECT& workspacePlace) {
 bool MainWindow::Create() {
     WNDCLASSEXA wc{};
     wc.cbSize = sizeof wc;
-    wc.lpfnWndProc = WindowProc;
+    wc.lpfnWndProc = WindowProcOf<MainWindow>;
     wc.hInstance = GetModuleHandleA(nullptr);
     wc.hIcon = LoadIconA(wc.hInstance, "MAINICON");
     wc.hIconSm = wc.hIcon;
@@ -117,12 +119,7 @@ bool MainWindow::Create() {
 }
 
 int MainWindow::RunMessageLoop() {
-    MSG msg;
-    while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
-        if (OnPageKey(msg)) continue;
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
+    RunProgramLoop([this](MSG& msg) { return OnPageKey(msg); });
     return 0;
 }
 

@@ -75,7 +75,10 @@ private:
     void DoQuickWiz(int kind);
     void DoFirstTime();
 
-    static LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) noexcept;
+    template <class T>
+    friend LRESULT CALLBACK WindowProcOf(HWND, UINT, WPARAM, LPARAM) noexcept;
+    // The window has gone (WM_NCDESTROY): so have its children.
+    void OnDetached() noexcept { list_ = nullptr; }
     static LRESULT CALLBACK ForwardReceiverProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                                                 DWORD_PTR self) noexcept;
     LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam);

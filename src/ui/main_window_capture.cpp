@@ -6,8 +6,8 @@
 #include "core/unique_handle_win32.h"
 #include "core/window_system_win32.h"
 #include "storage/macro_file.h"
-#include "ui/capture_complete_window.h"
-#include "ui/capture_option_windows.h"
+#include "capture/capture_complete_window_win32.h"
+#include "capture/capture_option_windows_win32.h"
 
 namespace {
 

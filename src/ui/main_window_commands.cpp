@@ -23,7 +23,7 @@
 #include "storage/macro_set_edits.h"
 #include "dialogs/option_models.h"
 #include "ui/add_macro_window.h"
-#include "ui/build_menu_window.h"
+#include "activation/build_menu_window_win32.h"
 #include "ui/copy_move_window.h"
 #include "ui/main_window.h"
 #include "ui/option_dialogs.h"

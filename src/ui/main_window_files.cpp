@@ -14,6 +14,7 @@
 #include "ui/option_dialogs.h"
 #include "ui/program_services.h"
 #include "ui/resource_ids.h"
+#include "win32/common_dialogs.h"
 
 namespace {
 
@@ -58,18 +59,11 @@ void MainWindow::ChangeFile(const std::string& path, bool trayIcons) {
 }
 
 void MainWindow::DoNewOrOpen(bool isNew) {
-    char name[MAX_PATH] = {};
-    OPENFILENAMEA ofn{};
-    ofn.lStructSize = sizeof ofn;
-    ofn.hwndOwner = hwnd_;
-    ofn.lpstrFilter = "Tapwright (*.TPW)\0*.TPW\0";
-    ofn.lpstrFile = name;
-    ofn.nMaxFile = sizeof name;
-    ofn.lpstrDefExt = "TPW";
-    ofn.lpstrTitle = isNew ? "New Tapwright File" : "Open Tapwright File";
-    ofn.Flags = OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | (isNew ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST);
-    const BOOL chosen = isNew ? GetSaveFileNameA(&ofn) : GetOpenFileNameA(&ofn);
+    FileDialogSpec spec(hwnd_, "Tapwright (*.TPW)\0*.TPW\0",
+                        isNew ? "New Tapwright File" : "Open Tapwright File", "TPW", OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | (isNew ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST));
+    const auto chosen = isNew ? AskSaveFileName(spec) : AskOpenFileName(spec);
     if (!chosen) return;
+    const std::string& name = *chosen;
     if (!HasMacroFileExtension(name)) {
         services_->Boxes().Show("Error", "Invalid file type selected.");
         return;
@@ -96,17 +90,11 @@ void MainWindow::OutputMacroInformation() {
     const bool ok = ShowOutputMacros(hwnd_, services_->Windows(), boxes);
     SaveSettings(profile_, *app_.settings, app_.fonts);
     if (!ok) return;
-    char name[MAX_PATH] = {};
-    OPENFILENAMEA ofn{};
-    ofn.lStructSize = sizeof ofn;
-    ofn.hwndOwner = hwnd_;
-    ofn.lpstrFilter = "Text File (*.TXT)\0*.TXT\0";
-    ofn.lpstrFile = name;
-    ofn.nMaxFile = sizeof name;
-    ofn.lpstrDefExt = "TXT";
-    ofn.lpstrTitle = "Write Hot Key Definitions to File";
-    ofn.Flags = OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
-    if (!GetSaveFileNameA(&ofn)) return;
+    FileDialogSpec spec(hwnd_, "Text File (*.TXT)\0*.TXT\0",
+                        "Write Hot Key Definitions to File", "TXT", OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT);
+    const auto chosen = AskSaveFileName(spec);
+    if (!chosen) return;
+    const std::string& name = *chosen;
     std::vector<MacroRecord> records;
     records.reserve(rowRecord_.size());
     for (int k : rowRecord_) {

@@ -15,7 +15,7 @@
 #include "ui/option_dialogs.h"
 #include "ui/program_services.h"
 #include "ui/resource_ids.h"
-#include "ui/set_schedule_window.h"
+#include "activation/set_schedule_window_win32.h"
 
 namespace {
 

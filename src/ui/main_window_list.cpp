@@ -14,6 +14,7 @@
 #include "ui/program_services.h"
 #include "ui/quick_info_window.h"
 #include "ui/resource_ids.h"
+#include "win32/gdi_scope.h"
 
 namespace {
 
@@ -28,11 +29,9 @@ HFONT MakeFont(const FontSpec& spec, const FontStyle& style, bool italic) {
 
 SIZE TextSize(HWND window, HFONT font, const char* text) {
     SIZE size{};
-    HDC dc = GetDC(window);
-    HGDIOBJ old = SelectObject(dc, font);
-    GetTextExtentPoint32A(dc, text, static_cast<int>(std::strlen(text)), &size);
-    SelectObject(dc, old);
-    ReleaseDC(window, dc);
+    const ScopedGetDc dc(window);
+    const ScopedSelect selected(dc.get(), font);
+    GetTextExtentPoint32A(dc.get(), text, static_cast<int>(std::strlen(text)), &size);
     return size;
 }
 

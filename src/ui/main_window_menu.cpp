@@ -1,7 +1,7 @@
 // The main menu and the commands it starts.
 #include "core/help_win32.h"
 #include "core/settings_file.h"
-#include "ui/capture_option_windows.h"
+#include "capture/capture_option_windows_win32.h"
 #include "ui/main_window.h"
 #include "ui/option_dialogs.h"
 #include "ui/program_services.h"

@@ -5,7 +5,7 @@
 #include "core/short_string.h"
 #include "dialogs/key_remapping.h"
 #include "ui/main_window.h"
-#include "ui/network_options_window.h"
+#include "dialogs/network_options_window_win32.h"
 #include "ui/program_services.h"
 #include "ui/remapper_window.h"
 #include "ui/resource_ids.h"

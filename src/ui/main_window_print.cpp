@@ -10,10 +10,11 @@
 #include "core/short_string.h"
 #include "dialogs/macro_command_texts.h"
 #include "dialogs/print_copies.h"
-#include "ui/gdi_scope.h"
+#include "win32/gdi_scope.h"
 #include "ui/main_window.h"
 #include "ui/option_dialogs.h"
 #include "ui/program_services.h"
+#include "win32/common_dialogs.h"
 
 // The printer the print dialog chose, a copy of its settings for this job and what was asked of it.
 struct ChosenPrinter {
@@ -213,28 +214,15 @@ bool MainWindow::PrintList(ChosenPrinter& printer) {
 void MainWindow::PrinterFont() {
     Settings& s = *app_.settings;
     FontSpec& spec = app_.fonts.printList;
-    LOGFONTA font{};
-    {
-        const ScopedScreenDc screen;
-        font.lfHeight = -MulDiv(spec.size, screen.get() ? GetDeviceCaps(screen.get(), LOGPIXELSY) : 96, 72);
-    }
-    font.lfWeight = s.PrintListBold ? FW_BOLD : FW_NORMAL;
-    font.lfItalic = s.PrintListItalic;
-    spec.name.copy(font.lfFaceName, LF_FACESIZE - 1);
-    CHOOSEFONTA choose{};
-    choose.lStructSize = sizeof choose;
-    choose.hwndOwner = hwnd_;
-    choose.lpLogFont = &font;
-    choose.Flags = CF_SCREENFONTS | CF_EFFECTS | CF_INITTOLOGFONTSTRUCT;
-    choose.rgbColors = spec.color;
+    FontChoice choice{spec.name, spec.size, spec.color, s.PrintListBold != 0, s.PrintListItalic != 0};
     const DialogOpenMark open(dialogOpen_);
-    if (!ChooseFontA(&choose)) return;
+    if (!AskFont(hwnd_, choice)) return;
     // Underline and strike-out are not kept for the printed list.
-    spec.name = font.lfFaceName;
-    if (choose.iPointSize > 0) spec.size = choose.iPointSize / 10;
-    spec.color = choose.rgbColors;
-    s.PrintListBold = font.lfWeight >= FW_BOLD ? 1 : 0;
-    s.PrintListItalic = font.lfItalic ? 1 : 0;
+    spec.name = choice.name;
+    spec.size = choice.points;
+    spec.color = choice.color;
+    s.PrintListBold = choice.bold ? 1 : 0;
+    s.PrintListItalic = choice.italic ? 1 : 0;
     SaveSettings(profile_, s, app_.fonts);
 }
 

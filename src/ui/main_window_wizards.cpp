@@ -16,14 +16,7 @@
 #include "ui/resource_ids.h"
 #include "wizards/page_checks.h"
 #include "wizards/wizard_kinds.h"
-
-namespace {
-
-bool DialUpLibraryPresent() {
-    return static_cast<bool>(UniqueHmodule(LoadLibraryA("rasapi32.dll")));
-}
-
-}  // namespace
+#include "win32/common_dialogs.h"
 
 // The main window as the wizards' host: the claim, the append and what follows it.
 class MainWindow::WizardHost : public QuickWizHost {

@@ -1,15 +1,10 @@
 #pragma once
 #include <windows.h>
 
-#include "core/message_box.h"
+#include "win32/dialog_boxes.h"
 
-// Plain message boxes owned by the main window.
-class MessageBoxesWin32 : public MessageBoxes {
+// Plain message boxes owned by the main window; a "Warning" warns.
+class MessageBoxesWin32 : public DialogBoxes {
 public:
-    explicit MessageBoxesWin32(HWND owner) : owner_(owner) {}
-    void Show(const std::string& title, const std::string& text) override;
-    bool AskYesNo(const std::string& title, const std::string& text) override;
-
-private:
-    HWND owner_;
+    explicit MessageBoxesWin32(HWND owner) : DialogBoxes(owner, BoxIcon::ByTitle) {}
 };

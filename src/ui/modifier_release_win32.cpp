@@ -4,7 +4,7 @@
 
 #include <initializer_list>
 
-#include "core/message_pump_win32.h"
+#include "win32/message_pump_win32.h"
 
 namespace {
 

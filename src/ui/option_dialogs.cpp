@@ -5,21 +5,15 @@
 #include <string>
 
 #include "core/file_exists_win32.h"
-#include "ui/playback_window_base.h"
+#include "win32/playback_window_base.h"
+#include "win32/controls.h"
+#include "win32/common_dialogs.h"
 
 namespace {
 
 constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 23;
 
-std::string TextOf(HWND control) {
-    char text[300] = {};
-    GetWindowTextA(control, text, static_cast<int>(sizeof text));
-    return text;
-}
-
-bool Checked(HWND control) { return SendMessageA(control, BM_GETCHECK, 0, 0) == BST_CHECKED; }
-void Check(HWND control, bool on) { SendMessageA(control, BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED, 0); }
 
 // A frame with Ok and Cancel at the bottom right; subclasses add their fields and
 // answer Ok with their model's check.
@@ -33,10 +27,10 @@ public:
                    RECT{clientSize.x - 2 * kButtonWidth - 16, top, clientSize.x - kButtonWidth - 16, top + kButtonHeight},
                    kIdOk);
         AddControl("BUTTON", "&Cancel", BS_PUSHBUTTON | WS_TABSTOP,
-                   RECT{clientSize.x - kButtonWidth - 8, top, clientSize.x - 8, top + kButtonHeight}, IDCANCEL);
+                   RECT{clientSize.x - kButtonWidth - 8, top, clientSize.x - 8, top + kButtonHeight}, kIdCancel);
         CentreOnScreen();
         RunModal(windows, false);
-        return stored_;
+        return EndedWithOk();
     }
 
 protected:
@@ -45,40 +39,29 @@ protected:
     virtual std::optional<FieldError> Store() = 0;
     virtual HWND FieldOf(const FieldError&) = 0;
 
-    void Refuse(const FieldError& error) {
-        MessageBoxA(hwnd_, error.message.c_str(), error.title.c_str(), MB_OK | MB_ICONERROR);
-        if (HWND field = FieldOf(error)) SetFocus(field);
-    }
+    void Refuse(const FieldError& error) { RefuseField(error, FieldOf(error)); }
 
-    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
-        // The hand-over focuses the frame: the keys belong to its first field.
-        if (message == WM_SETFOCUS) {
-            if (HWND first = GetNextDlgTabItem(hwnd_, nullptr, FALSE)) SetFocus(first);
-            return 0;
-        }
-        return PlaybackWindowBase::HandleMessage(message, wParam, lParam);
-    }
+    // The hand-over focuses the frame: the keys belong to its first field.
+    HWND FocusTarget() override { return FirstField(); }
 
     void OnCommand(int id, int notification) override {
-        if (id == IDCANCEL) {
-            EndModal();
-            return;
-        }
-        if (id != kIdOk) {
+        if (id == kIdCancel) {
+            EndModal(false);
+        } else if (id == kIdOk) {
+            OnOk();
+        } else {
             OnField(id, notification);
-            return;
         }
+    }
+    // Ok: the model stores what the fields say, or the window refuses.
+    void OnOk() {
         if (const auto error = Store()) {
             Refuse(*error);
             return;
         }
-        stored_ = true;
-        EndModal();
+        EndModal(true);
     }
     virtual void OnField(int, int) {}
-
-private:
-    bool stored_ = false;
 };
 
 class TypeKeyOptionsWindow : public OptionWindow {
@@ -100,17 +83,17 @@ private:
                                     kCase);
         solitary_ = AddControl("BUTTON", "Solitary &Usage", BS_AUTOCHECKBOX | WS_TABSTOP, RECT{12, 90, 150, 108},
                                kSolitary);
-        Check(usePrefix_, model_.usePrefix);
-        Check(caseSensitive_, model_.caseSensitive);
-        Check(solitary_, model_.solitaryUsage);
+        HwndCheck(usePrefix_, model_.usePrefix);
+        HwndCheck(caseSensitive_, model_.caseSensitive);
+        HwndCheck(solitary_, model_.solitaryUsage);
         EnableWindow(prefix_, model_.PrefixEnabled());
     }
 
     void Read() {
-        model_.usePrefix = Checked(usePrefix_);
-        model_.prefixText = TextOf(prefix_);
-        model_.caseSensitive = Checked(caseSensitive_);
-        model_.solitaryUsage = Checked(solitary_);
+        model_.usePrefix = HwndChecked(usePrefix_);
+        model_.prefixText = HwndText(prefix_);
+        model_.caseSensitive = HwndChecked(caseSensitive_);
+        model_.solitaryUsage = HwndChecked(solitary_);
     }
 
     void OnField(int id, int notification) override {
@@ -150,7 +133,7 @@ private:
         AddControl("STATIC", "Seconds", SS_LEFT, RECT{130, 16, 190, 32}, -1);
     }
     std::optional<FieldError> Store() override {
-        model_.secondsText = TextOf(seconds_);
+        model_.secondsText = HwndText(seconds_);
         return model_.Apply(settings_);
     }
     HWND FieldOf(const FieldError&) override { return seconds_; }
@@ -175,34 +158,26 @@ private:
         AddControl("BUTTON", "...", BS_PUSHBUTTON | WS_TABSTOP, RECT{296, 60, 326, 82}, kBrowse);
         wait_ = AddControl("BUTTON", "Wait for wave file to &finish", BS_AUTOCHECKBOX | WS_TABSTOP,
                            RECT{30, 88, 290, 106}, kWait);
-        Check(none_, !model_.useWaveFile);
-        Check(wave_, model_.useWaveFile);
-        Check(wait_, model_.waitForFinish);
+        HwndCheck(none_, !model_.useWaveFile);
+        HwndCheck(wave_, model_.useWaveFile);
+        HwndCheck(wait_, model_.waitForFinish);
     }
 
     void OnField(int id, int) override {
         if (id != kBrowse) return;
-        char file[MAX_PATH] = {};
-        const std::string current = TextOf(path_);
-        current.copy(file, sizeof file - 1);
-        OPENFILENAMEA dialog{};
-        dialog.lStructSize = sizeof dialog;
-        dialog.hwndOwner = hwnd_;
-        dialog.lpstrFilter = "Wave Files (*.WAV)\0*.WAV\0";
-        dialog.lpstrFile = file;
-        dialog.nMaxFile = sizeof file;
-        dialog.lpstrTitle = "Select Wave File";
-        dialog.Flags = OFN_HIDEREADONLY;
-        if (!GetOpenFileNameA(&dialog)) return;
-        SetWindowTextA(path_, file);
-        Check(none_, false);
-        Check(wave_, true);
+        FileDialogSpec spec(hwnd_, "Wave Files (*.WAV)\0*.WAV\0", "Select Wave File", nullptr, OFN_HIDEREADONLY);
+        spec.initialName = HwndText(path_);
+        const auto file = AskOpenFileName(spec);
+        if (!file) return;
+        SetWindowTextA(path_, file->c_str());
+        HwndCheck(none_, false);
+        HwndCheck(wave_, true);
     }
 
     std::optional<FieldError> Store() override {
-        model_.useWaveFile = Checked(wave_);
-        model_.path = TextOf(path_);
-        model_.waitForFinish = Checked(wait_);
+        model_.useWaveFile = HwndChecked(wave_);
+        model_.path = HwndText(path_);
+        model_.waitForFinish = HwndChecked(wait_);
         return model_.Apply(settings_, FileExists);
     }
     HWND FieldOf(const FieldError&) override { return path_; }
@@ -246,16 +221,16 @@ private:
         hide_ = AddControl("BUTTON", "Completely &Hide", BS_AUTORADIOBUTTON, RECT{20, 72, 300, 90}, 203);
         close_ = AddControl("BUTTON", "&Make the \"Close Button\" hide or minimize Tapwright",
                             BS_AUTOCHECKBOX | WS_GROUP | WS_TABSTOP, RECT{12, 110, 312, 128}, 204);
-        Check(taskbar_, model_.mode == VisibilityModel::Mode::Taskbar);
-        Check(tray_, model_.mode == VisibilityModel::Mode::Tray);
-        Check(hide_, model_.mode == VisibilityModel::Mode::Hide);
-        Check(close_, model_.closeHides);
+        HwndCheck(taskbar_, model_.mode == VisibilityModel::Mode::Taskbar);
+        HwndCheck(tray_, model_.mode == VisibilityModel::Mode::Tray);
+        HwndCheck(hide_, model_.mode == VisibilityModel::Mode::Hide);
+        HwndCheck(close_, model_.closeHides);
     }
     std::optional<FieldError> Store() override {
-        model_.mode = Checked(hide_)   ? VisibilityModel::Mode::Hide
-                      : Checked(tray_) ? VisibilityModel::Mode::Tray
+        model_.mode = HwndChecked(hide_)   ? VisibilityModel::Mode::Hide
+                      : HwndChecked(tray_) ? VisibilityModel::Mode::Tray
                                        : VisibilityModel::Mode::Taskbar;
-        model_.closeHides = Checked(close_);
+        model_.closeHides = HwndChecked(close_);
         model_.Apply(settings_);
         return std::nullopt;
     }
@@ -286,13 +261,13 @@ private:
         }
         header_ = AddControl("BUTTON", "&Enable right clicking on column headers", BS_AUTOCHECKBOX | WS_TABSTOP,
                              RECT{8, 162, 400, 180}, kHeader);
-        Check(header_, model_.sortHeader);
+        HwndCheck(header_, model_.sortHeader);
     }
 
     void FillList(int l, int selected) {
         SendMessageA(lists_[l], LB_RESETCONTENT, 0, 0);
         for (const std::string& name : model_.Names(static_cast<SortOrderModel::List>(l)))
-            SendMessageA(lists_[l], LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
+            ListBoxAdd(lists_[l], name);
         SendMessageA(lists_[l], LB_SETCURSEL, static_cast<WPARAM>(selected), 0);
     }
 
@@ -302,13 +277,13 @@ private:
         if (!up && !down) return;
         const int l = id - (up ? kFirstUp : kFirstDown);
         const auto list = static_cast<SortOrderModel::List>(l);
-        const int index = static_cast<int>(SendMessageA(lists_[l], LB_GETCURSEL, 0, 0));
+        const int index = static_cast<int>(ListBoxSelection(lists_[l]));
         if (index < 0) return;
         FillList(l, up ? model_.MoveUp(list, index) : model_.MoveDown(list, index));
     }
 
     std::optional<FieldError> Store() override {
-        model_.sortHeader = Checked(header_);
+        model_.sortHeader = HwndChecked(header_);
         model_.Apply(settings_);
         return std::nullopt;
     }
@@ -344,36 +319,23 @@ private:
         lettered_ = AddControl("BUTTON", "&Lettered Buttons", BS_AUTORADIOBUTTON, RECT{12, 122, 160, 140}, kLettered);
         icons_ = AddControl("BUTTON", "&Show Icons", BS_AUTOCHECKBOX | WS_GROUP | WS_TABSTOP, RECT{200, 100, 320, 118},
                             kIcons);
-        Check(speed_, model_.useSpeed);
-        Check(lettered_, !model_.useSpeed);
-        Check(icons_, model_.showIcons);
+        HwndCheck(speed_, model_.useSpeed);
+        HwndCheck(lettered_, !model_.useSpeed);
+        HwndCheck(icons_, model_.showIcons);
     }
 
     // The system font dialog; the choice is kept until Ok.
     void ChooseFontFor(FontSpec& spec, FontStyle& style) {
-        LOGFONTA font{};
-        HDC screen = GetDC(nullptr);
-        font.lfHeight = -MulDiv(spec.size, GetDeviceCaps(screen, LOGPIXELSY), 72);
-        ReleaseDC(nullptr, screen);
-        font.lfWeight = style.Bold ? FW_BOLD : FW_NORMAL;
-        font.lfItalic = style.Italic;
-        font.lfUnderline = style.Underline;
-        font.lfStrikeOut = style.Strikeout;
-        spec.name.copy(font.lfFaceName, LF_FACESIZE - 1);
-        CHOOSEFONTA choose{};
-        choose.lStructSize = sizeof choose;
-        choose.hwndOwner = hwnd_;
-        choose.lpLogFont = &font;
-        choose.Flags = CF_SCREENFONTS | CF_EFFECTS | CF_INITTOLOGFONTSTRUCT;
-        choose.rgbColors = spec.color;
-        if (!ChooseFontA(&choose)) return;
-        spec.name = font.lfFaceName;
-        spec.size = choose.iPointSize > 0 ? choose.iPointSize / 10 : spec.size;
-        spec.color = choose.rgbColors;
-        style.Bold = font.lfWeight >= FW_BOLD ? 1 : 0;
-        style.Italic = font.lfItalic ? 1 : 0;
-        style.Underline = font.lfUnderline ? 1 : 0;
-        style.Strikeout = font.lfStrikeOut ? 1 : 0;
+        FontChoice choice{spec.name, spec.size, spec.color, style.Bold != 0, style.Italic != 0, style.Underline != 0,
+                          style.Strikeout != 0};
+        if (!AskFont(hwnd_, choice)) return;
+        spec.name = choice.name;
+        spec.size = choice.points;
+        spec.color = choice.color;
+        style.Bold = choice.bold ? 1 : 0;
+        style.Italic = choice.italic ? 1 : 0;
+        style.Underline = choice.underline ? 1 : 0;
+        style.Strikeout = choice.strikeout ? 1 : 0;
     }
 
     void OnField(int id, int) override {
@@ -382,9 +344,9 @@ private:
     }
 
     std::optional<FieldError> Store() override {
-        for (std::size_t i = 0; i < 3; ++i) model_.widths[i] = TextOf(widths_[i]);
-        model_.useSpeed = Checked(speed_);
-        model_.showIcons = Checked(icons_);
+        for (std::size_t i = 0; i < 3; ++i) model_.widths[i] = HwndText(widths_[i]);
+        model_.useSpeed = HwndChecked(speed_);
+        model_.showIcons = HwndChecked(icons_);
         if (const auto refusal = model_.Apply(settings_)) return ToFieldError(*refusal);
         fonts_.grid = grid_;
         fonts_.gridTitle = title_;
@@ -417,16 +379,16 @@ private:
             boxes[i] = AddControl("BUTTON", kCaptions[i], BS_AUTOCHECKBOX | WS_TABSTOP,
                                   RECT{20 + (i % 2) * 110, 30 + (i / 2) * 24, 125 + (i % 2) * 110, 48 + (i / 2) * 24},
                                   201 + i);
-        for (HWND box : boxes) Check(box, true);
+        for (HWND box : boxes) HwndCheck(box, true);
     }
     std::optional<FieldError> Store() override {
         OutputBoxes chosen;
-        chosen.hotKey = Checked(boxes[0]);
-        chosen.name = Checked(boxes[1]);
-        chosen.window = Checked(boxes[2]);
-        chosen.text = Checked(boxes[3]);
-        chosen.schedule = Checked(boxes[4]);
-        chosen.icon = Checked(boxes[5]);
+        chosen.hotKey = HwndChecked(boxes[0]);
+        chosen.name = HwndChecked(boxes[1]);
+        chosen.window = HwndChecked(boxes[2]);
+        chosen.text = HwndChecked(boxes[3]);
+        chosen.schedule = HwndChecked(boxes[4]);
+        chosen.icon = HwndChecked(boxes[5]);
         if (!chosen.AnyListed()) return FieldError{kNothingChecked, 0};
         boxes_ = chosen;
         return std::nullopt;

@@ -1,4 +1,5 @@
 #include "ui/popup_menu_window.h"
+#include "win32/controls.h"
 
 #include <commctrl.h>
 
@@ -103,7 +104,7 @@ void PopupMenuWindow::BuildLists(const MenuGeometry& geometry) {
         const int last = std::min(static_cast<int>(rows_.size()), first + kItemsPerList);
         for (int i = first; i < last; ++i) {
             const std::string spoken = SpokenRow(i, rows_[static_cast<std::size_t>(i)], !firstPart);
-            SendMessageA(lists_[list], LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(spoken.c_str()));
+            ListBoxAdd(lists_[list], spoken);
         }
     }
     firstFocus_ = lists_[0];
@@ -184,7 +185,7 @@ void PopupMenuWindow::OnCommand(int id, int notification) {
     }
     if ((id == kFirstListId || id == kFirstListId + 1) && notification == LBN_DBLCLK) {
         const int list = id - kFirstListId;
-        const LRESULT selected = SendMessageA(lists_[list], LB_GETCURSEL, 0, 0);
+        const LRESULT selected = ListBoxSelection(lists_[list]);
         if (selected != LB_ERR) Choose(list * kItemsPerList + static_cast<int>(selected));
     }
 }

@@ -10,7 +10,7 @@
 #include "activation/popup_menu_model.h"
 #include "core/unique_handle_win32.h"
 #include "ui/list_box_accessible.h"
-#include "ui/playback_window_base.h"
+#include "win32/playback_window_base.h"
 
 struct PopupMenuRow : PopupMenuItem {
     HICON icon = nullptr;  // style 2; not owned

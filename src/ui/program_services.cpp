@@ -5,7 +5,7 @@
 #include "storage/activation_index.h"
 #include "ui/command_bridges.h"
 #include "ui/main_window_capture.h"
-#include "ui/playback_views_win32.h"
+#include "player/playback_views_win32.h"
 #include "ui/system_command_families.h"
 
 ProgramServices::ProgramServices(AppState& app, MainWindowSide& mainWindow, const OsFlags& os)

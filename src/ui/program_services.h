@@ -11,7 +11,7 @@
 #include "activation/scheduler.h"
 #include "activation/type_keys.h"
 #include "core/clock_win32.h"
-#include "core/message_pump_win32.h"
+#include "win32/message_pump_win32.h"
 #include "core/window_system_win32.h"
 #include "hook/hook_library_win32.h"
 #include "player/application_windows.h"

@@ -5,7 +5,7 @@
 #include "core/display_scale_win32.h"
 #include "dialogs/macro_command_texts.h"
 #include "storage/macro_record_fields.h"
-#include "ui/playback_window_base.h"
+#include "win32/playback_window_base.h"
 
 namespace {
 

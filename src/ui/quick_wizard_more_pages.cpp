@@ -24,6 +24,7 @@
 #include "wizards/page_checks.h"
 #include "wizards/task_scripts.h"
 #include "wizards/wizard_kinds.h"
+#include "win32/common_dialogs.h"
 
 
 namespace wizard_pages {
@@ -42,7 +43,7 @@ void Welcome(PageBuilder& b) {
     FormItem box;
     box.kind = FormItem::Kind::Check;
     box.caption = "Do not show this on program startup.";
-    box.bounds = Box(kLeft, b.y + 20, kWidth, 20);
+    box.bounds = At(kLeft, b.y + 20, kWidth, 20);
     box.checked = [&s] { return s.doNotShow; };
     box.choose = [&s, &settings] { s.doNotShow = true; settings.FirstUse = 0; };
     box.clear = [&s, &settings] { s.doNotShow = false; settings.FirstUse = 1; };
@@ -107,7 +108,7 @@ void FirstMacros(PageBuilder& b) {
     b.Label("Check off those items for which you would like to create a macro", 20);
     for (int i = 0; i < kFirstTimeChoiceCount; ++i) {
         b.Add(FormCheck(s.choices[static_cast<std::size_t>(i)], kFirstTimeChoiceLabels[i],
-                        Box(kLeft + 10, b.y, kWidth - 20, 20)));
+                        At(kLeft + 10, b.y, kWidth - 20, 20)));
         b.y += 22;
     }
     b.Label("Click on the finish button and you will be taken through wizards for each of the items checked.", 32);
@@ -146,7 +147,7 @@ void NetworkDrive(PageBuilder& b) {
     b.Label("To Network Drive", 16);
     b.Edit(v.path, 255, WizField::Path, kLeft, kWidth - 100);
     std::string& path = v.path;
-    b.Add(FormButton("B&rowse", Box(kLeft + kWidth - 90, b.y - 28, 90, 24),
+    b.Add(FormButton("B&rowse", At(kLeft + kWidth - 90, b.y - 28, 90, 24),
                      [&path](HWND owner) { BrowseNetworkShare(owner, path); }));
 }
 
@@ -225,7 +226,7 @@ void SoundChoice(PageBuilder& b) {
 // "Test &Your System Sound Capabilities": the speaker dialog's report of the mixer's controls,
 // asked of a mixer of its own so the player's stays as it is.
 void SoundTestButton(PageBuilder& b, int top) {
-    b.Add(FormButton("Test &Your System Sound Capabilities", Box(kLeft, top, 280, 26), [](HWND owner) {
+    b.Add(FormButton("Test &Your System Sound Capabilities", At(kLeft, top, 280, 26), [](HWND owner) {
         TMidiMixer mixer;
         const std::string text = AudioDeviceReport(&mixer);
         MessageBoxA(owner, text.c_str(), std::string(kAudioDeviceTitle).c_str(), MB_OK | MB_ICONINFORMATION);
@@ -243,7 +244,7 @@ void AudioControls(PageBuilder& b) {
         static const char* const kRest[] = {"Move Audio Balance to &Right", "C&enter Audio Balance",
                                             "Move Treble &Volume Up",         "Move Treble V&olume Down",
                                             "Move Bass Vol&ume Up",           "Move Bass Volu&me Down"};
-        b.Add(FormRadio(b.v_.audioChoice, i, kRest[i - 6], Box(kLeft + 250, b.y, 230, 20)));
+        b.Add(FormRadio(b.v_.audioChoice, i, kRest[i - 6], At(kLeft + 250, b.y, 230, 20)));
         b.y += 22;
     }
     (void)first;
@@ -291,7 +292,7 @@ void CommandOfGroup(PageBuilder& b, int group) {
     if (v.choice2 >= static_cast<int>(captions.size())) v.choice2 = 0;
     bool first = true;
     for (std::size_t i = 0; i < captions.size(); ++i) {
-        b.Add(FormRadio(v.choice2, static_cast<int>(i), captions[i], Box(kLeft + 10, b.y, kWidth - 20, 20), first));
+        b.Add(FormRadio(v.choice2, static_cast<int>(i), captions[i], At(kLeft + 10, b.y, kWidth - 20, 20), first));
         first = false;
         b.y += 22;
     }
@@ -301,10 +302,10 @@ void FinalCommand(PageBuilder& b) {
     WizardValues& v = b.v_;
     PageEnv& env = b.env_;
     b.Label("Macro Command", 16);
-    FormItem shown = FormLabel(v.commandText.empty() ? " " : v.commandText, Box(kLeft, b.y, kWidth, 60));
+    FormItem shown = FormLabel(v.commandText.empty() ? " " : v.commandText, At(kLeft, b.y, kWidth, 60));
     b.Add(std::move(shown));
     b.y += 66;
-    PageItem& button = b.Add(FormButton("C&hoose Final Macro Command", Box(kLeft, b.y, 220, 26), [&v, &env](HWND owner) {
+    PageItem& button = b.Add(FormButton("C&hoose Final Macro Command", At(kLeft, b.y, 220, 26), [&v, &env](HWND owner) {
         v.commandText.clear();
         CommandContext context{env.parts.settings, {}};
         for (const MacroChoice& m : env.parts.macros) context.nicknames.push_back(m.nickname);
@@ -325,7 +326,7 @@ void MenuMacros(PageBuilder& b) {
     FormItem list;
     list.kind = FormItem::Kind::List;
     for (const MacroChoice& m : b.env_.parts.menuCandidates) list.rows.push_back(m.nickname);
-    list.bounds = Box(kLeft, b.y, kWidth, 230);
+    list.bounds = At(kLeft, b.y, kWidth, 230);
     list.field = Field(WizField::List);
     b.Add(std::move(list)).special = PageItem::Special::MenuItems;
 }
@@ -379,18 +380,8 @@ void CaptureSpeed(PageBuilder& b) {
     b.Label("WARNING: Playing back a macro too fast may cause the macro to not perform as intended.", 32);
 }
 
-BOOL CALLBACK CollectTitle(HWND window, LPARAM list) {
-    if (!IsWindowVisible(window) || IsIconic(window)) return TRUE;
-    char title[256] = {};
-    GetWindowTextA(window, title, sizeof title);
-    const std::string text = Trimmed(title);
-    if (!text.empty()) reinterpret_cast<std::vector<std::string>*>(list)->push_back(title);
-    return TRUE;
-}
-
-std::vector<std::string> VisibleWindowTitles() {
-    std::vector<std::string> titles;
-    EnumWindows(CollectTitle, reinterpret_cast<LPARAM>(&titles));
+std::vector<std::string> SortedWindowTitles() {
+    std::vector<std::string> titles = VisibleWindowTitles();
     std::sort(titles.begin(), titles.end());
     return titles;
 }
@@ -400,7 +391,7 @@ void CaptureWindow(PageBuilder& b) {
     b.Label("The following is a list of the Window Titles of all active Windows on your computer.  Choose the one "
             "you would like to start your recording in.",
             32);
-    b.TextList(v.listText, b.env_.systemList(62, VisibleWindowTitles), 200, WizField::List);
+    b.TextList(v.listText, b.env_.systemList(62, SortedWindowTitles), 200, WizField::List);
     b.Check(v.captureProgramScope, "&Make this macro specific to this program only");
 }
 
@@ -422,7 +413,7 @@ void SweepsPage(PageBuilder& b) {
             "to make sure that your web browser is on the sweepstakes page.  You can use the URL entry and button "
             "below if you like.",
             48);
-    b.Add(FormLabel("http://", Box(kLeft, b.y + 3, 50, 18)));
+    b.Add(FormLabel("http://", At(kLeft, b.y + 3, 50, 18)));
     b.Edit(v.path, 255, WizField::Path, kLeft + 52, kWidth - 52);
     b.Button("&Launch Web Page", [&v](HWND owner) {
         const std::string address = Trimmed(v.path);

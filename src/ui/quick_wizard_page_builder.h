@@ -9,13 +9,12 @@
 #include <vector>
 
 #include "ui/quick_wizard_page_items.h"
+#include "win32/layout.h"
 
 namespace wizard_pages {
 
 constexpr int kLeft = 16;
 constexpr int kWidth = kWizardWidth - 2 * kLeft;
-
-inline RECT Box(int x, int y, int w, int h) { return RECT{x, y, x + w, y + h}; }
 
 inline int Field(WizField f) { return static_cast<int>(f); }
 
@@ -32,7 +31,7 @@ public:
         return items.back();
     }
     void Label(const std::string& text, int height = 18, int x = kLeft, int width = kWidth) {
-        Add(FormLabel(text, Box(x, y, width, height)));
+        Add(FormLabel(text, At(x, y, width, height)));
         y += height + 4;
     }
     template <typename T>
@@ -40,7 +39,7 @@ public:
                 int width = kWidth - 20) {
         bool first = true;
         for (const auto& [value, caption] : choices) {
-            PageItem& item = Add(FormRadio(member, value, caption, Box(x, y, width, 20), first));
+            PageItem& item = Add(FormRadio(member, value, caption, At(x, y, width, 20), first));
             item.rebuild = true;
             first = false;
             y += 22;
@@ -51,7 +50,7 @@ public:
         bool first = true;
         int value = 0;
         for (const char* caption : captions) {
-            PageItem& item = Add(FormRadio(member, value++, caption, Box(x, y, kWidth - 20, 20), first));
+            PageItem& item = Add(FormRadio(member, value++, caption, At(x, y, kWidth - 20, 20), first));
             item.rebuild = true;
             first = false;
             y += 22;
@@ -59,12 +58,12 @@ public:
         y += 4;
     }
     PageItem& Edit(std::string& member, std::size_t maxLength, WizField field, int x = kLeft, int width = kWidth) {
-        PageItem& item = Add(FormEdit(member, Box(x, y, width, 22), maxLength, Field(field)));
+        PageItem& item = Add(FormEdit(member, At(x, y, width, 22), maxLength, Field(field)));
         y += 28;
         return item;
     }
     PageItem& Check(bool& member, const char* caption, bool rebuild = false) {
-        PageItem& item = Add(FormCheck(member, caption, Box(kLeft + 10, y, kWidth - 20, 20)));
+        PageItem& item = Add(FormCheck(member, caption, At(kLeft + 10, y, kWidth - 20, 20)));
         item.rebuild = rebuild;
         y += 24;
         return item;
@@ -74,7 +73,7 @@ public:
         FormItem form;
         form.kind = FormItem::Kind::List;
         form.rows = rows;
-        form.bounds = Box(kLeft, y, kWidth, height);
+        form.bounds = At(kLeft, y, kWidth, height);
         form.field = Field(field);
         form.selected = [&member, rows] {
             for (std::size_t i = 0; i < rows.size(); ++i)
@@ -89,7 +88,7 @@ public:
         return item;
     }
     PageItem& IndexList(int& member, std::vector<std::string> rows, int height, WizField field) {
-        PageItem& item = Add(FormList(std::move(rows), member, Box(kLeft, y, kWidth, height), Field(field)));
+        PageItem& item = Add(FormList(std::move(rows), member, At(kLeft, y, kWidth, height), Field(field)));
         y += height + 6;
         return item;
     }
@@ -106,7 +105,7 @@ public:
         Add(std::move(form));
     }
     void Button(const char* caption, std::function<void(HWND)> press, int x = kLeft, int width = 110) {
-        Add(FormButton(caption, Box(x, y, width, 24), std::move(press)));
+        Add(FormButton(caption, At(x, y, width, 24), std::move(press)));
     }
     void Examples() {
         Label("Examples:", 16);

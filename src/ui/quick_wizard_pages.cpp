@@ -77,7 +77,7 @@ void Introduction(PageBuilder& b) {
     FormItem bypass;
     bypass.kind = FormItem::Kind::Check;
     bypass.caption = "Bypass this &Function and Example screen";
-    bypass.bounds = Box(kLeft, b.y + 20, kWidth, 20);
+    bypass.bounds = At(kLeft, b.y + 20, kWidth, 20);
     bypass.checked = [&settings] { return settings.BypassWizardScreen != 0; };
     bypass.choose = [&settings] { settings.BypassWizardScreen = 1; };
     bypass.clear = [&settings] { settings.BypassWizardScreen = 0; };
@@ -103,9 +103,9 @@ void ActivationMethod(PageBuilder& b) {
     };
     bool first = true;
     for (const Row& row : rows) {
-        b.Add(FormRadio(b.v_.activation, row.value, row.caption, Box(kLeft + 10, b.y, 180, 20), first));
+        b.Add(FormRadio(b.v_.activation, row.value, row.caption, At(kLeft + 10, b.y, 180, 20), first));
         first = false;
-        b.Add(FormLabel(row.line, Box(kLeft + 200, b.y + 2, kWidth - 200, 40)));
+        b.Add(FormLabel(row.line, At(kLeft + 200, b.y + 2, kWidth - 200, 40)));
         b.y += 50;
     }
 }
@@ -131,7 +131,7 @@ void Schedule(PageBuilder& b) {
         b.Edit(member, length, wizField, left, width).spin = ScheduleSpin(f);
     };
     auto label = [&](const char* text, int left, int width) {
-        b.Add(FormLabel(text, Box(left, b.y + 3, width, 16)));
+        b.Add(FormLabel(text, At(left, b.y + 3, width, 16)));
     };
     auto timeOfDay = [&] {
         label("Start Macro At", x, 90);
@@ -143,7 +143,7 @@ void Schedule(PageBuilder& b) {
     };
     auto days = [&] {
         static const char* const kDays[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
-        for (int i = 0; i < 7; ++i) b.Add(FormCheck(s.days[i], kDays[i], Box(x + 210, top + 22 * i, 100, 20)));
+        for (int i = 0; i < 7; ++i) b.Add(FormCheck(s.days[i], kDays[i], At(x + 210, top + 22 * i, 100, 20)));
     };
     switch (s.kind) {
         case SchedKind::Once:
@@ -151,7 +151,7 @@ void Schedule(PageBuilder& b) {
             label("on", x, 20);
             b.OffsetList(s.month, {"January", "February", "March", "April", "May", "June", "July", "August",
                                    "September", "October", "November", "December"},
-                         Box(x + 24, b.y, 100, 90));
+                         At(x + 24, b.y, 100, 90));
             number(s.day, 2, ScheduleField::Day, x + 130, 50);
             b.y -= 28;
             number(s.year, 4, ScheduleField::Year, x + 186, 66);
@@ -167,7 +167,7 @@ void Schedule(PageBuilder& b) {
             timeOfDay();
             label("every", x, 40);
             b.OffsetList(s.weekday, {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"},
-                         Box(x + 44, b.y, 130, 100));
+                         At(x + 44, b.y, 130, 100));
             break;
         case SchedKind::Monthly:
             timeOfDay();
@@ -207,13 +207,13 @@ void ActivationDetails(PageBuilder& b) {
     b.Label("Place cursor in field below and Press the Hot Key to select");
     FormItem entry;
     entry.kind = FormItem::Kind::Edit;
-    entry.bounds = Box(kLeft, b.y, 250, 22);
+    entry.bounds = At(kLeft, b.y, 250, 22);
     b.Add(std::move(entry)).special = PageItem::Special::HotKeyEntry;
     b.y += 28;
     b.Label("or you may select directly from the list below");
     FormItem list;
     list.kind = FormItem::Kind::List;
-    list.bounds = Box(kLeft, b.y, kWidth, 180);
+    list.bounds = At(kLeft, b.y, kWidth, 180);
     list.field = Field(WizField::HotKeyList);
     b.Add(std::move(list)).special = PageItem::Special::HotKeyList;
 }
@@ -243,7 +243,7 @@ void ScopeTarget(PageBuilder& b) {
     b.Label("Program EXE", 16);
     b.Edit(v.programExe, 50, WizField::ProgramExe, kLeft, 250).enabled = !v.programFromList;
     RunningProgramsPanel& panel = v.runningPrograms;
-    PageItem& running = b.Add(FormButton("&List Programs Running", Box(kLeft + 260, b.y - 28, 170, 24), [&panel](HWND) {
+    PageItem& running = b.Add(FormButton("&List Programs Running", At(kLeft + 260, b.y - 28, 170, 24), [&panel](HWND) {
         WindowSystemWin32 windows(IsWindowsNT());
         panel.Open(windows);
     }));
@@ -259,10 +259,10 @@ void ScopeTarget(PageBuilder& b) {
     auto take = [&panel, &field](HWND owner) {
         if (const auto message = panel.Ok(field)) MessageBoxA(owner, message->c_str(), "Error", MB_OK | MB_ICONERROR);
     };
-    PageItem& list = b.Add(FormList(panel.Names(), panel.selected, Box(kLeft, b.y, 250, 126), 0));
+    PageItem& list = b.Add(FormList(panel.Names(), panel.selected, At(kLeft, b.y, 250, 126), 0));
     list.form.doubleClick = [take] { take(nullptr); };
-    b.Add(FormButton("&Ok", Box(kLeft + 260, b.y, 75, 24), take));
-    b.Add(FormButton("&Cancel", Box(kLeft + 260, b.y + 30, 75, 24), [&panel](HWND) { panel.Cancel(); }));
+    b.Add(FormButton("&Ok", At(kLeft + 260, b.y, 75, 24), take));
+    b.Add(FormButton("&Cancel", At(kLeft + 260, b.y + 30, 75, 24), [&panel](HWND) { panel.Cancel(); }));
 }
 
 void ActivationTitle(PageBuilder& b) {
@@ -285,7 +285,7 @@ void PopupMenuChoice(PageBuilder& b) {
     FormItem list;
     list.kind = FormItem::Kind::List;
     list.rows = rows;
-    list.bounds = Box(kLeft, b.y, kWidth, 150);
+    list.bounds = At(kLeft, b.y, kWidth, 150);
     list.field = Field(WizField::MenuList);
     const std::vector<MenuChoice>& menus = b.env_.parts.menus;
     list.selected = [&v, &menus] {
@@ -311,11 +311,11 @@ void NicknameAndIcon(PageBuilder& b) {
     // The icon button shows the chosen icon's picture and picks another as the popup-menu
     // builder's does.
     const std::string iconsFolder = b.env_.parts.appDir + "\\Icons";
-    b.Add(FormButton("", Box(kLeft, b.y, 44, 44), [&v, iconsFolder](HWND owner) {
+    b.Add(FormButton("", At(kLeft, b.y, 44, 44), [&v, iconsFolder](HWND owner) {
         if (const auto name = ChooseIconFile(owner, iconsFolder)) v.iconName = *name;
     })).special = PageItem::Special::IconButton;
-    b.Add(FormLabel("Current icon representing this macro", Box(kLeft + 54, b.y + 4, 300, 16)));
-    b.Add(FormLabel("(Click on the icon to change it)", Box(kLeft + 54, b.y + 24, 300, 16)));
+    b.Add(FormLabel("Current icon representing this macro", At(kLeft + 54, b.y + 4, 300, 16)));
+    b.Add(FormLabel("(Click on the icon to change it)", At(kLeft + 54, b.y + 24, 300, 16)));
     b.y += 52;
     b.Label(v.kind == kMenuWizard ? "If you have chosen to place an icon in the system tray for this menu, then this "
                                     "will be the icon shown there."

@@ -36,7 +36,7 @@ void TypeText(PageBuilder& b) {
             "pressing the \"Symbols\" button.",
             48);
     const int memoHeight = b.env_.showKeystrokes ? 90 : 170;
-    b.Add(FormMemo(b.v_.text, Box(kLeft, b.y, kWidth, memoHeight), 4000, Field(WizField::Text))).special =
+    b.Add(FormMemo(b.v_.text, At(kLeft, b.y, kWidth, memoHeight), 4000, Field(WizField::Text))).special =
         PageItem::Special::Memo;
     b.y += memoHeight + 6;
     PageEnv& env = b.env_;
@@ -58,12 +58,12 @@ void TypeText(PageBuilder& b) {
         env.insertIntoMemo(std::string(kKeystrokeList[static_cast<std::size_t>(env.keystrokeRow)].token));
         return true;
     };
-    PageItem& list = b.Add(FormList(names, env.keystrokeRow, Box(kLeft, b.y, 200, 80), 0));
+    PageItem& list = b.Add(FormList(names, env.keystrokeRow, At(kLeft, b.y, 200, 80), 0));
     list.form.doubleClick = [insert] { insert(); };
-    b.Add(FormButton("&Ok", Box(kLeft + 210, b.y, 75, 24), [insert](HWND owner) {
+    b.Add(FormButton("&Ok", At(kLeft + 210, b.y, 75, 24), [insert](HWND owner) {
         if (!insert()) MessageBoxA(owner, "No keystroke selected.", "Error", MB_OK | MB_ICONERROR);
     }));
-    b.Add(FormButton("&Cancel", Box(kLeft + 210, b.y + 30, 75, 24), [&env](HWND) { env.showKeystrokes = false; }));
+    b.Add(FormButton("&Cancel", At(kLeft + 210, b.y + 30, 75, 24), [&env](HWND) { env.showKeystrokes = false; }));
 }
 
 void FileAction(PageBuilder& b) {
@@ -79,7 +79,7 @@ void FilePaths(PageBuilder& b) {
                                           "Path and name of file to delete"};
     b.Label(kLabels[v.choice >= 0 && v.choice < 5 ? v.choice : 0]);
     b.Edit(v.path, 255, WizField::Path, kLeft, kWidth - 100);
-    const RECT browse = Box(kLeft + kWidth - 90, b.y - 28, 90, 24);
+    const RECT browse = At(kLeft + kWidth - 90, b.y - 28, 90, 24);
     if (v.choice <= 1)
         b.Add(FolderBrowse(v.path, browse, "&Browse"));
     else
@@ -99,7 +99,7 @@ void PasteWhat(PageBuilder& b) {
     WizardValues& v = b.v_;
     if (v.choice == 0) {
         b.Label("Enter the text you want pasted into your program.");
-        b.Add(FormMemo(v.text, Box(kLeft, b.y, kWidth, 200), 4000, Field(WizField::Text))).special =
+        b.Add(FormMemo(v.text, At(kLeft, b.y, kWidth, 200), 4000, Field(WizField::Text))).special =
             PageItem::Special::Memo;
         b.y += 206;
         PageEnv& env = b.env_;
@@ -127,7 +127,7 @@ void SymbolGrid(PageBuilder& b) {
         for (int row = 0; row < 8; ++row) {
             const int index = 8 * column + row;
             PageItem& cell = b.Add(FormRadio(b.v_.symbolIndex, index, std::string(1, static_cast<char>(128 + index)),
-                                             Box(kLeft + 26 * column, top + 24 * row, 26, 24), index == 0));
+                                             At(kLeft + 26 * column, top + 24 * row, 26, 24), index == 0));
             cell.form.pushLike = true;
         }
     }
@@ -157,7 +157,7 @@ void LaunchProgram(PageBuilder& b) {
     PathRow(b, v.path, "B&rowse", "Program Files", "Program Files (*.EXE)|*.EXE");
     for (std::size_t i = first; i < b.items.size(); ++i) b.items[i].enabled = v.choice2 == 0;
     PageItem& second = b.Add(FormRadio(v.choice2, 1, "&Select program from list of installed programs on your computer",
-                                       Box(kLeft + 10, b.y, kWidth - 20, 20)));
+                                       At(kLeft + 10, b.y, kWidth - 20, 20)));
     second.rebuild = true;
     b.y += 24;
     b.TextList(v.listText, b.env_.installedPaths(), 150, WizField::List).enabled = v.choice2 == 1;
@@ -181,7 +181,7 @@ void WebChoice(PageBuilder& b) {
 void WebAddress(PageBuilder& b) {
     const bool web = b.v_.choice == 0;
     b.Label(web ? "Enter the URL of the web site (without the http://)" : "Enter the URL of the ftp site (without the ftp://)");
-    b.Add(FormLabel(web ? "http://" : "ftp://", Box(kLeft, b.y + 3, 50, 18)));
+    b.Add(FormLabel(web ? "http://" : "ftp://", At(kLeft, b.y + 3, 50, 18)));
     b.Edit(b.v_.path, 255, WizField::Path, kLeft + 52, kWidth - 52);
     b.Label(web ? "Example: www.example.com/index.html" : "Example: ftp.example.com/pub/file.zip");
 }
@@ -225,7 +225,7 @@ void Reboot(PageBuilder& b) {
 void Reminder(PageBuilder& b) {
     WizardValues& v = b.v_;
     b.Label("Enter the text for your reminder");
-    b.Add(FormMemo(v.text, Box(kLeft, b.y, kWidth, 110), 4000, Field(WizField::Text))).special = PageItem::Special::Memo;
+    b.Add(FormMemo(v.text, At(kLeft, b.y, kWidth, 110), 4000, Field(WizField::Text))).special = PageItem::Special::Memo;
     b.y += 116;
     b.Label("Notify with", 16);
     b.Choices(v.choice, {"B&eep", "&Wave File", "N&o Sound"});
@@ -315,7 +315,7 @@ void Explore(PageBuilder& b) {
     PathRow(b, v.path, "&Browse", nullptr, nullptr);
     for (std::size_t i = first; i < b.items.size(); ++i) b.items[i].enabled = !v.flag;
     if (!specials) return;
-    PageItem& special = b.Add(FormRadio(v.flag, true, "Select a special folder", Box(kLeft + 10, b.y, kWidth - 20, 20)));
+    PageItem& special = b.Add(FormRadio(v.flag, true, "Select a special folder", At(kLeft + 10, b.y, kWidth - 20, 20)));
     special.rebuild = true;
     b.y += 24;
     std::vector<std::string> names;
@@ -353,7 +353,7 @@ void Combine(PageBuilder& b) {
     b.Label("New Combined Macro", 16, kLeft + 290, 200);
     std::vector<std::string> available;
     for (const MacroChoice& m : env.parts.macros) available.push_back(m.nickname);
-    PageItem& from = b.Add(FormList(available, env.availableRow, Box(kLeft, b.y, 200, 230), Field(WizField::List)));
+    PageItem& from = b.Add(FormList(available, env.availableRow, At(kLeft, b.y, 200, 230), Field(WizField::List)));
     auto take = [&env, &v](int at) {
         const auto& macros = env.parts.macros;
         if (env.availableRow < 0 || env.availableRow >= static_cast<int>(macros.size())) {
@@ -367,11 +367,11 @@ void Combine(PageBuilder& b) {
     from.form.doubleClick = [take, &v] { take(static_cast<int>(v.combined.size())); };
     std::vector<std::string> chosen;
     for (const MacroChoice& m : v.combined) chosen.push_back(m.nickname);
-    b.Add(FormList(chosen, env.combinedRow, Box(kLeft + 290, b.y, 200, 230), 0));
+    b.Add(FormList(chosen, env.combinedRow, At(kLeft + 290, b.y, 200, 230), 0));
     const int x = kLeft + 210;
     int y = b.y;
     auto button = [&](const char* caption, std::function<void(HWND)> press, bool enabled = true) {
-        PageItem& item = b.Add(FormButton(caption, Box(x, y, 70, 24), std::move(press)));
+        PageItem& item = b.Add(FormButton(caption, At(x, y, 70, 24), std::move(press)));
         item.enabled = enabled;
         y += 30;
     };
@@ -453,7 +453,7 @@ bool BuildTaskPage(int page, PageBuilder& b) {
 void PathRow(PageBuilder& b, std::string& member, const char* browseCaption, const char* title, const char* filter,
              WizField field) {
     b.Edit(member, 255, field, kLeft, kWidth - 100);
-    const RECT browse = Box(kLeft + kWidth - 90, b.y - 28, 90, 24);
+    const RECT browse = At(kLeft + kWidth - 90, b.y - 28, 90, 24);
     if (filter == nullptr)
         b.Add(FolderBrowse(member, browse, browseCaption));
     else {

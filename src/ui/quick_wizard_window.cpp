@@ -31,6 +31,7 @@
 #include "wizards/page_machine.h"
 #include "wizards/task_scripts.h"
 #include "wizards/wizard_kinds.h"
+#include "win32/controls.h"
 
 namespace {
 
@@ -196,7 +197,7 @@ private:
                                      LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY | WS_VSCROLL | WS_TABSTOP | WS_GROUP,
                                      f.bounds, id, WS_EX_CLIENTEDGE);
                 for (const std::string& row : f.rows)
-                    SendMessageA(control, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(row.c_str()));
+                    ListBoxAdd(control, row);
                 if (f.selected) SendMessageA(control, LB_SETCURSEL, static_cast<WPARAM>(f.selected()), 0);
                 break;
             }
@@ -207,7 +208,7 @@ private:
                 SendMessageA(control, LB_SETTABSTOPS, 2, reinterpret_cast<LPARAM>(stops));
                 const auto& rows = parts_.menuCandidates;
                 for (std::size_t i = 0; i < rows.size(); ++i) {
-                    SendMessageA(control, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(rows[i].nickname.c_str()));
+                    ListBoxAdd(control, rows[i].nickname);
                     const bool chosen = std::find(values_.menuItems.begin(), values_.menuItems.end(), rows[i].record) !=
                                         values_.menuItems.end();
                     SendMessageA(control, LB_SETSEL, chosen, static_cast<LPARAM>(i));
@@ -245,7 +246,7 @@ private:
                 return AddControl("BUTTON", f.caption, BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, f.bounds, id);
             case FormItem::Kind::List: {
                 HWND list = AddControl("LISTBOX", "", LBS_NOTIFY | WS_VSCROLL | WS_TABSTOP | WS_GROUP, f.bounds, id, WS_EX_CLIENTEDGE);
-                for (const std::string& row : f.rows) SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(row.c_str()));
+                for (const std::string& row : f.rows) ListBoxAdd(list, row);
                 if (f.selected) SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(f.selected()), 0);
                 return list;
             }
@@ -292,7 +293,7 @@ private:
     }
 
     int ListSelection(HWND list) const {
-        const LRESULT index = SendMessageA(list, LB_GETCURSEL, 0, 0);
+        const LRESULT index = ListBoxSelection(list);
         return index == LB_ERR ? -1 : static_cast<int>(index);
     }
 

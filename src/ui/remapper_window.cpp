@@ -8,7 +8,9 @@
 #include "core/unique_handle_win32.h"
 #include "dialogs/remapper_model.h"
 #include "ui/list_box_accessible.h"
-#include "ui/playback_window_base.h"
+#include "win32/playback_window_base.h"
+#include "win32/gdi_scope.h"
+#include "win32/controls.h"
 
 namespace {
 
@@ -29,10 +31,9 @@ UniqueHfont MakeBoldFont() {
 
 // `font` null: the normal weight.
 void DrawCentred(HDC dc, const std::string& text, RECT cell, HFONT font) {
-    HGDIOBJ old = SelectObject(dc, font ? font : GetStockObject(DEFAULT_GUI_FONT));
+    const ScopedSelect selected(dc, font ? font : GetStockObject(DEFAULT_GUI_FONT));
     DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &cell,
               DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-    SelectObject(dc, old);
 }
 
 class SelectCharacterWindow : public PlaybackWindowBase {
@@ -101,7 +102,12 @@ private:
     void Paint() {
         PAINTSTRUCT ps;
         HDC dc = BeginPaint(hwnd_, &ps);
-        HGDIOBJ oldFont = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
+        PaintCells(dc);
+        EndPaint(hwnd_, &ps);
+    }
+
+    void PaintCells(HDC dc) const {
+        const ScopedSelect font(dc, GetStockObject(DEFAULT_GUI_FONT));
         for (int row = 0; row < kCharRows; ++row) {
             for (int column = 0; column < kCharColumns; ++column) {
                 const RECT r{column * cell_, row * cell_, (column + 1) * cell_, (row + 1) * cell_};
@@ -114,8 +120,6 @@ private:
                 TextOutA(dc, r.left + 4, r.top + 1, &c, 1);
             }
         }
-        SelectObject(dc, oldFont);
-        EndPaint(hwnd_, &ps);
     }
 
     int cell_ = kRowHeight;
@@ -223,7 +227,7 @@ private:
         GetCursorPos(&cursor);
         ScreenToClient(list, &cursor);
         if (!model_.MayEdit(cursor.x >= firstColumn_ ? 1 : 0)) return;
-        const int row = static_cast<int>(SendMessageA(list, LB_GETCURSEL, 0, 0));
+        const int row = static_cast<int>(ListBoxSelection(list));
         if (row < 0) return;
         RECT cell{};
         SendMessageA(list, LB_GETITEMRECT, row, reinterpret_cast<LPARAM>(&cell));

@@ -8,7 +8,7 @@
 #include "player/sound_platform_win32.h"
 #include "player/system_commands.h"
 #include "player/system_platform_win32.h"
-#include "ui/playback_video_window.h"
+#include "player/playback_video_window_win32.h"
 
 struct SystemCommandFamilies::Parts {
     Parts(HWND mainWindow, WindowSystem& windows, const OsFlags& os)

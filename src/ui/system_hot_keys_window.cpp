@@ -8,7 +8,8 @@
 #include "dialogs/hot_key_list.h"
 #include "storage/hot_key_codes.h"
 #include "ui/message_boxes_win32.h"
-#include "ui/playback_window_base.h"
+#include "win32/playback_window_base.h"
+#include "win32/controls.h"
 
 namespace {
 
@@ -57,12 +58,10 @@ public:
     }
 
 private:
+    // The hand-over and a closed message box focus the frame: the keys belong to a field.
+    HWND FocusTarget() override { return fields_[lastField_]; }
+
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
-        // The hand-over and a closed message box focus the frame: the keys belong to a field.
-        if (message == WM_SETFOCUS) {
-            SetFocus(fields_[lastField_]);
-            return 0;
-        }
         if (message != UM_HOTKEYENTRY) return PlaybackWindowBase::HandleMessage(message, wParam, lParam);
         if (focused_ < 0 || wParam > kLastHotKeyCode) return 0;
         const int field = focused_;
@@ -94,7 +93,7 @@ private:
             return;
         }
         for (int i = 0; i < 3; ++i)
-            if (SendMessageA(menuChoices_[i], BM_GETCHECK, 0, 0) == BST_CHECKED) model_.systemMenu = i + 1;
+            if (HwndChecked(menuChoices_[i])) model_.systemMenu = i + 1;
         ok_ = true;
         EndModal();
     }

@@ -10,7 +10,9 @@
 #include "storage/hot_key_codes.h"
 #include "storage/macro_record_fields.h"
 #include "ui/list_box_accessible.h"
-#include "ui/playback_window_base.h"
+#include "win32/playback_window_base.h"
+#include "win32/common_dialogs.h"
+#include "win32/gdi_scope.h"
 
 namespace {
 
@@ -124,7 +126,7 @@ private:
         FillRect(dc, &item.rcItem, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
-        HGDIOBJ old = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
+        const ScopedSelect font(dc, GetStockObject(DEFAULT_GUI_FONT));
         const int width = item.rcItem.right - item.rcItem.left, top = item.rcItem.top + 2;
         const std::string activation = ActivationColumnText(row.hotKeyCode, row.typeKey, &HotKeyName);
         TextOutA(dc, item.rcItem.left + 2, top, activation.c_str(), static_cast<int>(activation.size()));
@@ -137,7 +139,6 @@ private:
         TextOutA(dc, item.rcItem.left + width * 5 / 14, top, nickname.c_str(), static_cast<int>(nickname.size()));
         const std::string scope = ScopeColumnText(row.kind, row.scope);
         TextOutA(dc, item.rcItem.left + width * 11 / 14, top, scope.c_str(), static_cast<int>(scope.size()));
-        SelectObject(dc, old);
     }
 
     bool ValidRow(int index) const { return index >= 0 && static_cast<std::size_t>(index) < rows_.size(); }
@@ -191,17 +192,11 @@ private:
             context_.boxes.Show("Error", "No Hot Key Macros have been selected for exporting.");
             return;
         }
-        char file[MAX_PATH] = {};
-        OPENFILENAMEA dialog{};
-        dialog.lStructSize = sizeof dialog;
-        dialog.hwndOwner = hwnd_;
-        dialog.lpstrFilter = "Tapwright File (*.TPW)\0*.TPW\0";
-        dialog.lpstrFile = file;
-        dialog.nMaxFile = sizeof file;
-        dialog.lpstrTitle = "Save Macro File";
-        dialog.lpstrDefExt = "TPW";
-        dialog.Flags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST;
-        if (!GetSaveFileNameA(&dialog)) return;
+        FileDialogSpec spec(hwnd_, "Tapwright File (*.TPW)\0*.TPW\0",
+                            "Save Macro File", "TPW", OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST);
+        const auto chosenFile = AskSaveFileName(spec);
+        if (!chosenFile) return;
+        const char* file = chosenFile->c_str();
         const ExportOutcome outcome = SameFileOnDisk(file, context_.macroFile.CurrentFile())
                                           ? ExportOutcome::OpenFile
                                           : ExportMacros(context_.macroFile, context_.files, file, chosen);
@@ -254,17 +249,11 @@ private:
     }
 
     void Open() {
-        char file[MAX_PATH] = {};
-        OPENFILENAMEA dialog{};
-        dialog.lStructSize = sizeof dialog;
-        dialog.hwndOwner = hwnd_;
-        dialog.lpstrFilter = "Tapwright (*.TPW)\0*.TPW\0Keyrunner (*.KR2)\0*.KR2\0TypeKeys (*.TYK)\0*.TYK\0";
-        dialog.lpstrFile = file;
-        dialog.nMaxFile = sizeof file;
-        dialog.lpstrTitle = "Import Tapwright Files";
-        dialog.lpstrDefExt = "TPW";
-        dialog.Flags = OFN_HIDEREADONLY | OFN_PATHMUSTEXIST;
-        if (!GetOpenFileNameA(&dialog)) return;
+        FileDialogSpec spec(hwnd_, "Tapwright (*.TPW)\0*.TPW\0Keyrunner (*.KR2)\0*.KR2\0TypeKeys (*.TYK)\0*.TYK\0",
+                            "Import Tapwright Files", "TPW", OFN_HIDEREADONLY | OFN_PATHMUSTEXIST);
+        const auto chosenFile = AskOpenFileName(spec);
+        if (!chosenFile) return;
+        const char* file = chosenFile->c_str();
         const std::optional<ImportFormat> format = FormatOfName(file);
         if (!format) {
             context_.boxes.Show("Error", "Improper file type selected.  Please choose a different file.");

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "dialogs/wizard_button_faces.h"
-#include "ui/child_window_proc.h"
-#include "ui/gdi_scope.h"
+#include "win32/window_proc.h"
+#include "win32/gdi_scope.h"
 #include "ui/quick_wizard_window.h"
 #include "ui/resource_ids.h"
 
@@ -70,16 +70,12 @@ bool WizardPage::Create(HWND owner, const DisplayScale& scale) {
     HINSTANCE instance = GetModuleHandleA(nullptr);
     WNDCLASSEXA wc{};
     wc.cbSize = sizeof wc;
-    if (!GetClassInfoExA(instance, kPageClassName, &wc)) {
-        wc = WNDCLASSEXA{};
-        wc.cbSize = sizeof wc;
-        wc.lpfnWndProc = ChildWindowProc<WizardPage>;
-        wc.hInstance = instance;
-        wc.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
-        wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-        wc.lpszClassName = kPageClassName;
-        if (!RegisterClassExA(&wc)) return false;
-    }
+    wc.lpfnWndProc = WindowProcOf<WizardPage>;
+    wc.hInstance = instance;
+    wc.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    wc.lpszClassName = kPageClassName;
+    if (!RegisterWindowClassOnce(wc)) return false;
     if (!CreateWindowExA(WS_EX_CONTROLPARENT, kPageClassName, "", WS_CHILD | WS_VSCROLL | WS_CLIPCHILDREN | WS_CLIPSIBLINGS,
                          0, 0, 0, 0, owner, nullptr, instance, this))
         return false;

@@ -29,7 +29,7 @@ public:
 
 private:
     template <class T>
-    friend LRESULT CALLBACK ChildWindowProc(HWND, UINT, WPARAM, LPARAM) noexcept;
+    friend LRESULT CALLBACK WindowProcOf(HWND, UINT, WPARAM, LPARAM) noexcept;
     static LRESULT CALLBACK ButtonProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                                        DWORD_PTR self) noexcept;
     LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam);

@@ -14,10 +14,10 @@
 #include "activation/scheduler.h"
 #include "core/short_string.h"
 #include "storage/macro_record_fields.h"
-#include "ui/build_menu_window.h"
+#include "activation/build_menu_window_win32.h"
 #include "core/window_system_win32.h"
 #include "storage/macro_record.h"
-#include "ui/set_schedule_window.h"
+#include "activation/set_schedule_window_win32.h"
 
 namespace {
 

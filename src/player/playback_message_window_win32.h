@@ -1,7 +1,7 @@
 #pragma once
 // TOnTopMessage: a title, a word-wrapped text and "&Ok", on top of everything.
 #include "player/playback_window_models.h"
-#include "ui/playback_window_base.h"
+#include "win32/playback_window_base.h"
 
 class PlaybackMessageWindow : public PlaybackWindowBase {
 public:

@@ -1,4 +1,5 @@
-#include "ui/playback_repeat_prompt.h"
+#include "player/playback_repeat_prompt_win32.h"
+#include "win32/controls.h"
 
 #include <string>
 
@@ -16,9 +17,7 @@ std::uint16_t PlaybackRepeatPrompt::Show(HWND owner, WindowSystem& windows, bool
 
 // Every way of closing goes through the check: the window stays until the count is valid.
 void PlaybackRepeatPrompt::OnClose() {
-    char text[16] = {};
-    GetWindowTextA(field_, text, static_cast<int>(sizeof text));
-    const auto count = ParseRepeatCount(text);
+    const auto count = ParseRepeatCount(HwndText(field_));
     if (!count) {
         MessageBoxA(hwnd_, std::string(kRepeatPromptErrorText).c_str(), std::string(kRepeatPromptErrorTitle).c_str(),
                     MB_OK | MB_ICONERROR);

@@ -1,4 +1,4 @@
-#include "ui/playback_text_window.h"
+#include "player/playback_text_window_win32.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/capture_complete_window.h"
+#include "capture/capture_complete_window_win32.h"
 
 #include <optional>
 
@@ -8,7 +8,9 @@
 #include "core/messages.h"
 #include "core/unique_handle_win32.h"
 #include "dialogs/hot_key_list_win32.h"
-#include "ui/playback_window_base.h"
+#include "win32/playback_window_base.h"
+#include "win32/controls.h"
+#include "win32/layout.h"
 
 namespace {
 
@@ -32,14 +34,6 @@ enum : int {
     kTypeKeyLabel
 };
 
-std::string TextOf(HWND control) {
-    char text[300] = {};
-    GetWindowTextA(control, text, static_cast<int>(sizeof text));
-    return text;
-}
-
-bool Checked(HWND control) { return SendMessageA(control, BM_GETCHECK, 0, 0) == BST_CHECKED; }
-void Check(HWND control, bool on) { SendMessageA(control, BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED, 0); }
 
 class CaptureCompleteWindow : public PlaybackWindowBase {
 public:
@@ -62,9 +56,6 @@ public:
     }
 
 private:
-    RECT At(int left, int top, int width, int height) const {
-        return RECT{left, top, left + width, top + height};
-    }
 
     void Build() {
         AddControl("STATIC", "Macro Capture Complete", SS_LEFT, At(12, 8, 330, 16), -1);
@@ -104,9 +95,9 @@ private:
         ok_ = AddControl("BUTTON", "&Ok", BS_DEFPUSHBUTTON | WS_TABSTOP, At(188, 0, 75, 23), kIdOk);
         help_ = AddControl("BUTTON", "&Help", BS_PUSHBUTTON | WS_TABSTOP, At(272, 0, 75, 23), kHelp);
 
-        Check(hotKeys_, true);
-        Check(global_, model_.globalScope);
-        Check(program_, !model_.globalScope);
+        HwndCheck(hotKeys_, true);
+        HwndCheck(global_, model_.globalScope);
+        HwndCheck(program_, !model_.globalScope);
     }
 
     // Shows the fields of the chosen type and fits the window to them.
@@ -127,12 +118,12 @@ private:
     }
 
     void Read() {
-        model_.type = Checked(typeKeys_) ? CapturedMacroType::TypeKey
-                      : Checked(none_)   ? CapturedMacroType::None
+        model_.type = HwndChecked(typeKeys_) ? CapturedMacroType::TypeKey
+                      : HwndChecked(none_)   ? CapturedMacroType::None
                                          : CapturedMacroType::HotKey;
-        model_.globalScope = Checked(global_);
-        model_.nickname = TextOf(nickname_);
-        model_.typeKeyName = TextOf(typeKeyName_);
+        model_.globalScope = HwndChecked(global_);
+        model_.nickname = HwndText(nickname_);
+        model_.typeKeyName = HwndText(typeKeyName_);
         model_.hotKey = listView_->SelectedCode();
     }
 

@@ -1,18 +1,11 @@
-#include "core/message_pump_win32.h"
+#include "win32/message_pump_win32.h"
 
 #include <windows.h>
 
+#include "win32/modal_loop.h"
+
 void ThreadMessagePump::PumpPending() {
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        if (msg.message == WM_QUIT) {
-            quitSeen_ = true;
-            PostQuitMessage(static_cast<int>(msg.wParam));
-            return;
-        }
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
+    if (!PumpPendingMessages({})) quitSeen_ = true;
 }
 
 // Sleeps in the kernel until input or a message arrives, so a long delay costs no processor time.

@@ -1,4 +1,4 @@
-#include "ui/build_menu_window.h"
+#include "activation/build_menu_window_win32.h"
 
 #include <commctrl.h>
 #include <commdlg.h>
@@ -8,7 +8,8 @@
 #include "core/file_exists_win32.h"
 #include "core/short_string.h"
 #include "core/unique_handle_win32.h"
-#include "ui/playback_window_base.h"
+#include "win32/playback_window_base.h"
+#include "win32/controls.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ private:
         iconSize_ = AddControl("COMBOBOX", "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_GROUP,
                                RECT{460, 80, 552, 200}, kIconSize);
         for (int i = 0; i < 5; ++i) {
-            SendMessageA(iconSize_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(kIconSizeNames[i]));
+            ComboBoxAdd(iconSize_, kIconSizeNames[i]);
             if (kIconSizes[i] == model_.options.iconSize) SendMessageA(iconSize_, CB_SETCURSEL, static_cast<WPARAM>(i), 0);
         }
         items_ = List("Macros in Menu", 8, kItems);
@@ -220,15 +221,13 @@ private:
             case kIdOk: break;
             default: return;
         }
-        char nickname[64] = {};
-        GetWindowTextA(nickname_, nickname, static_cast<int>(sizeof nickname));
-        model_.nickname = nickname;
-        model_.options.inTray = SendMessageA(inTray_, BM_GETCHECK, 0, 0) == BST_CHECKED;
+        model_.nickname = HwndText(nickname_);
+        model_.options.inTray = HwndChecked(inTray_);
         model_.options.style = IsDlgButtonChecked(hwnd_, kStyleFirstPart) == BST_CHECKED ? MenuStyle::FirstPart
                                : IsDlgButtonChecked(hwnd_, kStyleIcons) == BST_CHECKED
                                    ? MenuStyle::Icons
                                    : MenuStyle::NicknameAndScope;
-        const LRESULT size = SendMessageA(iconSize_, CB_GETCURSEL, 0, 0);
+        const LRESULT size = ComboBoxSelection(iconSize_);
         model_.options.iconSize = size >= 0 && size < 5 ? kIconSizes[size] : 16;
         rebuildTray_ = model_.Ok(record_);
         stored_ = true;

@@ -1,4 +1,4 @@
-#include "ui/playback_message_window.h"
+#include "player/playback_message_window_win32.h"
 
 void PlaybackMessageWindow::Show(HWND owner, const MessageWindowModel& model, WindowSystem& windows,
                                  bool attachInput) {

@@ -1,11 +1,12 @@
-#include "ui/set_schedule_window.h"
+#include "activation/set_schedule_window_win32.h"
 
 #include <commctrl.h>
 
 #include <string>
 #include <vector>
 
-#include "ui/playback_window_base.h"
+#include "win32/playback_window_base.h"
+#include "win32/controls.h"
 
 namespace {
 
@@ -27,12 +28,6 @@ constexpr const char* kDayLabels[] = {"Su&n", "&Mon", "&Tue", "&Wed", "Th&u", "&
 constexpr int kDayFlag[] = {6, 0, 1, 2, 3, 4, 5};
 
 unsigned Bit(SchedKind kind) { return 1u << static_cast<unsigned>(kind); }
-
-std::string TextOf(HWND control) {
-    char text[64] = {};
-    GetWindowTextA(control, text, static_cast<int>(sizeof text));
-    return text;
-}
 
 class SetScheduleWindow : public PlaybackWindowBase {
 public:
@@ -72,7 +67,7 @@ private:
     HWND List(unsigned kinds, const char* const* items, int count, int selected, RECT bounds) {
         HWND combo = Add(kinds, "COMBOBOX", "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP,
                          RECT{bounds.left, bounds.top, bounds.right, bounds.top + 200});
-        for (int i = 0; i < count; ++i) SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(items[i]));
+        for (int i = 0; i < count; ++i) ComboBoxAdd(combo, items[i]);
         SendMessageA(combo, CB_SETCURSEL, static_cast<WPARAM>(selected), 0);
         return combo;
     }
@@ -151,18 +146,18 @@ private:
     }
 
     void Read() {
-        model_.hour = TextOf(hour_);
-        model_.minute = TextOf(minute_);
-        model_.pm = SendMessageA(pm_, CB_GETCURSEL, 0, 0) == 1;
-        model_.month = static_cast<int>(SendMessageA(month_, CB_GETCURSEL, 0, 0)) + 1;
-        model_.day = TextOf(day_);
-        model_.year = TextOf(year_);
-        model_.hourlyMinutes = TextOf(hourly_);
-        for (int i = 0; i < 7; ++i) model_.days[kDayFlag[i]] = SendMessageA(days_[i], BM_GETCHECK, 0, 0) == BST_CHECKED;
-        model_.weekday = static_cast<int>(SendMessageA(weekday_, CB_GETCURSEL, 0, 0)) + 1;
-        model_.monthlyDay = TextOf(monthly_);
-        model_.otherMinutes = TextOf(other_);
-        model_.timeOutMinutes = TextOf(timeOut_);
+        model_.hour = HwndText(hour_);
+        model_.minute = HwndText(minute_);
+        model_.pm = ComboBoxSelection(pm_) == 1;
+        model_.month = static_cast<int>(ComboBoxSelection(month_)) + 1;
+        model_.day = HwndText(day_);
+        model_.year = HwndText(year_);
+        model_.hourlyMinutes = HwndText(hourly_);
+        for (int i = 0; i < 7; ++i) model_.days[kDayFlag[i]] = HwndChecked(days_[i]);
+        model_.weekday = static_cast<int>(ComboBoxSelection(weekday_)) + 1;
+        model_.monthlyDay = HwndText(monthly_);
+        model_.otherMinutes = HwndText(other_);
+        model_.timeOutMinutes = HwndText(timeOut_);
     }
 
     HWND FieldOf(int field) const {
@@ -180,13 +175,7 @@ private:
         return nullptr;
     }
 
-    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == WM_SETFOCUS) {
-            if (HWND first = GetNextDlgTabItem(hwnd_, nullptr, FALSE)) SetFocus(first);
-            return 0;
-        }
-        return PlaybackWindowBase::HandleMessage(message, wParam, lParam);
-    }
+    HWND FocusTarget() override { return FirstField(); }
 
     void OnCommand(int id, int notification) override {
         if (id >= kFirstKindId && id < kFirstKindId + 8 && notification == BN_CLICKED) {

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "player/playback_window_models.h"
-#include "ui/playback_window_base.h"
+#include "win32/playback_window_base.h"
 
 class PlaybackRepeatPrompt : public PlaybackWindowBase {
 public:

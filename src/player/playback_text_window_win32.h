@@ -1,7 +1,7 @@
 #pragma once
 // TDoMyMessage: a header and a scrolling, read-only text with "&Ok".
 #include "player/playback_window_models.h"
-#include "ui/playback_window_base.h"
+#include "win32/playback_window_base.h"
 
 class PlaybackTextWindow : public PlaybackWindowBase {
 public:

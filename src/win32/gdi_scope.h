@@ -35,17 +35,19 @@ private:
     HGDIOBJ old_;
 };
 
-// The screen's DC for one scope.
-class ScopedScreenDc {
+// A window's DC (the screen's for none) for one scope.
+class ScopedGetDc {
 public:
-    ScopedScreenDc() : dc_(GetDC(nullptr)) {}
-    ScopedScreenDc(const ScopedScreenDc&) = delete;
-    ScopedScreenDc& operator=(const ScopedScreenDc&) = delete;
-    ~ScopedScreenDc() {
-        if (dc_) ReleaseDC(nullptr, dc_);
+    explicit ScopedGetDc(HWND window = nullptr) : window_(window), dc_(GetDC(window)) {}
+    ScopedGetDc(const ScopedGetDc&) = delete;
+    ScopedGetDc& operator=(const ScopedGetDc&) = delete;
+    ~ScopedGetDc() {
+        if (dc_) ReleaseDC(window_, dc_);
     }
     HDC get() const { return dc_; }
 
 private:
+    HWND window_;
     HDC dc_;
 };
+using ScopedScreenDc = ScopedGetDc;

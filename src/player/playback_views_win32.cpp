@@ -1,9 +1,9 @@
-#include "ui/playback_views_win32.h"
+#include "player/playback_views_win32.h"
 
-#include "ui/playback_message_window.h"
-#include "ui/playback_pause_window.h"
-#include "ui/playback_repeat_prompt.h"
-#include "ui/playback_text_window.h"
+#include "player/playback_message_window_win32.h"
+#include "player/playback_pause_window_win32.h"
+#include "player/playback_repeat_prompt_win32.h"
+#include "player/playback_text_window_win32.h"
 
 PlaybackViewsWin32::PlaybackViewsWin32(HWND mainWindow, WindowSystem& windows, bool needsAttachInput,
                                        HotKeyRelease& release)

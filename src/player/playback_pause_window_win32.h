@@ -2,7 +2,7 @@
 // TPauseMacro: stays on top while the user goes on working in the target window, until
 // "&Resume" or "&Abort".
 #include "player/playback_window_models.h"
-#include "ui/playback_window_base.h"
+#include "win32/playback_window_base.h"
 
 class PlaybackPauseWindow : public PlaybackWindowBase {
 public:

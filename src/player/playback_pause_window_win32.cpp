@@ -1,4 +1,4 @@
-#include "ui/playback_pause_window.h"
+#include "player/playback_pause_window_win32.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "ui/playback_video_window.h"
+#include "player/playback_video_window_win32.h"
 
 #include <vfw.h>
 
 #include <algorithm>
 
-#include "ui/playback_window_base.h"
+#include "win32/playback_window_base.h"
 
 namespace {
 

@@ -1,11 +1,9 @@
-#include "ui/network_options_window.h"
+#include "dialogs/network_options_window_win32.h"
 
-#include "ui/playback_window_base.h"
+#include "win32/playback_window_base.h"
+#include "win32/controls.h"
 
 namespace {
-
-bool Checked(HWND control) { return SendMessageA(control, BM_GETCHECK, 0, 0) == BST_CHECKED; }
-void Check(HWND control, bool on) { SendMessageA(control, BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED, 0); }
 
 class NetworkOptionsWindow : public PlaybackWindowBase {
 public:
@@ -25,8 +23,8 @@ public:
         AddControl("STATIC", "minutes", SS_LEFT, RECT{166, 64, 230, 80}, -1);
         AddControl("BUTTON", "&Ok", BS_DEFPUSHBUTTON | WS_TABSTOP, RECT{113, 96, 188, 119},
                    kIdOk);
-        Check(locking_, model_.networkMode);
-        Check(autoSync_, model_.autoSync);
+        HwndCheck(locking_, model_.networkMode);
+        HwndCheck(autoSync_, model_.autoSync);
         Follow();
         CentreOnScreen();
         RunModal(windows, false);
@@ -38,11 +36,9 @@ private:
     enum { kLocking = 201, kAutoSync, kMinutes };
 
     void Read() {
-        model_.networkMode = Checked(locking_);
-        model_.autoSync = Checked(autoSync_);
-        char text[16] = {};
-        GetWindowTextA(minutes_, text, sizeof text);
-        model_.minutesText = text;
+        model_.networkMode = HwndChecked(locking_);
+        model_.autoSync = HwndChecked(autoSync_);
+        model_.minutesText = HwndText(minutes_);
     }
     void Follow() {
         EnableWindow(autoSync_, model_.SyncEnabled());

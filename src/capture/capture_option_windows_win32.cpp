@@ -1,8 +1,11 @@
-#include "ui/capture_option_windows.h"
+#include "capture/capture_option_windows_win32.h"
 
 #include "core/display_scale_win32.h"
 #include "core/help_win32.h"
-#include "ui/playback_window_base.h"
+#include "win32/playback_window_base.h"
+#include "win32/controls.h"
+#include "win32/layout.h"
+#include "win32/common_dialogs.h"
 
 namespace {
 
@@ -59,14 +62,6 @@ constexpr OptionControl kOptionControls[] = {
 };
 constexpr int kOptionCount = kQuadruple - kDoubleAlt + 1;
 
-bool Checked(HWND control) { return SendMessageA(control, BM_GETCHECK, 0, 0) == BST_CHECKED; }
-void Check(HWND control, bool on) { SendMessageA(control, BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED, 0); }
-
-std::string TextOf(HWND control) {
-    char text[300] = {};
-    GetWindowTextA(control, text, static_cast<int>(sizeof text));
-    return text;
-}
 
 // What both forms share: the option block and the rules that enable its parts, the scope
 // pair, the button row and the commands; Ok hands over to the form's Accept.
@@ -77,9 +72,6 @@ protected:
 
     virtual void Accept() = 0;
 
-    RECT At(int left, int top, int width, int height) const {
-        return RECT{left, top, left + width, top + height};
-    }
     HWND Box(const char* text, int id, int left, int top, int width) {
         return AddControl("BUTTON", text, BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP, At(left, top, width, 18), id);
     }
@@ -103,7 +95,7 @@ protected:
                                                      ? Box(text, c.id, c.left, y, c.width)
                                                      : Radio(text, c.id, c.left, y, c.width, first);
         }
-        for (int id = kDoubleAlt; id <= kQuadruple; ++id) Check(Option(id), Wanted(id));
+        for (int id = kDoubleAlt; id <= kQuadruple; ++id) HwndCheck(Option(id), Wanted(id));
         Enable();
     }
 
@@ -112,8 +104,8 @@ protected:
         AddControl("STATIC", "Scope", SS_LEFT, At(12, top + 2, 50, 16), -1);
         program_ = Radio("&Program", kProgram, 70, top, 90, true);
         global_ = Radio("&Global", kGlobal, 164, top, 90, false);
-        Check(program_, programScope);
-        Check(global_, !programScope);
+        HwndCheck(program_, programScope);
+        HwndCheck(global_, !programScope);
     }
 
     void BuildButtons(int top, const char* ok, int okLeft, int okWidth) {
@@ -147,16 +139,16 @@ private:
     }
 
     void ReadOptions() {
-        options_.doubleAlt = Checked(Option(kDoubleAlt));
-        options_.keys = Checked(Option(kKeys));
-        options_.mouse = Checked(Option(kMouse));
-        options_.relativeTo = Checked(Option(kWindow)) ? 2 : Checked(Option(kPosition)) ? 3 : 1;
-        options_.windowSize = Checked(Option(kWindowSize));
-        options_.clicksOnly = Checked(Option(kClicksOnly));
-        options_.timing = Checked(Option(kTiming));
-        options_.speed = Checked(Option(kQuadruple)) ? 4
-                         : Checked(Option(kDouble)) ? 3
-                         : Checked(Option(kHalf))   ? 2
+        options_.doubleAlt = HwndChecked(Option(kDoubleAlt));
+        options_.keys = HwndChecked(Option(kKeys));
+        options_.mouse = HwndChecked(Option(kMouse));
+        options_.relativeTo = HwndChecked(Option(kWindow)) ? 2 : HwndChecked(Option(kPosition)) ? 3 : 1;
+        options_.windowSize = HwndChecked(Option(kWindowSize));
+        options_.clicksOnly = HwndChecked(Option(kClicksOnly));
+        options_.timing = HwndChecked(Option(kTiming));
+        options_.speed = HwndChecked(Option(kQuadruple)) ? 4
+                         : HwndChecked(Option(kDouble)) ? 3
+                         : HwndChecked(Option(kHalf))   ? 2
                                                     : 1;
     }
 
@@ -211,7 +203,7 @@ public:
         programs_ = AddControl("COMBOBOX", "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_GROUP,
                                At(12, 332, 376, 200), kProgramList);
         for (const std::string& title : model_.programs)
-            SendMessageA(programs_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(title.c_str()));
+            ComboBoxAdd(programs_, title);
         SendMessageA(programs_, CB_SETCURSEL, 0, 0);
         BuildButtons(372, "&Start Capture", 150, 90);
         CentreOnScreen();
@@ -220,18 +212,12 @@ public:
     }
 
 private:
-    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == WM_SETFOCUS) {
-            SetFocus(nickname_);
-            return 0;
-        }
-        return CaptureOptionsWindow::HandleMessage(message, wParam, lParam);
-    }
+    HWND FocusTarget() override { return nickname_; }
 
     void Accept() override {
-        model_.nickname = TextOf(nickname_);
-        model_.programScope = Checked(program_);
-        const LRESULT index = SendMessageA(programs_, CB_GETCURSEL, 0, 0);
+        model_.nickname = HwndText(nickname_);
+        model_.programScope = HwndChecked(program_);
+        const LRESULT index = ComboBoxSelection(programs_);
         model_.programIndex = index == CB_ERR ? 0 : static_cast<int>(index);
         request_ = model_.Request();
     }
@@ -249,7 +235,7 @@ public:
         if (!CreateFrame(owner, "Capture Defaults", {kClientWidth, 290})) return false;
         BuildOptions(10, true);
         prompt_ = Box("P&rompt on Capture", kPrompt, 12, 194, 200);
-        Check(prompt_, options_.prompt);
+        HwndCheck(prompt_, options_.prompt);
         BuildScope(220, !options_.global);
         BuildButtons(256, "&Ok", 172, 68);
         CentreOnScreen();
@@ -259,8 +245,8 @@ public:
 
 private:
     void Accept() override {
-        options_.prompt = Checked(prompt_);
-        options_.global = Checked(global_);
+        options_.prompt = HwndChecked(prompt_);
+        options_.global = HwndChecked(global_);
         stored_ = true;
     }
 
@@ -268,15 +254,6 @@ private:
     HWND prompt_ = nullptr;
 };
 
-BOOL CALLBACK AddTitle(HWND window, LPARAM parameter) {
-    auto& titles = *reinterpret_cast<std::vector<std::string>*>(parameter);
-    if (!IsWindowVisible(window) || IsIconic(window)) return TRUE;
-    char title[256] = {};
-    GetWindowTextA(window, title, static_cast<int>(sizeof title));
-    const std::string text = title;
-    if (text.find_first_not_of(' ') != std::string::npos) titles.push_back(text);
-    return TRUE;
-}
 
 }  // namespace
 
@@ -293,8 +270,4 @@ bool ShowCaptureDefaults(HWND owner, WindowSystem& windows, Settings& settings) 
     return true;
 }
 
-std::vector<std::string> CaptureWindowTitles() {
-    std::vector<std::string> titles;
-    EnumWindows(&AddTitle, reinterpret_cast<LPARAM>(&titles));
-    return titles;
-}
+std::vector<std::string> CaptureWindowTitles() { return VisibleWindowTitles(); }
