@@ -45,7 +45,7 @@ public:
     bool Create(HINSTANCE instance);
 
 private:
-    static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
     bool CreateChildren();
     void Poll();
@@ -96,7 +96,7 @@ bool LocatorWindow::CreateChildren() {
     return true;
 }
 
-LRESULT CALLBACK LocatorWindow::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK LocatorWindow::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
     if (message == WM_NCCREATE) {
         auto* self = static_cast<LocatorWindow*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
         SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
@@ -104,7 +104,12 @@ LRESULT CALLBACK LocatorWindow::Proc(HWND hwnd, UINT message, WPARAM wParam, LPA
     }
     auto* self = reinterpret_cast<LocatorWindow*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
     if (self == nullptr) return DefWindowProcA(hwnd, message, wParam, lParam);
-    return self->Handle(message, wParam, lParam);
+    // An exception must not cross into the system's dispatch.
+    try {
+        return self->Handle(message, wParam, lParam);
+    } catch (...) {
+        return DefWindowProcA(hwnd, message, wParam, lParam);
+    }
 }
 
 LRESULT LocatorWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {

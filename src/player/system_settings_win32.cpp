@@ -27,8 +27,12 @@ BOOL CALLBACK CollectArrangeable(HWND window, LPARAM list) noexcept {
     char className[32] = "";
     GetClassNameA(window, className, sizeof className);
     if (lstrcmpA(className, "Shell_TrayWnd") == 0 || lstrcmpA(className, "Progman") == 0) return TRUE;
-    reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
-    return TRUE;
+    try {
+        reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+        return TRUE;
+    } catch (...) {
+        return FALSE;
+    }
 }
 
 // The desktop's arrangeable windows, front first.

@@ -43,13 +43,18 @@ constexpr UINT kRebuildPage = WM_APP + 1;
 constexpr int kButtonsTop = kWizardHeight - 40;
 
 // Every direct child but the frame's own buttons and logo: the page's controls, labels included.
-BOOL CALLBACK CollectPageChild(HWND child, LPARAM list) {
+BOOL CALLBACK CollectPageChild(HWND child, LPARAM list) noexcept {
     const int id = GetDlgCtrlID(child);
     auto* children = reinterpret_cast<std::vector<HWND>*>(list);
-    if (GetParent(child) == GetParent(children->front()) && id != kIdBack && id != kIdNext && id != IDCANCEL &&
-        id != kIdLogo)
+    if (GetParent(child) != GetParent(children->front()) || id == kIdBack || id == kIdNext || id == IDCANCEL ||
+        id == kIdLogo)
+        return TRUE;
+    try {
         children->push_back(child);
-    return TRUE;
+        return TRUE;
+    } catch (...) {
+        return FALSE;
+    }
 }
 
 class WizardFilesWin32 : public WizardFiles {
