@@ -185,7 +185,8 @@ int Import(const std::string& textPath, const std::string& path) {
 int Run(const std::vector<std::string>& args) {
     if (args.size() == 2 && args[0] == "list") return List(args[1]);
     if (args.size() == 2 && args[0] == "check") return Check(args[1]);
-    if ((args.size() == 2 || args.size() == 3) && args[0] == "make") return Make(args[1], args.size() == 3 ? args[2] : "-");
+    if ((args.size() == 2 || args.size() == 3) && args[0] == "make")
+        return Make(args[1], args.size() == 3 ? args[2] : "-");
     if (args.size() == 2 && args[0] == "export") return Export(args[1]);
     if (args.size() == 3 && args[0] == "import") return Import(args[1], args[2]);
     if (args.size() == 1 && (args[0] == "help" || args[0] == "--help" || args[0] == "-h")) {

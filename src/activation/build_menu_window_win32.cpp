@@ -14,8 +14,21 @@
 namespace {
 
 enum : int {
-    kNickname = 401, kInTray, kStyleNickname, kStyleFirstPart, kStyleIcons, kIconSize, kIcon,
-    kItems, kAvailable, kAdd, kInsertBefore, kInsertAfter, kRemove, kUp, kDown
+    kNickname = 401,
+    kInTray,
+    kStyleNickname,
+    kStyleFirstPart,
+    kStyleIcons,
+    kIconSize,
+    kIcon,
+    kItems,
+    kAvailable,
+    kAdd,
+    kInsertBefore,
+    kInsertAfter,
+    kRemove,
+    kUp,
+    kDown
 };
 constexpr int kWidth = 560;
 constexpr int kHeight = 372;
@@ -42,8 +55,9 @@ public:
 private:
     HWND List(const char* heading, int left, int id) {
         AddControl("STATIC", heading, SS_LEFT, RECT{left, 110, left + 200, 126}, -1);
-        HWND list = AddControl(WC_LISTVIEWA, "", LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP,
-                               RECT{left, 126, left + 262, 310}, id);
+        HWND list =
+            AddControl(WC_LISTVIEWA, "", LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP,
+                       RECT{left, 126, left + 262, 310}, id);
         ListView_SetExtendedListViewStyle(list, LVS_EX_FULLROWSELECT);
         const char* const headings[] = {"Activation", "Nickname", "Scope"};
         const int widths[] = {80, 100, 78};
@@ -64,9 +78,10 @@ private:
                                kNickname);
         SendMessageA(nickname_, EM_LIMITTEXT, 50, 0);
         // The text is the button's name for a screen reader; the icon covers it.
-        icon_ = AddControl("BUTTON", kIconButtonName, BS_PUSHBUTTON | BS_ICON | WS_TABSTOP, RECT{500, 8, 548, 56}, kIcon);
-        inTray_ = AddControl("BUTTON", "&Place in System Tray", BS_AUTOCHECKBOX | WS_TABSTOP, RECT{8, 58, 200, 76},
-                             kInTray);
+        icon_ =
+            AddControl("BUTTON", kIconButtonName, BS_PUSHBUTTON | BS_ICON | WS_TABSTOP, RECT{500, 8, 548, 56}, kIcon);
+        inTray_ =
+            AddControl("BUTTON", "&Place in System Tray", BS_AUTOCHECKBOX | WS_TABSTOP, RECT{8, 58, 200, 76}, kInTray);
         SendMessageA(inTray_, BM_SETCHECK, model_.options.inTray ? BST_CHECKED : BST_UNCHECKED, 0);
         const struct {
             const char* text;
@@ -84,7 +99,8 @@ private:
                                RECT{460, 80, 552, 200}, kIconSize);
         for (int i = 0; i < 5; ++i) {
             ComboBoxAdd(iconSize_, kIconSizeNames[i]);
-            if (kIconSizes[i] == model_.options.iconSize) SendMessageA(iconSize_, CB_SETCURSEL, static_cast<WPARAM>(i), 0);
+            if (kIconSizes[i] == model_.options.iconSize)
+                SendMessageA(iconSize_, CB_SETCURSEL, static_cast<WPARAM>(i), 0);
         }
         items_ = List("Macros in Menu", 8, kItems);
         available_ = List("Available Macros", 290, kAvailable);
@@ -164,9 +180,7 @@ private:
 
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
         switch (message) {
-            case WM_SETFOCUS:
-                SetFocus(nickname_);
-                return 0;
+            case WM_SETFOCUS: SetFocus(nickname_); return 0;
             case WM_NOTIFY: OnNotify(*reinterpret_cast<const NMHDR*>(lParam)); return 0;
             case WM_CONTEXTMENU:
                 if (reinterpret_cast<HWND>(wParam) == icon_ &&
@@ -185,8 +199,8 @@ private:
         if (header.hwndFrom != items_ && header.hwndFrom != available_) return;
         const bool available = header.hwndFrom == available_;
         if (header.code == LVN_ITEMCHANGED && !refilling_) {
-            const int selected = static_cast<int>(SendMessageA(header.hwndFrom, LVM_GETNEXTITEM,
-                                                               static_cast<WPARAM>(-1), LVNI_SELECTED));
+            const int selected = static_cast<int>(
+                SendMessageA(header.hwndFrom, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
             (available ? model_.selectedAvailable : model_.selectedItem) = selected;
             Enable();
         }
@@ -195,7 +209,8 @@ private:
             const auto& activate = reinterpret_cast<const NMITEMACTIVATE&>(header);
             const std::vector<int>& rows = available ? model_.Available() : model_.MenuItems();
             if (activate.iItem < 0 || activate.iItem >= static_cast<int>(rows.size())) return;
-            const MacroRecord& r = (*request_.file)[static_cast<std::size_t>(rows[static_cast<std::size_t>(activate.iItem)] - 1)];
+            const MacroRecord& r =
+                (*request_.file)[static_cast<std::size_t>(rows[static_cast<std::size_t>(activate.iItem)] - 1)];
             MessageBoxA(hwnd_, QuickInfoText(r).c_str(), "Quick Info", MB_OK | MB_ICONINFORMATION);
         }
     }
@@ -224,9 +239,8 @@ private:
         model_.nickname = HwndText(nickname_);
         model_.options.inTray = HwndChecked(inTray_);
         model_.options.style = IsDlgButtonChecked(hwnd_, kStyleFirstPart) == BST_CHECKED ? MenuStyle::FirstPart
-                               : IsDlgButtonChecked(hwnd_, kStyleIcons) == BST_CHECKED
-                                   ? MenuStyle::Icons
-                                   : MenuStyle::NicknameAndScope;
+                               : IsDlgButtonChecked(hwnd_, kStyleIcons) == BST_CHECKED   ? MenuStyle::Icons
+                                                                                         : MenuStyle::NicknameAndScope;
         const LRESULT size = ComboBoxSelection(iconSize_);
         model_.options.iconSize = size >= 0 && size < 5 ? kIconSizes[size] : 16;
         rebuildTray_ = model_.Ok(record_);

@@ -203,7 +203,8 @@ void Dispatcher::PressAndRelease(std::uint8_t virtualKey) {
     KeyUp(virtualKey);
 }
 
-void Dispatcher::KeyDown(std::uint8_t virtualKey) { input_.KeyEvent(virtualKey, layout_.ScanCodeOf(virtualKey), false); }
+void Dispatcher::KeyDown(std::uint8_t virtualKey) {
+    input_.KeyEvent(virtualKey, layout_.ScanCodeOf(virtualKey), false);
+}
 
 void Dispatcher::KeyUp(std::uint8_t virtualKey) { input_.KeyEvent(virtualKey, layout_.ScanCodeOf(virtualKey), true); }
-

@@ -136,8 +136,7 @@ std::optional<Refusal> SetScheduleModel::Update(MacroRecord& record, const Local
         }
         case SchedKind::AtStartup: break;
     }
-    if (kind == SchedKind::Once || kind == SchedKind::Daily || kind == SchedKind::Weekly ||
-        kind == SchedKind::Monthly)
+    if (kind == SchedKind::Once || kind == SchedKind::Daily || kind == SchedKind::Weekly || kind == SchedKind::Monthly)
         r.SchedPM = pm ? 1 : 0;
     record = r;
     return std::nullopt;

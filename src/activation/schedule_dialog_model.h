@@ -10,8 +10,17 @@
 #include "core/refusal.h"
 #include "storage/macro_record.h"
 
-enum class ScheduleField : int { Hour = 1, Minute, Year, Month, Day, HourlyMinutes, MonthlyDay, OtherMinutes,
-                                 TimeOutMinutes };
+enum class ScheduleField : int {
+    Hour = 1,
+    Minute,
+    Year,
+    Month,
+    Day,
+    HourlyMinutes,
+    MonthlyDay,
+    OtherMinutes,
+    TimeOutMinutes
+};
 
 class SetScheduleModel {
 public:

@@ -128,7 +128,8 @@ bool EntryFires(TimerEntry& entry, const CheckMoment& last, const CheckMoment& n
         case SchedKind::Daily:
             return DueOnCheckDays(entry, last, now, [&](const CheckMoment& m) { return DayFlag(entry, m.weekday); });
         case SchedKind::Weekly:
-            return DueOnCheckDays(entry, last, now, [&](const CheckMoment& m) { return m.weekday == entry.entryWeekday; });
+            return DueOnCheckDays(entry, last, now,
+                                  [&](const CheckMoment& m) { return m.weekday == entry.entryWeekday; });
         case SchedKind::Monthly:
             return DueOnCheckDays(entry, last, now, [&](const CheckMoment& m) { return m.day == entry.entryDay; });
         case SchedKind::Other: {

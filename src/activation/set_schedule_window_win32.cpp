@@ -18,7 +18,7 @@ constexpr int kPanelLeft = 130;
 // The radio buttons top to bottom and the kind each one chooses.
 constexpr SchedKind kKindOrder[] = {SchedKind::Once,    SchedKind::Hourly, SchedKind::Daily,     SchedKind::Weekly,
                                     SchedKind::Monthly, SchedKind::Other,  SchedKind::AtStartup, SchedKind::TimeOut};
-constexpr const char* kKindLabels[] = {"&Once",    "&Hourly", "&Daily",       "&Weekly",
+constexpr const char* kKindLabels[] = {"&Once",    "&Hourly", "&Daily",      "&Weekly",
                                        "&Monthly", "Oth&er",  "&At Startup", "&Time Out"};
 constexpr const char* kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
                                    "July",    "August",   "September", "October", "November", "December"};
@@ -55,8 +55,7 @@ private:
 
     HWND Number(unsigned kinds, const std::string& text, RECT bounds, ScheduleField field) {
         HWND edit = Add(kinds, "EDIT", text, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, bounds);
-        HWND spin = Add(kinds, UPDOWN_CLASSA, "", UDS_ALIGNRIGHT | UDS_SETBUDDYINT | UDS_NOTHOUSANDS,
-                        RECT{0, 0, 0, 0});
+        HWND spin = Add(kinds, UPDOWN_CLASSA, "", UDS_ALIGNRIGHT | UDS_SETBUDDYINT | UDS_NOTHOUSANDS, RECT{0, 0, 0, 0});
         const SpinRange range = ScheduleSpin(field).value_or(SpinRange{});
         SendMessageA(spin, UDM_SETBUDDY, reinterpret_cast<WPARAM>(edit), 0);
         SendMessageA(spin, UDM_SETRANGE32, static_cast<WPARAM>(range.low), static_cast<LPARAM>(range.high));
@@ -75,22 +74,21 @@ private:
     void Build() {
         AddControl("BUTTON", "Run Macro", BS_GROUPBOX, RECT{6, 4, 120, 200}, -1);
         for (int i = 0; i < 8; ++i) {
-            HWND radio = AddControl("BUTTON", kKindLabels[i],
-                                    BS_AUTORADIOBUTTON | (i == 0 ? WS_GROUP | WS_TABSTOP : 0),
+            HWND radio = AddControl("BUTTON", kKindLabels[i], BS_AUTORADIOBUTTON | (i == 0 ? WS_GROUP | WS_TABSTOP : 0),
                                     RECT{14, 22 + i * 22, 116, 40 + i * 22}, kFirstKindId + i);
             if (kKindOrder[i] == model_.kind) SendMessageA(radio, BM_SETCHECK, BST_CHECKED, 0);
         }
 
-        const unsigned timed = Bit(SchedKind::Once) | Bit(SchedKind::Daily) | Bit(SchedKind::Weekly) |
-                               Bit(SchedKind::Monthly);
+        const unsigned timed =
+            Bit(SchedKind::Once) | Bit(SchedKind::Daily) | Bit(SchedKind::Weekly) | Bit(SchedKind::Monthly);
         const int x = kPanelLeft;
         Add(timed | Bit(SchedKind::Hourly), "STATIC", "Start Macro At", SS_LEFT, RECT{x, 24, x + 90, 40});
         Add(Bit(SchedKind::Other) | Bit(SchedKind::TimeOut), "STATIC", "Start Macro", SS_LEFT, RECT{x, 24, x + 90, 40});
         hour_ = Add(timed, "EDIT", model_.hour, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_GROUP,
                     RECT{x + 92, 21, x + 118, 43});
         Add(timed, "STATIC", ":", SS_CENTER, RECT{x + 118, 24, x + 126, 40});
-        minute_ = Add(timed, "EDIT", model_.minute, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP,
-                      RECT{x + 126, 21, x + 152, 43});
+        minute_ =
+            Add(timed, "EDIT", model_.minute, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, RECT{x + 126, 21, x + 152, 43});
         SendMessageA(hour_, EM_LIMITTEXT, 2, 0);
         SendMessageA(minute_, EM_LIMITTEXT, 2, 0);
         const char* const amPm[] = {"AM", "PM"};
@@ -106,9 +104,9 @@ private:
         Add(Bit(SchedKind::Hourly), "STATIC", "minutes after the hour", SS_LEFT, RECT{x + 140, 24, x + 280, 40});
 
         for (int i = 0; i < 7; ++i)
-            days_[i] = Add(Bit(SchedKind::Daily), "BUTTON", kDayLabels[i],
-                           BS_AUTOCHECKBOX | WS_TABSTOP | (i == 0 ? WS_GROUP : 0),
-                           RECT{x + i * 40, 60, x + i * 40 + 40, 78});
+            days_[i] =
+                Add(Bit(SchedKind::Daily), "BUTTON", kDayLabels[i],
+                    BS_AUTOCHECKBOX | WS_TABSTOP | (i == 0 ? WS_GROUP : 0), RECT{x + i * 40, 60, x + i * 40 + 40, 78});
         for (int i = 0; i < 7; ++i)
             SendMessageA(days_[i], BM_SETCHECK, model_.days[kDayFlag[i]] ? BST_CHECKED : BST_UNCHECKED, 0);
 
@@ -116,8 +114,8 @@ private:
         weekday_ = List(Bit(SchedKind::Weekly), kWeekdays, 7, model_.weekday - 1, RECT{x + 42, 57, x + 150, 79});
 
         Add(Bit(SchedKind::Monthly), "STATIC", "on the", SS_LEFT, RECT{x, 60, x + 40, 76});
-        monthly_ = Number(Bit(SchedKind::Monthly), model_.monthlyDay, RECT{x + 42, 57, x + 84, 79},
-                          ScheduleField::MonthlyDay);
+        monthly_ =
+            Number(Bit(SchedKind::Monthly), model_.monthlyDay, RECT{x + 42, 57, x + 84, 79}, ScheduleField::MonthlyDay);
         Add(Bit(SchedKind::Monthly), "STATIC", "day of the month", SS_LEFT, RECT{x + 90, 60, x + 220, 76});
 
         Add(Bit(SchedKind::Other), "STATIC", "every", SS_LEFT, RECT{x + 92, 24, x + 130, 40});

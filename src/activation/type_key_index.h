@@ -26,8 +26,8 @@ struct TypeKeyIndex {
     std::uint8_t UseSuffix;      // abbreviations end with a space or Enter
     std::uint8_t CaseSensitive;  // 0: texts and typed characters compared upper-cased
     std::uint8_t Reserved6[2];
-    std::uint32_t LengthMask;    // bit n set: some ending has n characters (1..20)
-    std::uint32_t Count;         // endings entered
+    std::uint32_t LengthMask;                 // bit n set: some ending has n characters (1..20)
+    std::uint32_t Count;                      // endings entered
     std::uint32_t Slots[kTypeKeyIndexSlots];  // fingerprints, 0 = empty; open addressing from Fingerprint & mask
 };
 

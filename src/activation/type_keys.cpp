@@ -45,8 +45,8 @@ void AppendTyped(std::string& typedText, char c, const TypeKeyOptions& options) 
     if (typedText.size() > keep) typedText.erase(0, typedText.size() - keep);
 }
 
-TypeKeyMatches MatchTypeKeys(const std::string& typedText, const TypeKeyOptions& options,
-                             const ActivationTable& table, const Settings& settings) {
+TypeKeyMatches MatchTypeKeys(const std::string& typedText, const TypeKeyOptions& options, const ActivationTable& table,
+                             const Settings& settings) {
     TypeKeyMatches matches;
     const std::string prefix = options.useSuffix ? std::string() : options.prefixKeys;
     if (!prefix.empty() && !Contains(typedText, prefix)) return matches;
@@ -121,8 +121,7 @@ bool TypeKeys::PublishIndex() {
     published_ = true;
     std::uint32_t wParam = 0;
     std::int32_t lParam = 0;
-    while (parts_.hooks.TakeTypedEvent(wParam, lParam)) {
-    }
+    while (parts_.hooks.TakeTypedEvent(wParam, lParam)) {}
     typedText_.clear();
     return true;
 }

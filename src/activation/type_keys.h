@@ -44,8 +44,8 @@ struct TypeKeyMatches {
 // The active TypeKey macros that `typedText` completes. The abbreviation must end
 // the typed text: an older occurrence (one refused or typed while a macro played)
 // never fires later, where its Backspaces would erase the user's newest text.
-TypeKeyMatches MatchTypeKeys(const std::string& typedText, const TypeKeyOptions& options,
-                             const ActivationTable& table, const Settings& settings);
+TypeKeyMatches MatchTypeKeys(const std::string& typedText, const TypeKeyOptions& options, const ActivationTable& table,
+                             const Settings& settings);
 
 // The index the hook library needs to tell when a TypeKey may have been typed: every active
 // TypeKey's ending (prefix and text) under the options.

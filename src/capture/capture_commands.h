@@ -14,10 +14,10 @@
 #include "storage/shared_file_claim.h"
 
 struct CaptureMacroInputs {
-    int macro = 0;                 // record number (for a new macro, the one it will get)
-    bool exists = false;           // then the nickname is the record's
-    bool refuseGlobal = false;     // another Global macro has the same hot key
-    std::string hotKeyLabel;       // "TypeKey: abc" or the hot key's name
+    int macro = 0;              // record number (for a new macro, the one it will get)
+    bool exists = false;        // then the nickname is the record's
+    bool refuseGlobal = false;  // another Global macro has the same hot key
+    std::string hotKeyLabel;    // "TypeKey: abc" or the hot key's name
     std::string nickname;
     std::vector<std::string> windowTitles;  // visible, not minimised, titled top-level windows
 };
@@ -78,7 +78,7 @@ struct RecaptureResult {
 RecaptureResult RecaptureMacro(int selected, CaptureCommandParts& parts);
 
 struct NewCaptureResult {
-    bool macroAdded = false;      // Count was raised: the caller appends `record`
+    bool macroAdded = false;  // Count was raised: the caller appends `record`
     bool captureStarted = false;
 };
 

@@ -41,9 +41,10 @@ std::optional<Refusal> CaptureCompleteModel::Apply(MacroRecord& record, const st
             if (!hotKey || *hotKey > kLastHotKeyCode)
                 return Refusal{"No hot key selected.  Please select one.", kHotKeyField};
             if (globalScope && usage_.globalInUse[*hotKey])
-                return Refusal{"A Global Hot Key is already in use for the selected hot key.  Please select a "
-                               "different one or choose the Program specific option.",
-                               kHotKeyField};
+                return Refusal{
+                    "A Global Hot Key is already in use for the selected hot key.  Please select a "
+                    "different one or choose the Program specific option.",
+                    kHotKeyField};
             if (!CheckBad(*hotKey, boxes)) return Refusal{"", kHotKeyField};
             code = *hotKey;
             break;

@@ -40,8 +40,7 @@ public:
 
     // "&Ok": stores the choices in `record`, or says what is missing (the form stays open). An empty
     // message: the user has already answered (the reserved-key question).
-    std::optional<Refusal> Apply(MacroRecord& record, const std::string& topProgram,
-                                              MessageBoxes& boxes) const;
+    std::optional<Refusal> Apply(MacroRecord& record, const std::string& topProgram, MessageBoxes& boxes) const;
 
 private:
     HotKeyUsage usage_;

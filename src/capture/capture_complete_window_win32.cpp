@@ -45,8 +45,7 @@ public:
     bool Run(MacroRecord& record, const std::string& topProgram) {
         record_ = &record;
         topProgram_ = topProgram;
-        if (!CreateFrame(context_.owner, "Capture Complete", {kClientWidth, model_.ClientHeight()}))
-            return false;
+        if (!CreateFrame(context_.owner, "Capture Complete", {kClientWidth, model_.ClientHeight()})) return false;
         Build();
         Layout();
         CentreOnScreen();
@@ -56,7 +55,6 @@ public:
     }
 
 private:
-
     void Build() {
         AddControl("STATIC", "Macro Capture Complete", SS_LEFT, At(12, 8, 330, 16), -1);
         AddControl("STATIC", "Please assign this macro to a hot key or typekey.", SS_LEFT, At(12, 26, 330, 16), -1);
@@ -70,8 +68,8 @@ private:
         hotKeys_ = AddControl("BUTTON", "&Hot Keys", BS_AUTORADIOBUTTON, At(112, 95, 90, 18), kHotKeys);
         none_ = AddControl("BUTTON", "&None (use later)", BS_AUTORADIOBUTTON, At(208, 95, 130, 18), kNone);
         AddControl("BUTTON", "Scope", BS_GROUPBOX, At(8, 120, 344, 32), -1);
-        program_ = AddControl("BUTTON", "&Program", BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, At(16, 134, 90, 16),
-                              kProgram);
+        program_ =
+            AddControl("BUTTON", "&Program", BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, At(16, 134, 90, 16), kProgram);
         global_ = AddControl("BUTTON", "&Global", BS_AUTORADIOBUTTON, At(112, 134, 90, 16), kGlobal);
 
         hotKeyLabel_ = AddControl("STATIC", "Select Hot Key", SS_LEFT, At(12, kTypeAreaTop + 4, 330, 16), kHotKeyLabel);
@@ -88,8 +86,8 @@ private:
         listView_->Fill(model_.Usage());
 
         typeKeyLabel_ = AddControl("STATIC", "TypeKey Name", SS_LEFT, At(12, kTypeAreaTop + 4, 90, 16), kTypeKeyLabel);
-        typeKeyName_ = AddControl("EDIT", model_.typeKeyName, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, At(106, kTypeAreaTop + 1, 120, 22),
-                                  kTypeKeyName);
+        typeKeyName_ = AddControl("EDIT", model_.typeKeyName, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP,
+                                  At(106, kTypeAreaTop + 1, 120, 22), kTypeKeyName);
         SendMessageA(typeKeyName_, EM_LIMITTEXT, CaptureCompleteModel::kTypeKeyLength, 0);
 
         ok_ = AddControl("BUTTON", "&Ok", BS_DEFPUSHBUTTON | WS_TABSTOP, At(188, 0, 75, 23), kIdOk);
@@ -120,7 +118,7 @@ private:
     void Read() {
         model_.type = HwndChecked(typeKeys_) ? CapturedMacroType::TypeKey
                       : HwndChecked(none_)   ? CapturedMacroType::None
-                                         : CapturedMacroType::HotKey;
+                                             : CapturedMacroType::HotKey;
         model_.globalScope = HwndChecked(global_);
         model_.nickname = HwndText(nickname_);
         model_.typeKeyName = HwndText(typeKeyName_);
@@ -129,9 +127,7 @@ private:
 
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
         switch (message) {
-            case WM_SETFOCUS:
-                SetFocus(model_.ShowsHotKeys() ? entry_ : nickname_);
-                return 0;
+            case WM_SETFOCUS: SetFocus(model_.ShowsHotKeys() ? entry_ : nickname_); return 0;
             case WM_MEASUREITEM:
                 if (listView_ && listView_->OnMeasureItem(*reinterpret_cast<MEASUREITEMSTRUCT*>(lParam))) return TRUE;
                 break;
@@ -150,9 +146,7 @@ private:
         switch (id) {
             case kIdOk: Ok(); return;
             case IDCANCEL: OnClose(); return;
-            case kHelp:
-                OpenHelp(hwnd_, "Capture Complete");
-                return;
+            case kHelp: OpenHelp(hwnd_, "Capture Complete"); return;
             case kTypeKeys:
                 Read();
                 Layout();
@@ -199,8 +193,8 @@ private:
     std::string topProgram_;
     bool stored_ = false;
     HWND nickname_ = nullptr, typeKeys_ = nullptr, hotKeys_ = nullptr, none_ = nullptr, program_ = nullptr,
-         global_ = nullptr, entry_ = nullptr, list_ = nullptr, typeKeyName_ = nullptr, ok_ = nullptr,
-         help_ = nullptr, hotKeyLabel_ = nullptr, hotKeyHint_ = nullptr, typeKeyLabel_ = nullptr;
+         global_ = nullptr, entry_ = nullptr, list_ = nullptr, typeKeyName_ = nullptr, ok_ = nullptr, help_ = nullptr,
+         hotKeyLabel_ = nullptr, hotKeyHint_ = nullptr, typeKeyLabel_ = nullptr;
 };
 
 }  // namespace

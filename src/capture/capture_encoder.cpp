@@ -15,20 +15,20 @@ struct KeyToken {
 };
 
 constexpr KeyToken kKeyTokens[] = {
-    {0x09, "<TAB>"},        {0x0D, "<ENTER>"},      {0x1B, "<ESC>"},         {0x20, "<SPACE>"},
-    {0x08, "<BACKSPACE>"},  {0x25, "<LEFT ARROW>"}, {0x26, "<UP ARROW>"},    {0x27, "<RIGHT ARROW>"},
-    {0x28, "<DOWN ARROW>"}, {0x21, "<PAGE UP>"},    {0x22, "<PAGE DOWN>"},   {0x23, "<END>"},
-    {0x24, "<HOME>"},       {0x2D, "<INSERT>"},     {0x2E, "<DELETE>"},      {0x5D, "<APP>"},
-    {0x70, "<F1>"},         {0x71, "<F2>"},         {0x72, "<F3>"},          {0x73, "<F4>"},
-    {0x74, "<F5>"},         {0x75, "<F6>"},         {0x76, "<F7>"},          {0x77, "<F8>"},
-    {0x78, "<F9>"},         {0x79, "<F10>"},        {0x7A, "<F11>"},         {0x7B, "<F12>"},
-    {0x7C, "<F13>"},        {0x7D, "<F14>"},        {0x7E, "<F15>"},         {0x7F, "<F16>"},
-    {0x80, "<F17>"},        {0x81, "<F18>"},        {0x82, "<F19>"},         {0x83, "<F20>"},
-    {0x84, "<F21>"},        {0x85, "<F22>"},        {0x86, "<F23>"},         {0x87, "<F24>"},
-    {0x2C, "<PRTSCR>"},     {0x13, "<PAUSEKEY>"},   {0x60, "<KEYP0>"},       {0x61, "<KEYP1>"},
-    {0x62, "<KEYP2>"},      {0x63, "<KEYP3>"},      {0x64, "<KEYP4>"},       {0x65, "<KEYP5>"},
-    {0x66, "<KEYP6>"},      {0x67, "<KEYP7>"},      {0x68, "<KEYP8>"},       {0x69, "<KEYP9>"},
-    {0x6A, "<KEYP*>"},      {0x6B, "<KEYP+>"},      {0x6D, "<KEYP->"},       {0x6E, "<KEYP.>"},
+    {0x09, "<TAB>"},        {0x0D, "<ENTER>"},      {0x1B, "<ESC>"},       {0x20, "<SPACE>"},
+    {0x08, "<BACKSPACE>"},  {0x25, "<LEFT ARROW>"}, {0x26, "<UP ARROW>"},  {0x27, "<RIGHT ARROW>"},
+    {0x28, "<DOWN ARROW>"}, {0x21, "<PAGE UP>"},    {0x22, "<PAGE DOWN>"}, {0x23, "<END>"},
+    {0x24, "<HOME>"},       {0x2D, "<INSERT>"},     {0x2E, "<DELETE>"},    {0x5D, "<APP>"},
+    {0x70, "<F1>"},         {0x71, "<F2>"},         {0x72, "<F3>"},        {0x73, "<F4>"},
+    {0x74, "<F5>"},         {0x75, "<F6>"},         {0x76, "<F7>"},        {0x77, "<F8>"},
+    {0x78, "<F9>"},         {0x79, "<F10>"},        {0x7A, "<F11>"},       {0x7B, "<F12>"},
+    {0x7C, "<F13>"},        {0x7D, "<F14>"},        {0x7E, "<F15>"},       {0x7F, "<F16>"},
+    {0x80, "<F17>"},        {0x81, "<F18>"},        {0x82, "<F19>"},       {0x83, "<F20>"},
+    {0x84, "<F21>"},        {0x85, "<F22>"},        {0x86, "<F23>"},       {0x87, "<F24>"},
+    {0x2C, "<PRTSCR>"},     {0x13, "<PAUSEKEY>"},   {0x60, "<KEYP0>"},     {0x61, "<KEYP1>"},
+    {0x62, "<KEYP2>"},      {0x63, "<KEYP3>"},      {0x64, "<KEYP4>"},     {0x65, "<KEYP5>"},
+    {0x66, "<KEYP6>"},      {0x67, "<KEYP7>"},      {0x68, "<KEYP8>"},     {0x69, "<KEYP9>"},
+    {0x6A, "<KEYP*>"},      {0x6B, "<KEYP+>"},      {0x6D, "<KEYP->"},     {0x6E, "<KEYP.>"},
     {0x6F, "<KEYP/>"},
 };
 
@@ -175,10 +175,17 @@ std::string CaptureEncoder::OnKey(const CaptureKeyEvent& event) {
     if (!options_.keys || IgnoredKey(event.virtualKey)) return out;
     FlushPendingClick(out);
     switch (event.virtualKey) {
-        case 0x10: case 0xA0: case 0xA1: OnModifier(out, kShift, event.down, event.time); return out;
-        case 0x11: case 0xA2: case 0xA3: OnModifier(out, kCtrl, event.down, event.time); return out;
-        case 0x12: case 0xA4: case 0xA5: OnModifier(out, kAlt, event.down, event.time); return out;
-        case 0x5B: case 0x5C: OnModifier(out, kWin, event.down, event.time); return out;
+        case 0x10:
+        case 0xA0:
+        case 0xA1: OnModifier(out, kShift, event.down, event.time); return out;
+        case 0x11:
+        case 0xA2:
+        case 0xA3: OnModifier(out, kCtrl, event.down, event.time); return out;
+        case 0x12:
+        case 0xA4:
+        case 0xA5: OnModifier(out, kAlt, event.down, event.time); return out;
+        case 0x5B:
+        case 0x5C: OnModifier(out, kWin, event.down, event.time); return out;
         default: break;
     }
     if (!event.down) return out;
@@ -234,14 +241,12 @@ void CaptureEncoder::MoveTo(std::string& out, const CaptureMouseEvent& event) {
         case MouseReference::Position: {
             // The first step starts where the pointer was when the capture began.
             const CapturePoint from = haveLastPoint_ ? lastPoint_ : startPoint_;
-            token = "<MMP:" + CoordinateText(event.point.x - from.x) + "," + CoordinateText(event.point.y - from.y) +
-                    ">";
+            token =
+                "<MMP:" + CoordinateText(event.point.x - from.x) + "," + CoordinateText(event.point.y - from.y) + ">";
             break;
         }
         case MouseReference::Screen:
-        default:
-            token = "<MMS:" + CoordinateText(event.point.x) + "," + CoordinateText(event.point.y) + ">";
-            break;
+        default: token = "<MMS:" + CoordinateText(event.point.x) + "," + CoordinateText(event.point.y) + ">"; break;
     }
     Emit(out, token, event.time);
     lastPoint_ = event.point;

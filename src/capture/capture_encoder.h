@@ -27,8 +27,8 @@ struct CapturePoint {
 struct CaptureKeyEvent {
     std::uint8_t virtualKey = 0;
     bool down = false;
-    char typed = 0;  // what the key types with the modifiers held (0: nothing printable or known)
-    char plain = 0;  // what it types with no modifier at all
+    char typed = 0;          // what the key types with the modifiers held (0: nothing printable or known)
+    char plain = 0;          // what it types with no modifier at all
     std::uint32_t time = 0;  // milliseconds
 };
 
@@ -97,7 +97,7 @@ private:
     std::uint32_t lastTime_ = 0;
 
     bool haveLastPoint_ = false;
-    CapturePoint lastPoint_;   // where the script leaves the pointer
+    CapturePoint lastPoint_;  // where the script leaves the pointer
     CapturePoint startPoint_;
     bool startKnown_ = false;
     std::uint32_t lastMoveTime_ = 0;

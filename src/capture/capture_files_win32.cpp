@@ -15,8 +15,8 @@ CaptureFilesWin32* g_timedFile = nullptr;
 
 bool CaptureFilesWin32::Create(const std::string& path) {
     Close();
-    file_.reset(CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
-                            FILE_ATTRIBUTE_NORMAL, nullptr));
+    file_.reset(CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                            nullptr));
     if (!file_) return false;
     pending_.clear();
     failed_ = false;
@@ -62,8 +62,7 @@ void CALLBACK CaptureFilesWin32::OnFlushTimer(HWND, UINT, UINT_PTR id, DWORD) no
     if (!g_timedFile || g_timedFile->flushTimer_ != id) return;
     try {
         g_timedFile->Flush();
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 std::optional<std::string> CaptureFilesWin32::ReadAll(const std::string& path) {
@@ -80,7 +79,9 @@ std::optional<std::string> CaptureFilesWin32::ReadAll(const std::string& path) {
     }
 }
 
-bool CaptureFilesWin32::Replace(const std::string& path, const std::string& text) { return ReplaceWholeFile(path, text); }
+bool CaptureFilesWin32::Replace(const std::string& path, const std::string& text) {
+    return ReplaceWholeFile(path, text);
+}
 
 // Any name that is taken: a spill file never goes over a folder either.
 bool CaptureFilesWin32::Exists(const std::string& path) { return PathExists(path); }

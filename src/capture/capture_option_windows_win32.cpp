@@ -147,9 +147,9 @@ private:
         options_.clicksOnly = HwndChecked(Option(kClicksOnly));
         options_.timing = HwndChecked(Option(kTiming));
         options_.speed = HwndChecked(Option(kQuadruple)) ? 4
-                         : HwndChecked(Option(kDouble)) ? 3
-                         : HwndChecked(Option(kHalf))   ? 2
-                                                    : 1;
+                         : HwndChecked(Option(kDouble))  ? 3
+                         : HwndChecked(Option(kHalf))    ? 2
+                                                         : 1;
     }
 
     void EnableRange(int first, int last, bool on) {
@@ -202,8 +202,7 @@ public:
         AddControl("STATIC", "Choose the program to start capturing in", SS_LEFT, At(12, 314, 376, 16), -1);
         programs_ = AddControl("COMBOBOX", "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_GROUP,
                                At(12, 332, 376, 200), kProgramList);
-        for (const std::string& title : model_.programs)
-            ComboBoxAdd(programs_, title);
+        for (const std::string& title : model_.programs) ComboBoxAdd(programs_, title);
         SendMessageA(programs_, CB_SETCURSEL, 0, 0);
         BuildButtons(372, "&Start Capture", 150, 90);
         CentreOnScreen();

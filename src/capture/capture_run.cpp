@@ -169,8 +169,8 @@ bool CaptureRun::OpenCaptureFile() {
     TakeCaptured();
     writeFailed_ = false;
     if (!p_.files.Create(CaptureFilePath())) {
-        p_.windows.DoAMessage("Error", "The capture file " + CaptureFilePath() +
-                                           " could not be created.  Capture not started.");
+        p_.windows.DoAMessage("Error",
+                              "The capture file " + CaptureFilePath() + " could not be created.  Capture not started.");
         return false;
     }
     captureEnded_ = false;
@@ -179,8 +179,8 @@ bool CaptureRun::OpenCaptureFile() {
     return true;
 }
 
-void CaptureRun::PublishOptions(bool keys, bool mouse, bool clicksOnly, bool timing, bool windowSize,
-                                bool doubleAlt, std::uint8_t relativeTo) {
+void CaptureRun::PublishOptions(bool keys, bool mouse, bool clicksOnly, bool timing, bool windowSize, bool doubleAlt,
+                                std::uint8_t relativeTo) {
     ActivationTable& t = p_.table;
     t.CaptureKeys = keys;
     t.CaptureMouse = mouse;
@@ -289,8 +289,8 @@ void CaptureRun::OnCaptureEnd(bool fromTrayIcon) {
 
     const int k = captureIndex_;
     if (writeFailed_ || !p_.macros.ReadRecord(k, record_)) {
-        p_.windows.DoAMessage("Error", "The capture could not be stored.  What was captured is kept in " +
-                                           CaptureFilePath() + ".");
+        p_.windows.DoAMessage(
+            "Error", "The capture could not be stored.  What was captured is kept in " + CaptureFilePath() + ".");
         Finish(false);
         return;
     }
@@ -313,9 +313,10 @@ void CaptureRun::OnCaptureEnd(bool fromTrayIcon) {
 
     if (!quickCapture_) {
         const std::uint16_t code = HotKeyCodeOf(record_);
-        const std::string text = code == HK_TYPEKEY ? "Tapwright 99 capture is complete for TypeKey: " +
-                                                          ReadShortString(record_.TypeKeyText) + "."
-                                                    : "Tapwright 99 capture is complete for " + HotKeyName(code) + ".";
+        const std::string text =
+            code == HK_TYPEKEY
+                ? "Tapwright 99 capture is complete for TypeKey: " + ReadShortString(record_.TypeKeyText) + "."
+                : "Tapwright 99 capture is complete for " + HotKeyName(code) + ".";
         p_.windows.Report("Capture", text);
     }
     quickCapture_ = false;
@@ -351,8 +352,10 @@ bool CaptureRun::StoreCapturedText(MacroRecord& record, bool fromTrayIcon) {
         SetScript(record, "<TFILE:" + spill + ">");
         return true;
     }
-    p_.windows.DoAMessage("Error", "The capture could not be stored in a file beside the program.  What was "
-                                   "captured is kept in " + CaptureFilePath() + ".");
+    p_.windows.DoAMessage("Error",
+                          "The capture could not be stored in a file beside the program.  What was "
+                          "captured is kept in " +
+                              CaptureFilePath() + ".");
     return false;
 }
 

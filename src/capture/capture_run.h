@@ -30,8 +30,8 @@ struct CaptureParts {
 
 // The options of a dialog capture, as its Start button hands them over.
 struct DialogCaptureRequest {
-    int macro = 0;            // record number (for a new macro, the one it will get)
-    bool newMacro = false;    // Count is raised here; the caller appends the record
+    int macro = 0;          // record number (for a new macro, the one it will get)
+    bool newMacro = false;  // Count is raised here; the caller appends the record
     std::string nickname;
     bool doubleAlt = true, keys = true, mouse = true, clicksOnly = true, timing = true, windowSize = false;
     std::uint8_t relativeTo = 1;  // 1 screen, 2 window, 3 position

@@ -94,8 +94,10 @@ std::size_t ArgumentsStart(const std::string& line) {
     if (i == std::string::npos) return line.size();
     bool inQuotes = false;
     for (; i < line.size(); ++i) {
-        if (line[i] == '"') inQuotes = !inQuotes;
-        else if ((line[i] == ' ' || line[i] == '\t') && !inQuotes) break;
+        if (line[i] == '"')
+            inQuotes = !inQuotes;
+        else if ((line[i] == ' ' || line[i] == '\t') && !inQuotes)
+            break;
     }
     return i;
 }
@@ -103,7 +105,8 @@ std::size_t ArgumentsStart(const std::string& line) {
 }  // namespace
 
 std::optional<std::string> NicknameAfterRunSwitch(const std::string& text) {
-    for (std::size_t at = text.find("/A", ArgumentsStart(text)); at != std::string::npos; at = text.find("/A", at + 1)) {
+    for (std::size_t at = text.find("/A", ArgumentsStart(text)); at != std::string::npos;
+         at = text.find("/A", at + 1)) {
         const char before = text[at - 1];  // the path's word ends before at, so at > 0
         if (before != ' ' && before != '\t' && before != '"') continue;
         const std::string rest = text.substr(at + 2);

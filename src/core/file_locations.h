@@ -20,9 +20,9 @@ struct FileLocations {
 };
 
 struct FolderFacts {
-    std::string programDir;   // the executable's folder, without a trailing backslash
-    std::string appDataDir;   // the user's application-data folder; empty when the system has none
-    std::string windowsDir;   // where older versions kept the settings file
+    std::string programDir;  // the executable's folder, without a trailing backslash
+    std::string appDataDir;  // the user's application-data folder; empty when the system has none
+    std::string windowsDir;  // where older versions kept the settings file
     std::function<bool(const std::string& folder)> canWrite;
     std::function<bool(const std::string& file)> fileExists;
 };

@@ -57,8 +57,10 @@ void OpenHelp(HWND owner, const char* keyword) {
     const std::string browser = RegisteredBrowserCommand();
     if (!browser.empty() && StartProcess(BrowserCommandLine(browser, url))) return;
     // No browser of its own: the shell opens the file at its top at least.
-    const auto result = reinterpret_cast<INT_PTR>(ShellExecuteA(owner, "open", path.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+    const auto result =
+        reinterpret_cast<INT_PTR>(ShellExecuteA(owner, "open", path.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
     if (result <= 32)
-        MessageBoxA(owner, ("The help file \"" + path + "\" could not be opened: no web browser is registered.").c_str(),
+        MessageBoxA(owner,
+                    ("The help file \"" + path + "\" could not be opened: no web browser is registered.").c_str(),
                     "Error", MB_OK | MB_ICONERROR);
 }

@@ -62,7 +62,8 @@ std::vector<Entry> BuildEntries() {
     t.push_back(Bool(misc, "Bypass Wizard Screen", AT(BypassWizardScreen), "No"));
     t.push_back(Bool(misc, "Sort Header", AT(SortHeader), "Yes"));
     t.push_back(Str(misc, "Primary Sort", AT(PrimarySort), sizeof(Settings::PrimarySort), "123", kSmallBuffer));
-    t.push_back(Str(misc, "Activation Sort", AT(ActivationSort), sizeof(Settings::ActivationSort), "12345", kSmallBuffer));
+    t.push_back(
+        Str(misc, "Activation Sort", AT(ActivationSort), sizeof(Settings::ActivationSort), "12345", kSmallBuffer));
     t.push_back(Str(misc, "Scope Sort", AT(ScopeSort), sizeof(Settings::ScopeSort), "12345", kSmallBuffer));
     t.push_back(Int(misc, "Last Date Format", AT(LastDateFormat), 4, "0"));
     t.push_back(Int(misc, "Last Time Format", AT(LastTimeFormat), 4, "0"));
@@ -75,8 +76,8 @@ std::vector<Entry> BuildEntries() {
     t.push_back(Bool(misc, "Disable Screen Saver", AT(DisableScreenSaver), "Yes"));
     t.push_back(Bool(misc, "First Use", AT(FirstUse), "Yes"));
     // The whole 255 characters the field holds: a name cut shorter is another file.
-    t.push_back(Str(misc, "Current File", AT(CurrentFile), sizeof(Settings::CurrentFile), "",
-                    sizeof(Settings::CurrentFile)));
+    t.push_back(
+        Str(misc, "Current File", AT(CurrentFile), sizeof(Settings::CurrentFile), "", sizeof(Settings::CurrentFile)));
     for (std::size_t i = 0; i < 5; ++i)
         t.push_back(Str(misc, "Last File " + std::to_string(i + 1), AT(LastFiles) + i * 256, 256, "", kLastFileBuffer));
 
@@ -231,9 +232,13 @@ void LoadSettings(ProfileStore& store, const SettingsLoadContext& context, Setti
             case EntryKind::Bool: Bytes(settings)[e.offset] = Upper(value) == "YES" ? 1 : 0; break;
             case EntryKind::Int: StoreInt(settings, e, ParseLeadingInteger(value)); break;
             case EntryKind::Str: StoreStr(settings, e, value); break;
-            case EntryKind::FontColor: FontOf(fonts, e.font).color = static_cast<std::uint32_t>(ParseLeadingInteger(value)); break;
+            case EntryKind::FontColor:
+                FontOf(fonts, e.font).color = static_cast<std::uint32_t>(ParseLeadingInteger(value));
+                break;
             case EntryKind::FontName: FontOf(fonts, e.font).name = value; break;
-            case EntryKind::FontSize: FontOf(fonts, e.font).size = static_cast<std::int32_t>(ParseLeadingInteger(value)); break;
+            case EntryKind::FontSize:
+                FontOf(fonts, e.font).size = static_cast<std::int32_t>(ParseLeadingInteger(value));
+                break;
         }
     }
 

@@ -28,7 +28,9 @@ public:
     explicit AddMacroModel(const ActivationTable& table);
     const HotKeyUsage& Usage() const { return usage_; }
     // The editors are told the macro may not be Global when its key is marked.
-    bool ForceSpecific(std::uint16_t code) const { return code < usage_.globalInUse.size() && usage_.globalInUse[code]; }
+    bool ForceSpecific(std::uint16_t code) const {
+        return code < usage_.globalInUse.size() && usage_.globalInUse[code];
+    }
 
     // "Build Menu": the refusal to show (title "Error"), or nothing when the menu may be
     // built on `code` — after the reserved-key question, asked through `boxes`; `asked`
@@ -37,9 +39,8 @@ public:
                                               bool& declined) const;
     // The shared checks of the writing buttons; on success the record buffer holds the
     // activation (HotKeyCode, TypeKeyText or ScopeText).
-    std::optional<std::string> CheckWriting(Choice choice, std::optional<std::uint16_t> code,
-                                            const std::string& text, MacroRecord& record, MessageBoxes& boxes,
-                                            bool& declined) const;
+    std::optional<std::string> CheckWriting(Choice choice, std::optional<std::uint16_t> code, const std::string& text,
+                                            MacroRecord& record, MessageBoxes& boxes, bool& declined) const;
 
 private:
     HotKeyUsage usage_;

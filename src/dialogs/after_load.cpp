@@ -8,8 +8,7 @@ std::vector<AfterLoadStep> AfterLoadSteps(LoadOrigin origin) {
         case LoadOrigin::CommandLine: return {FollowClaim, ReopenRemap, ShowInWindow};
         case LoadOrigin::OpenFile: return {FollowClaim, ReopenRemap, ShowInWindow, RememberRecent};
         // A new file starts without popup-menu tray icons, whatever the chosen file holds.
-        case LoadOrigin::NewFile:
-            return {FollowClaim, ReopenRemap, DropMenuTrayIcons, ShowInWindow, RememberRecent};
+        case LoadOrigin::NewFile: return {FollowClaim, ReopenRemap, DropMenuTrayIcons, ShowInWindow, RememberRecent};
         // The same file: its claim stays as it is, and only the remapping may have changed.
         case LoadOrigin::SharedReload: return {ReopenRemap, ShowInWindow};
     }

@@ -8,8 +8,7 @@
 void HotKeyListView::Fill(const HotKeyUsage& usage) {
     SendMessageA(list_, WM_SETREDRAW, FALSE, 0);
     SendMessageA(list_, LB_RESETCONTENT, 0, 0);
-    for (const std::string& item : HotKeyListItems(usage))
-        ListBoxAdd(list_, item);
+    for (const std::string& item : HotKeyListItems(usage)) ListBoxAdd(list_, item);
     SendMessageA(list_, LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
     SendMessageA(list_, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(list_, nullptr, TRUE);

@@ -82,7 +82,8 @@ std::string RemoveFromMenuQuestion(std::uint16_t code, const std::string& typeKe
         default: name = HotKeyName(code); break;
     }
     return "This macro is contained in a \"Popup Menu\".  It will be removed from the \"Popup Menu\".  "
-           "Are you sure you want to remove " + Quoted(name) + "?";
+           "Are you sure you want to remove " +
+           Quoted(name) + "?";
 }
 
 std::string CopyMoveHeading(bool move, std::uint16_t code, const std::string& typeKeyText) {
@@ -119,18 +120,19 @@ std::string OutputMacroText(const std::vector<MacroRecord>& records, const Outpu
 }
 
 std::optional<std::string> DesktopLinkRefusal(const std::vector<std::string>& nicknames, int k) {
-    static const std::string kStart =
-        "A macro is activated via the desktop based on the \"Nickname\" of the macro. ";
+    static const std::string kStart = "A macro is activated via the desktop based on the \"Nickname\" of the macro. ";
     const std::string& own = nicknames[static_cast<std::size_t>(k - 1)];
     if (Trimmed(own).empty())
-        return kStart + "The macro you have chosen has no nickname assigned.  You will need to give the macro a "
-                        "nickname first.";
+        return kStart +
+               "The macro you have chosen has no nickname assigned.  You will need to give the macro a "
+               "nickname first.";
     const std::string ownFile = UpperCase(DesktopLinkFileName(own));
     for (std::size_t m = 0; m < nicknames.size(); ++m) {
         if (static_cast<int>(m) == k - 1) continue;
         if (UpperCase(DesktopLinkFileName(nicknames[m])) == ownFile)
-            return kStart + "The macro you have chosen has the same nickname as another macro.  You will  need to "
-                            "change the nickname of one of these macros first.";
+            return kStart +
+                   "The macro you have chosen has the same nickname as another macro.  You will  need to "
+                   "change the nickname of one of these macros first.";
     }
     return std::nullopt;
 }

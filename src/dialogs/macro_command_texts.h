@@ -66,7 +66,8 @@ struct QuickInfo {
     bool showScript = true;
     std::string script;
 };
-QuickInfo QuickInfoOf(const MacroRecord& record, const std::function<std::string(const MacroRecord&)>& describeSchedule);
+QuickInfo QuickInfoOf(const MacroRecord& record,
+                      const std::function<std::string(const MacroRecord&)>& describeSchedule);
 
 // "Print Macro List": where each text goes on which page. `measure` gives a text's
 // width and height in the printer's units.

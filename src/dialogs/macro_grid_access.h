@@ -24,8 +24,8 @@ enum GridRowStateBit : unsigned {
     kRowSelectable = 1u << 0,
     kRowFocusable = 1u << 1,
     kRowSelected = 1u << 2,
-    kRowFocused = 1u << 3,   // selected while the list has the keyboard focus
-    kRowOffscreen = 1u << 4, // scrolled out of the client area
+    kRowFocused = 1u << 3,    // selected while the list has the keyboard focus
+    kRowOffscreen = 1u << 4,  // scrolled out of the client area
 };
 unsigned GridRowState(const MacroGridLayout& layout, int row, bool listHasFocus);
 

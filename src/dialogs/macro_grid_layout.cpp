@@ -43,7 +43,8 @@ int MacroGridLayout::FixedWidth() const {
 
 int MacroGridLayout::ScrollWidth() const {
     int width = 0;
-    for (int c = kFixedGridColumns; c < kGridColumns; ++c) width += widths_[static_cast<std::size_t>(c)] + kGridLineWidth;
+    for (int c = kFixedGridColumns; c < kGridColumns; ++c)
+        width += widths_[static_cast<std::size_t>(c)] + kGridLineWidth;
     return width;
 }
 

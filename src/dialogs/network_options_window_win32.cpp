@@ -21,8 +21,7 @@ public:
                               RECT{132, 61, 160, 83}, kMinutes);
         SendMessageA(minutes_, EM_LIMITTEXT, 2, 0);
         AddControl("STATIC", "minutes", SS_LEFT, RECT{166, 64, 230, 80}, -1);
-        AddControl("BUTTON", "&Ok", BS_DEFPUSHBUTTON | WS_TABSTOP, RECT{113, 96, 188, 119},
-                   kIdOk);
+        AddControl("BUTTON", "&Ok", BS_DEFPUSHBUTTON | WS_TABSTOP, RECT{113, 96, 188, 119}, kIdOk);
         HwndCheck(locking_, model_.networkMode);
         HwndCheck(autoSync_, model_.autoSync);
         Follow();

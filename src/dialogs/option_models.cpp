@@ -118,9 +118,9 @@ std::optional<Refusal> SystemHotKeysModel::Enter(const ActivationTable& table, i
         const std::uint16_t kind = table.Kinds[k - 1];
         if (kind != 1 && kind != 4 && kind != 5) continue;
         return Refusal{"The hot key \"" + HotKeyName(code) +
-                                 "\" is already in use by a macro.  If you wish to use this hot key combination, "
-                                 "you will first need to either remove or move the macro which is assigned to it.",
-                             field};
+                           "\" is already in use by a macro.  If you wish to use this hot key combination, "
+                           "you will first need to either remove or move the macro which is assigned to it.",
+                       field};
     }
     codes[static_cast<std::size_t>(field)] = code;
     return std::nullopt;
@@ -131,7 +131,7 @@ std::optional<Refusal> SystemHotKeysModel::Check() const {
         for (std::size_t j = i + 1; j < 4; ++j)
             if (codes[i] == codes[j])
                 return Refusal{"The same hot key has been assigned to more than one system command.",
-                                     static_cast<int>(j)};
+                               static_cast<int>(j)};
     return std::nullopt;
 }
 

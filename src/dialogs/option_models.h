@@ -72,7 +72,9 @@ public:
     std::optional<Refusal> Enter(const ActivationTable& table, int field, std::uint16_t code);
     // Ok: two functions on one key are refused.
     std::optional<Refusal> Check() const;
-    bool Changed(int field) const { return codes[static_cast<std::size_t>(field)] != original_[static_cast<std::size_t>(field)]; }
+    bool Changed(int field) const {
+        return codes[static_cast<std::size_t>(field)] != original_[static_cast<std::size_t>(field)];
+    }
 
     std::array<std::uint16_t, 4> codes;
     int systemMenu = 1;  // 1 First Part of Macro, 2 Icons, 3 Nickname and Scope

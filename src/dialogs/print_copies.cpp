@@ -24,7 +24,9 @@ std::vector<PrintedText> RepeatCopies(const std::vector<PrintedText>& oneCopy, c
     std::vector<PrintedText> out;
     out.reserve(oneCopy.size() * static_cast<std::size_t>(copies));
     // Collated: copy c's page p goes to c * pages + p. Uncollated: page p's copy c to p * copies + c.
-    const auto target = [&](int copy, int page) { return plan.programCollates ? copy * pages + page : page * copies + copy; };
+    const auto target = [&](int copy, int page) {
+        return plan.programCollates ? copy * pages + page : page * copies + copy;
+    };
     if (plan.programCollates) {
         for (int copy = 0; copy < copies; ++copy)
             for (PrintedText text : oneCopy) {

@@ -21,9 +21,9 @@ struct DriverCopying {
 };
 
 struct CopyPlan {
-    int driverCopies = 1;      // the copy count the printer's settings are given
+    int driverCopies = 1;  // the copy count the printer's settings are given
     bool driverCollates = false;
-    int programCopies = 1;     // how often the program prints the list into the job
+    int programCopies = 1;        // how often the program prints the list into the job
     bool programCollates = true;  // the program's copies: list after list, or each page repeated
 };
 

@@ -42,8 +42,8 @@ constexpr int kTwoLineTops[] = {8, 24};
 std::span<const WizardFace> WizardFaces() { return kFaces; }
 
 int FaceLineCount(const WizardFace& face) {
-    return static_cast<int>(std::count_if(face.lines.begin(), face.lines.end(),
-                                          [](std::string_view line) { return !line.empty(); }));
+    return static_cast<int>(
+        std::count_if(face.lines.begin(), face.lines.end(), [](std::string_view line) { return !line.empty(); }));
 }
 
 std::string FaceName(const WizardFace& face) {
@@ -61,8 +61,8 @@ std::string FaceName(const WizardFace& face) {
 
 std::vector<FaceTextSpot> FaceTextSpots(int bitmapWidth, std::span<const int> lineWidths, const DisplayScale& scale) {
     std::vector<FaceTextSpot> spots;
-    const std::span<const int> tops = lineWidths.size() == 2 ? std::span<const int>(kTwoLineTops)
-                                                             : std::span<const int>(kThreeLineTops);
+    const std::span<const int> tops =
+        lineWidths.size() == 2 ? std::span<const int>(kTwoLineTops) : std::span<const int>(kThreeLineTops);
     for (std::size_t i = 0; i < lineWidths.size() && i < tops.size(); ++i)
         spots.push_back({(bitmapWidth - lineWidths[i]) / 2 + scale.Px(kFaceTextShift), scale.Px(tops[i])});
     return spots;

@@ -10,7 +10,7 @@
 #include "core/display_scale.h"
 
 struct WizardFace {
-    int kind;  // the quick wizard the button opens
+    int kind;                               // the quick wizard the button opens
     std::array<std::string_view, 3> lines;  // an empty third line is no line
 };
 

@@ -28,9 +28,9 @@ public:
         for (int i = 0; i < count; ++i) {
             const int left = 10 + (i / kRowsPerColumn) * kColumnWidth, top = 10 + (i % kRowsPerColumn) * kRowHeight;
             const DWORD style = BS_AUTORADIOBUTTON | (i == 0 ? WS_TABSTOP | WS_GROUP : 0);
-            HWND button = AddControl("BUTTON", std::string(model_.options[static_cast<std::size_t>(i)].caption), style,
-                                     RECT{left, top, left + kColumnWidth - 10, top + kRowHeight - 2},
-                                     kIdFirstOption + i);
+            HWND button =
+                AddControl("BUTTON", std::string(model_.options[static_cast<std::size_t>(i)].caption), style,
+                           RECT{left, top, left + kColumnWidth - 10, top + kRowHeight - 2}, kIdFirstOption + i);
             if (i == model_.choice) first = button;
         }
         if (model_.choice >= 0 && model_.choice < count) Check(kIdFirstOption + model_.choice, true);

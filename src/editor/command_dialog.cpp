@@ -31,42 +31,75 @@ std::optional<Refusal> ChoiceDialogModel::Ok() {
 
 ChoiceDialogModel KeysUpOrDownDialog() {
     return {"Keys Up Or Down",
-            {{"C&ontrol Key Down", "<CTLD>"}, {"Co&ntrol Key Up", "<CTLU>"}, {"&Alt Key Down", "<ALTD>"},
-             {"A&lt Key Up", "<ALTU>"}, {"&Shift Key Down", "<SHFD>"}, {"S&hift Key Up", "<SHFU>"},
-             {"&Win Key Down", "<WIND>"}, {"W&in Key Up", "<WINU>"}}};
+            {{"C&ontrol Key Down", "<CTLD>"},
+             {"Co&ntrol Key Up", "<CTLU>"},
+             {"&Alt Key Down", "<ALTD>"},
+             {"A&lt Key Up", "<ALTU>"},
+             {"&Shift Key Down", "<SHFD>"},
+             {"S&hift Key Up", "<SHFU>"},
+             {"&Win Key Down", "<WIND>"},
+             {"W&in Key Up", "<WINU>"}}};
 }
 
 ChoiceDialogModel DesktopDialog() {
     return {"Desktop",
-            {{"C&ascade", "<CASCDESK>"}, {"&Tile Vertically", "<TILVDESK>"}, {"Tile Hori&zontally", "<TILHDESK>"},
-             {"&Minimize All Windows", "<MINIDESK>"}, {"&Restore All Windows", "<RESTDESK>"},
-             {"&Suspend Computer", "<SUSPEND>"}, {"Undoc&k Computer", "<UNDOCK>"}, {"&Date and Time", "<RUNDT>"},
-             {"&Find Computers", "<RUNFC>"}, {"F&ind Files", "<RUNFF>"}, {"Run &Programs", "<RUNRP>"},
-             {"Control Panel", "<EXPCP>"}, {"Desktop", "<EXPDT>"}, {"Desktop Programs", "<EXPDP>"},
-             {"Favorites", "<EXPFV>"}, {"Fonts", "<EXPFT>"}, {"My Computer", "<EXPMC>"},
-             {"Network Neighborhood", "<EXPNW>"}, {"Printers", "<EXPPR>"}, {"Programs", "<EXPPF>"},
-             {"Recent Documents", "<EXPRD>"}, {"Recycle Bin", "<EXPRB>"}, {"Start Menu", "<EXPSM>"},
-             {"Startup Folder", "<EXPSU>"}, {"User Documents", "<EXPUD>"}}};
+            {{"C&ascade", "<CASCDESK>"},
+             {"&Tile Vertically", "<TILVDESK>"},
+             {"Tile Hori&zontally", "<TILHDESK>"},
+             {"&Minimize All Windows", "<MINIDESK>"},
+             {"&Restore All Windows", "<RESTDESK>"},
+             {"&Suspend Computer", "<SUSPEND>"},
+             {"Undoc&k Computer", "<UNDOCK>"},
+             {"&Date and Time", "<RUNDT>"},
+             {"&Find Computers", "<RUNFC>"},
+             {"F&ind Files", "<RUNFF>"},
+             {"Run &Programs", "<RUNRP>"},
+             {"Control Panel", "<EXPCP>"},
+             {"Desktop", "<EXPDT>"},
+             {"Desktop Programs", "<EXPDP>"},
+             {"Favorites", "<EXPFV>"},
+             {"Fonts", "<EXPFT>"},
+             {"My Computer", "<EXPMC>"},
+             {"Network Neighborhood", "<EXPNW>"},
+             {"Printers", "<EXPPR>"},
+             {"Programs", "<EXPPF>"},
+             {"Recent Documents", "<EXPRD>"},
+             {"Recycle Bin", "<EXPRB>"},
+             {"Start Menu", "<EXPSM>"},
+             {"Startup Folder", "<EXPSU>"},
+             {"User Documents", "<EXPUD>"}}};
 }
 
 ChoiceDialogModel RebootDialog() {
     return {"Reboot or Shut Down",
-            {{"&Logoff", "<LOGOFF>"}, {"&Reboot", "<REBOOT>"}, {"&Shut Down", "<SHUTDOWN>"},
+            {{"&Logoff", "<LOGOFF>"},
+             {"&Reboot", "<REBOOT>"},
+             {"&Shut Down", "<SHUTDOWN>"},
              {"S&hut Down && Power Off", "<POWEROFF>"}}};
 }
 
 ChoiceDialogModel SpeakerDialog() {
     ChoiceDialogModel model{"Speaker Controls",
-            {{"Audio &Volume Off", "<AUDOFF>"}, {"Audio Volume On &Full", "<AUDON>"},
-             {"Move Audio Volume &Up", "<AUDUP>"}, {"Move Audo Volume &Down", "<AUDDOWN>"},
-             {"&Toggle Audio Mute", "<AUDMUTE>"}, {"Move Audio Balance to &Left", "<AUDLEFT>"},
-             {"Move Audio Balance to &Right", "<AUDRIGHT>"}, {"C&enter Audio Balance", "<AUDCENTER>"},
-             {"Move Treble Volume U&p", "<TREBUP>"}, {"Move Treble Volume Do&wn", "<TREBDOWN>"},
-             {"&MIDI Volume Off", "<MIDIOFF>"}, {"M&IDI Volume On Full", "<MIDION>"},
-             {"Move MIDI Volume Up", "<MIDIUP>"}, {"Move MIDI Volume Dow&n", "<MIDIDOWN>"},
-             {"To&ggle MIDI Mute", "<MIDIMUTE>"}, {"Move MIDI Balance to Left", "<MIDILEFT>"},
-             {"Move MIDI Balance to Right", "<MIDIRIGHT>"}, {"Center MIDI Balance", "<MIDICENTER>"},
-             {"Move &Bass Volume Up", "<BASSUP>"}, {"Move Ba&ss Volume Down", "<BASSDOWN>"}}};
+                            {{"Audio &Volume Off", "<AUDOFF>"},
+                             {"Audio Volume On &Full", "<AUDON>"},
+                             {"Move Audio Volume &Up", "<AUDUP>"},
+                             {"Move Audo Volume &Down", "<AUDDOWN>"},
+                             {"&Toggle Audio Mute", "<AUDMUTE>"},
+                             {"Move Audio Balance to &Left", "<AUDLEFT>"},
+                             {"Move Audio Balance to &Right", "<AUDRIGHT>"},
+                             {"C&enter Audio Balance", "<AUDCENTER>"},
+                             {"Move Treble Volume U&p", "<TREBUP>"},
+                             {"Move Treble Volume Do&wn", "<TREBDOWN>"},
+                             {"&MIDI Volume Off", "<MIDIOFF>"},
+                             {"M&IDI Volume On Full", "<MIDION>"},
+                             {"Move MIDI Volume Up", "<MIDIUP>"},
+                             {"Move MIDI Volume Dow&n", "<MIDIDOWN>"},
+                             {"To&ggle MIDI Mute", "<MIDIMUTE>"},
+                             {"Move MIDI Balance to Left", "<MIDILEFT>"},
+                             {"Move MIDI Balance to Right", "<MIDIRIGHT>"},
+                             {"Center MIDI Balance", "<MIDICENTER>"},
+                             {"Move &Bass Volume Up", "<BASSUP>"},
+                             {"Move Ba&ss Volume Down", "<BASSDOWN>"}}};
     model.offersSoundTest = true;
     return model;
 }

@@ -33,7 +33,7 @@ public:
 
     std::string_view caption;
     std::vector<Option> options;
-    int choice = 0;  // index into options
+    int choice = 0;                // index into options
     bool offersSoundTest = false;  // the speaker dialog's button that asks the mixer what it has
 
     // Preselects the option of an existing line.
@@ -41,7 +41,7 @@ public:
     std::optional<Refusal> Ok();
 };
 
-ChoiceDialogModel KeysUpOrDownDialog();      // `TDoKeyUpDown`
-ChoiceDialogModel DesktopDialog();           // `TDoRecycle`
-ChoiceDialogModel RebootDialog();            // `TDoReboot`
-ChoiceDialogModel SpeakerDialog();           // `TDoVolume`
+ChoiceDialogModel KeysUpOrDownDialog();  // `TDoKeyUpDown`
+ChoiceDialogModel DesktopDialog();       // `TDoRecycle`
+ChoiceDialogModel RebootDialog();        // `TDoReboot`
+ChoiceDialogModel SpeakerDialog();       // `TDoVolume`

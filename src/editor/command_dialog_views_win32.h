@@ -21,8 +21,7 @@ bool ShowRemarkDialog(HWND owner, RemarkDialogModel& model, MessageBoxes* boxes 
 // Keys up or down ("Keys Up Or Down"), desktop ("Desktop Commands"), reboot ("Reboot") and
 // speaker ("Speaker Controls"): `helpKeyword` is the dialog's.
 bool ShowChoiceDialog(HWND owner, ChoiceDialogModel& model, const char* helpKeyword, MessageBoxes* boxes = nullptr);
-bool ShowActivateDialog(HWND owner, ActivateDialogModel& model, const PathChecks& paths,
-                        MessageBoxes* boxes = nullptr);
+bool ShowActivateDialog(HWND owner, ActivateDialogModel& model, const PathChecks& paths, MessageBoxes* boxes = nullptr);
 // "Li&st Programs" shows `installed` (when given) and puts the chosen program's file name in.
 bool ShowWaitDialog(HWND owner, WaitDialogModel& model, MessageBoxes* boxes = nullptr,
                     const std::vector<InstalledProgram>* installed = nullptr);

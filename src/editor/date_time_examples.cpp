@@ -8,7 +8,9 @@ namespace {
 
 constexpr int kYear = 1998, kMonth = 3, kDay = 30, kHour = 15, kMinute = 4, kSecond = 23;
 
-std::string TwoDigits(int n) { return std::string(1, static_cast<char>('0' + n / 10 % 10)) + static_cast<char>('0' + n % 10); }
+std::string TwoDigits(int n) {
+    return std::string(1, static_cast<char>('0' + n / 10 % 10)) + static_cast<char>('0' + n % 10);
+}
 
 std::string Upper(std::string_view s) {
     std::string out(s);
@@ -25,14 +27,22 @@ std::string FormatDate(std::string_view name) {
     std::string out;
     for (std::size_t i = 0; i < name.size();) {
         const std::string_view rest = name.substr(i);
-        if (rest.starts_with("YYYY")) out += std::to_string(kYear), i += 4;
-        else if (rest.starts_with("YY")) out += TwoDigits(kYear % 100), i += 2;
-        else if (rest.starts_with("Mmmmm")) out += "March", i += 5;
-        else if (rest.starts_with("Mmm")) out += "Mar", i += 3;
-        else if (rest.starts_with("MMM")) out += Upper("Mar"), i += 3;
-        else if (rest.starts_with("MM")) out += TwoDigits(kMonth), i += 2;
-        else if (rest.starts_with("DD")) out += TwoDigits(kDay), i += 2;
-        else out += name[i++];
+        if (rest.starts_with("YYYY"))
+            out += std::to_string(kYear), i += 4;
+        else if (rest.starts_with("YY"))
+            out += TwoDigits(kYear % 100), i += 2;
+        else if (rest.starts_with("Mmmmm"))
+            out += "March", i += 5;
+        else if (rest.starts_with("Mmm"))
+            out += "Mar", i += 3;
+        else if (rest.starts_with("MMM"))
+            out += Upper("Mar"), i += 3;
+        else if (rest.starts_with("MM"))
+            out += TwoDigits(kMonth), i += 2;
+        else if (rest.starts_with("DD"))
+            out += TwoDigits(kDay), i += 2;
+        else
+            out += name[i++];
     }
     return out;
 }
@@ -44,13 +54,20 @@ std::string FormatTime(std::string_view name) {
     std::string out;
     for (std::size_t i = 0; i < name.size();) {
         const std::string_view rest = name.substr(i);
-        if (rest.starts_with("hh")) out += std::to_string(hour), i += 2;
-        else if (rest.starts_with("mm")) out += TwoDigits(kMinute), i += 2;
-        else if (rest.starts_with("ss")) out += TwoDigits(kSecond), i += 2;
-        else if (rest == "am") out += pm ? "pm" : "am", i += 2;
-        else if (rest == "AM") out += pm ? "PM" : "AM", i += 2;
-        else if (rest == "a") out += pm ? "p" : "a", i += 1;
-        else out += name[i++];
+        if (rest.starts_with("hh"))
+            out += std::to_string(hour), i += 2;
+        else if (rest.starts_with("mm"))
+            out += TwoDigits(kMinute), i += 2;
+        else if (rest.starts_with("ss"))
+            out += TwoDigits(kSecond), i += 2;
+        else if (rest == "am")
+            out += pm ? "pm" : "am", i += 2;
+        else if (rest == "AM")
+            out += pm ? "PM" : "AM", i += 2;
+        else if (rest == "a")
+            out += pm ? "p" : "a", i += 1;
+        else
+            out += name[i++];
     }
     return out;
 }

@@ -27,9 +27,12 @@ std::optional<double> RealNumber(std::string_view text) {
     std::size_t i = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
     bool digit = false, point = false;
     for (std::size_t j = i; j < text.size(); ++j) {
-        if (text[j] >= '0' && text[j] <= '9') digit = true;
-        else if (text[j] == '.' && !point) point = true;
-        else return std::nullopt;
+        if (text[j] >= '0' && text[j] <= '9')
+            digit = true;
+        else if (text[j] == '.' && !point)
+            point = true;
+        else
+            return std::nullopt;
     }
     if (!digit) return std::nullopt;
     if (text[0] == '+') text.remove_prefix(1);

@@ -46,8 +46,8 @@ void DialogView::Refuse(const Refusal& refusal) {
 LRESULT DialogView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NEXTDLGCTL) {
         // A label's mnemonic moves the focus through here, as in a system dialog.
-        HWND next = LOWORD(lParam) != 0 ? reinterpret_cast<HWND>(wParam)
-                                        : GetNextDlgTabItem(hwnd_, GetFocus(), wParam != 0);
+        HWND next =
+            LOWORD(lParam) != 0 ? reinterpret_cast<HWND>(wParam) : GetNextDlgTabItem(hwnd_, GetFocus(), wParam != 0);
         if (next != nullptr) SetFocus(next);
         return 0;
     }
@@ -71,7 +71,9 @@ void DialogView::OnCommand(int id, int) {
     }
 }
 
-std::optional<std::string> PathChecksWin32::ShortFilePath(std::string_view path) const { return ShortPath(path, false); }
+std::optional<std::string> PathChecksWin32::ShortFilePath(std::string_view path) const {
+    return ShortPath(path, false);
+}
 
 std::optional<std::string> PathChecksWin32::ShortFolderPath(std::string_view path) const {
     return ShortPath(path, true);

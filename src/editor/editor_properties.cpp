@@ -20,8 +20,7 @@ void EditorProperties::Open(MacroRecord& record, const std::function<bool(const 
         const std::uint16_t kind = KindOf(record);
         scope = kind == 1 ? kGlobal : kind == 2 ? kWindow : kProgram;
         iconName = ReadShortString(record.IconName);
-        if (iconName != "MAIN" && (iconName.empty() || !iconExists || !iconExists(iconName)))
-            iconName = "MAIN";
+        if (iconName != "MAIN" && (iconName.empty() || !iconExists || !iconExists(iconName))) iconName = "MAIN";
     } else {
         nickname.clear();
         scope = kGlobal;
@@ -72,4 +71,3 @@ void EditorProperties::Apply(MacroRecord& record, double now) const {
     WriteShortString(record.TypeKeyText, type == ActivationType::TypeKey ? name : std::string());
     if (type == ActivationType::WindowTitle) WriteShortString(record.ScopeText, name);
 }
-

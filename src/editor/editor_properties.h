@@ -27,7 +27,7 @@ struct EditorProperties {
     bool scopeButtonsEnabled = true;  // `Specific`, `ProgExe`
     std::string typeKeyName;          // the TypeKey, or the window title of a window-title macro
     std::string iconName = "MAIN";
-    std::string scopeText;            // the record's window title or program, for the caption
+    std::string scopeText;  // the record's window title or program, for the caption
 
     // Takes the record buffer's values (and, for a new macro, prepares the buffer as the editors
     // do: title cleared unless a window-title macro, on-top flag set, default schedule).
@@ -48,4 +48,3 @@ bool IsTypeKeyText(std::string_view name);
 inline constexpr std::string_view kTypeKeyInvalid =
     "The TypeKey name has invalid characters in it.  Valid characters are A - Z, a - z, 0 - 9 and ' ! @ # $ % ^ & "
     "_ = < > ? . ; , * - / +";
-

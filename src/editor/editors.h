@@ -28,12 +28,12 @@ struct EditorServices {
     WindowSystem* windows = nullptr;
     Clock* clock = nullptr;
     DisplayScale scale;
-    std::string programFolder;            // holds "Icons" and the text-file mode's "TAPWRT.TMP"
-    std::vector<std::string> nicknames;   // the open file's macros, for the macro commands
+    std::string programFolder;           // holds "Icons" and the text-file mode's "TAPWRT.TMP"
+    std::vector<std::string> nicknames;  // the open file's macros, for the macro commands
     const std::vector<InstalledProgram>* installed = nullptr;
     std::function<void(HWND owner, MacroRecord& record)> editSchedule;  // the schedule dialog
-    std::function<void(bool on)> keyboardHook;  // off while keystrokes are typed into an editor
-    std::function<void()> clearTypedText;       // the TypeKey buffer, after the keystroke editor saved
+    std::function<void(bool on)> keyboardHook;                          // off while keystrokes are typed into an editor
+    std::function<void()> clearTypedText;  // the TypeKey buffer, after the keystroke editor saved
 };
 
 struct EditRequest {
@@ -62,5 +62,5 @@ struct EditOutcome {
 // a failed write leaves the editor open with the user's work.
 EditOutcome EditInScriptEditor(HWND owner, EditorServices& services, MacroFile& file, SharedFileClaim& claim, int k,
                                const EditRequest& request, MacroRecord& record);
-EditOutcome EditInKeystrokeEditor(HWND owner, EditorServices& services, MacroFile& file, SharedFileClaim& claim,
-                                  int k, const EditRequest& request, MacroRecord& record);
+EditOutcome EditInKeystrokeEditor(HWND owner, EditorServices& services, MacroFile& file, SharedFileClaim& claim, int k,
+                                  const EditRequest& request, MacroRecord& record);

@@ -38,7 +38,7 @@ EditOutcome EditInScriptEditor(HWND owner, EditorServices& services, MacroFile& 
     return EditIn(&ShowScriptEditor, owner, services, file, claim, k, request, record);
 }
 
-EditOutcome EditInKeystrokeEditor(HWND owner, EditorServices& services, MacroFile& file, SharedFileClaim& claim,
-                                  int k, const EditRequest& request, MacroRecord& record) {
+EditOutcome EditInKeystrokeEditor(HWND owner, EditorServices& services, MacroFile& file, SharedFileClaim& claim, int k,
+                                  const EditRequest& request, MacroRecord& record) {
     return EditIn(&ShowKeystrokeEditor, owner, services, file, claim, k, request, record);
 }

@@ -43,8 +43,10 @@ public:
         SetDCPenColor(dc_, colour);
         bool first = true;
         for (const POINT& p : points) {
-            if (first) MoveToEx(dc_, X(p.x), Y(p.y), nullptr);
-            else LineTo(dc_, X(p.x), Y(p.y));
+            if (first)
+                MoveToEx(dc_, X(p.x), Y(p.y), nullptr);
+            else
+                LineTo(dc_, X(p.x), Y(p.y));
             first = false;
         }
     }
@@ -179,9 +181,7 @@ void Draw(const Canvas& c, FamilyPicture picture) {
             }
             c.Box(5, 9, 19, 15, RGB(120, 180, 240));
             return;
-        case P::Folder:
-            c.Shape({{2, 6}, {9, 6}, {11, 8}, {22, 8}, {22, 20}, {2, 20}}, kYellow);
-            return;
+        case P::Folder: c.Shape({{2, 6}, {9, 6}, {11, 8}, {22, 8}, {22, 20}, {2, 20}}, kYellow); return;
         case P::Loop:
             c.Round(4, 4, 20, 20, kPaper);
             c.Shape({{16, 2}, {22, 6}, {16, 10}}, kGreen);
@@ -206,9 +206,7 @@ void Draw(const Canvas& c, FamilyPicture picture) {
             c.Round(2, 3, 22, 23, kPaper);
             c.Line({{12, 13}, {18, 6}}, kRed);
             return;
-        case P::Hourglass:
-            c.Shape({{5, 2}, {19, 2}, {13, 12}, {19, 22}, {5, 22}, {11, 12}}, kYellow);
-            return;
+        case P::Hourglass: c.Shape({{5, 2}, {19, 2}, {13, 12}, {19, 22}, {5, 22}, {11, 12}}, kYellow); return;
     }
 }
 

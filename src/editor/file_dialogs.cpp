@@ -151,7 +151,8 @@ std::optional<Refusal> FileDialogModel::Ok(const PathChecks& paths) {
             path = progPath;
             break;
         default:
-            if (auto refusal = ExistingFile(paths, progPath, "Specified Text File does not exist.  Please correct.", path))
+            if (auto refusal =
+                    ExistingFile(paths, progPath, "Specified Text File does not exist.  Please correct.", path))
                 return refusal;
             // The source runs to the first ";".
             if (path.find(';') != std::string::npos)

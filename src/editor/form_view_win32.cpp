@@ -36,9 +36,9 @@ private:
             case FormItem::Kind::Label: return AddControl("STATIC", item.caption, SS_LEFT, item.bounds, -1);
             case FormItem::Kind::Edit: return AddEdit(id, item.bounds, item.maxLength);
             case FormItem::Kind::MultiLineEdit: {
-                HWND memo = AddControl("EDIT", "", ES_LEFT | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN |
-                                                       WS_VSCROLL | WS_TABSTOP,
-                                       item.bounds, id, WS_EX_CLIENTEDGE);
+                HWND memo = AddControl(
+                    "EDIT", "", ES_LEFT | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL | WS_TABSTOP,
+                    item.bounds, id, WS_EX_CLIENTEDGE);
                 if (memo != nullptr) SendMessageA(memo, EM_LIMITTEXT, item.maxLength, 0);
                 return memo;
             }
@@ -52,10 +52,9 @@ private:
             case FormItem::Kind::Button:
                 return AddControl("BUTTON", item.caption, BS_PUSHBUTTON | WS_TABSTOP, item.bounds, id);
             case FormItem::Kind::List: {
-                HWND list = AddControl("LISTBOX", "", LBS_NOTIFY | WS_VSCROLL | WS_TABSTOP, item.bounds, id,
-                                       WS_EX_CLIENTEDGE);
-                for (const std::string& row : item.rows)
-                    ListBoxAdd(list, row);
+                HWND list =
+                    AddControl("LISTBOX", "", LBS_NOTIFY | WS_VSCROLL | WS_TABSTOP, item.bounds, id, WS_EX_CLIENTEDGE);
+                for (const std::string& row : item.rows) ListBoxAdd(list, row);
                 SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(item.selected()), 0);
                 return list;
             }
@@ -107,8 +106,10 @@ private:
             const int id = kIdFirstItem + static_cast<int>(i);
             if (item.kind == FormItem::Kind::List) item.select(ListSelection(id));
             if (item.setText) item.setText(Text(id));
-            if (item.choose && Checked(id)) item.choose();
-            else if (item.clear && !Checked(id)) item.clear();
+            if (item.choose && Checked(id))
+                item.choose();
+            else if (item.clear && !Checked(id))
+                item.clear();
         }
     }
 

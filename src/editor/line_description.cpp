@@ -64,23 +64,65 @@ std::string_view OwnTokenSuffix(std::string_view head) {
         std::string_view head, suffix;
     };
     static constexpr auto kSuffixes = std::to_array<Pair>({
-        {"<LCLK>", " Click"}, {"<LDCLK>", " Double Click"}, {"<LDN>", " Down"}, {"<LUP>", " Up"},
-        {"<RCLK>", " Click"}, {"<RDCLK>", " Double Click"}, {"<RDN>", " Down"}, {"<RUP>", " Up"},
-        {"<MCLK>", " Click"}, {"<MDCLK>", " Double Click"}, {"<MDN>", " Down"}, {"<MUP>", " Up"},
-        {"<CTLD>", " Down"}, {"<CTLU>", " Up"}, {"<ALTD>", " Down"}, {"<ALTU>", " Up"},
-        {"<SHFD>", " Down"}, {"<SHFU>", " Up"}, {"<WIND>", " Down"}, {"<WINU>", " Up"},
-        {"<AUDOFF>", " Off"}, {"<AUDON>", " On Full"}, {"<AUDUP>", " Up"}, {"<AUDDOWN>", " Down"},
-        {"<AUDLEFT>", " Left"}, {"<AUDRIGHT>", " Right"}, {"<AUDCENTER>", " Centered"},
-        {"<TREBUP>", " Up"}, {"<TREBDOWN>", " Down"}, {"<BASSUP>", " Up"}, {"<BASSDOWN>", " Down"},
-        {"<MIDIOFF>", " Off"}, {"<MIDION>", " On Full"}, {"<MIDIUP>", " Up"}, {"<MIDIDOWN>", " Down"},
-        {"<MIDILEFT>", " Left"}, {"<MIDIRIGHT>", " Right"}, {"<MIDICENTER>", " Centered"},
-        {"<TILVDESK>", " Vertically"}, {"<TILHDESK>", " Horizontally"}, {"<SSON>", " On"}, {"<SSOFF>", " Off"},
-        {"<EXPCP>", ": Control Panel"}, {"<EXPDT>", ": DeskTop"}, {"<EXPDP>", ": DeskTop Programs"},
-        {"<EXPFV>", ": Favorites"}, {"<EXPFT>", ": Fonts"}, {"<EXPMC>", ": My Computer"},
-        {"<EXPNW>", ": Network Neighborhood"}, {"<EXPPR>", ": Printers"}, {"<EXPPF>", ": Programs"},
-        {"<EXPRD>", ": Recent Documents"}, {"<EXPRB>", ": Recycle Bin"}, {"<EXPSM>", ": Start Menu"},
-        {"<EXPSU>", ": Startup Folder"}, {"<EXPUD>", ": User Documents"},
-        {"<RUNDT>", ": Date and Time"}, {"<RUNFC>", ": Find Computer"}, {"<RUNFF>", ": Find Files"},
+        {"<LCLK>", " Click"},
+        {"<LDCLK>", " Double Click"},
+        {"<LDN>", " Down"},
+        {"<LUP>", " Up"},
+        {"<RCLK>", " Click"},
+        {"<RDCLK>", " Double Click"},
+        {"<RDN>", " Down"},
+        {"<RUP>", " Up"},
+        {"<MCLK>", " Click"},
+        {"<MDCLK>", " Double Click"},
+        {"<MDN>", " Down"},
+        {"<MUP>", " Up"},
+        {"<CTLD>", " Down"},
+        {"<CTLU>", " Up"},
+        {"<ALTD>", " Down"},
+        {"<ALTU>", " Up"},
+        {"<SHFD>", " Down"},
+        {"<SHFU>", " Up"},
+        {"<WIND>", " Down"},
+        {"<WINU>", " Up"},
+        {"<AUDOFF>", " Off"},
+        {"<AUDON>", " On Full"},
+        {"<AUDUP>", " Up"},
+        {"<AUDDOWN>", " Down"},
+        {"<AUDLEFT>", " Left"},
+        {"<AUDRIGHT>", " Right"},
+        {"<AUDCENTER>", " Centered"},
+        {"<TREBUP>", " Up"},
+        {"<TREBDOWN>", " Down"},
+        {"<BASSUP>", " Up"},
+        {"<BASSDOWN>", " Down"},
+        {"<MIDIOFF>", " Off"},
+        {"<MIDION>", " On Full"},
+        {"<MIDIUP>", " Up"},
+        {"<MIDIDOWN>", " Down"},
+        {"<MIDILEFT>", " Left"},
+        {"<MIDIRIGHT>", " Right"},
+        {"<MIDICENTER>", " Centered"},
+        {"<TILVDESK>", " Vertically"},
+        {"<TILHDESK>", " Horizontally"},
+        {"<SSON>", " On"},
+        {"<SSOFF>", " Off"},
+        {"<EXPCP>", ": Control Panel"},
+        {"<EXPDT>", ": DeskTop"},
+        {"<EXPDP>", ": DeskTop Programs"},
+        {"<EXPFV>", ": Favorites"},
+        {"<EXPFT>", ": Fonts"},
+        {"<EXPMC>", ": My Computer"},
+        {"<EXPNW>", ": Network Neighborhood"},
+        {"<EXPPR>", ": Printers"},
+        {"<EXPPF>", ": Programs"},
+        {"<EXPRD>", ": Recent Documents"},
+        {"<EXPRB>", ": Recycle Bin"},
+        {"<EXPSM>", ": Start Menu"},
+        {"<EXPSU>", ": Startup Folder"},
+        {"<EXPUD>", ": User Documents"},
+        {"<RUNDT>", ": Date and Time"},
+        {"<RUNFC>", ": Find Computer"},
+        {"<RUNFF>", ": Find Files"},
         {"<RUNRP>", ": Run Program"},
     });
     for (const Pair& p : kSuffixes)
@@ -105,31 +147,60 @@ std::string DescribeLine(const LineRecord& r) {
         case 3: return TimeDescription(r);
         case 4:
             if (r.head == "<MSD:") return name + " " + n + " Milliseconds";
-            return name + " " + (r.a < 0 ? HundredthsText(r.a) : std::to_string(r.a / 100) + "." + Padded(r.a % 100, 2)) +
+            return name + " " +
+                   (r.a < 0 ? HundredthsText(r.a) : std::to_string(r.a / 100) + "." + Padded(r.a % 100, 2)) +
                    " Seconds";
         case 5: return name + (r.head == "<PAUSE>" ? ": Basic" : ": Complex");
         case 6:
             if (r.readForm == ReadForm::RepeatFour) return name + ": " + n;
-            return name + ": " + n + " Times, Starting at " + std::to_string(r.b) + " Stepping by " + std::to_string(r.c);
+            return name + ": " + n + " Times, Starting at " + std::to_string(r.b) + " Stepping by " +
+                   std::to_string(r.c);
         case 32: return name + ": Width " + n;
         case 45: return name + ": (prompt for repeat count at macro play time)";
         case 8:
         case 9: return name + ": " + n + " Milliseconds";
         case 50: return name + PlaybackSpeed(r.a);
         case 10: return name + ": \"" + r.text + "\"";
-        case 11: case 33: case 34: return name + ": " + FileName(r.text2);
-        case 13: case 14: case 15: case 37: case 47: case 48: case 49: case 55: case 81: case 84:
-            return name + ": " + FileName(r.text);
+        case 11:
+        case 33:
+        case 34: return name + ": " + FileName(r.text2);
+        case 13:
+        case 14:
+        case 15:
+        case 37:
+        case 47:
+        case 48:
+        case 49:
+        case 55:
+        case 81:
+        case 84: return name + ": " + FileName(r.text);
         case 16: return name + WindowPart(r) + " (Width: " + n + " Height: " + std::to_string(r.b) + ")";
         case 17: return name + WindowPart(r) + " (Left: " + n + " Top: " + std::to_string(r.b) + ")";
-        case 18: case 19: case 20: case 21: case 22: case 23: case 38:
-            return r.currentWindow ? name + " - Current Win" : name + " - Window Title: " + r.text;
+        case 18:
+        case 19:
+        case 20:
+        case 21:
+        case 22:
+        case 23:
+        case 38: return r.currentWindow ? name + " - Current Win" : name + " - Window Title: " + r.text;
         case 24: return name + MouseMove(r);
         case 28: return name + " " + n + (r.head == "<WFW:" ? " Clicks Forward" : " Clicks Backward");
         case 29: return name + ": " + Cut(r.text, 40, 43);
-        case 43: case 44: case 46: case 98: case 51: case 95: case 96: case 97: case 66: case 72: case 53:
-        case 93: case 99: case 100: case 102:
-            return name + ": " + r.text;
+        case 43:
+        case 44:
+        case 46:
+        case 98:
+        case 51:
+        case 95:
+        case 96:
+        case 97:
+        case 66:
+        case 72:
+        case 53:
+        case 93:
+        case 99:
+        case 100:
+        case 102: return name + ": " + r.text;
         case 52:
         case 83: return name + ": " + r.text.substr(0, 2) + " to " + (r.text.size() > 2 ? r.text.substr(2) : "");
         case 54: return name + ": " + Cut(r.text2, 50, 53);

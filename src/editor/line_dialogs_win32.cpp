@@ -29,8 +29,10 @@ void Preselect(Model& model, CommandKind kind) {
 template <typename Model, typename Show>
 LineDialogOutcome Run(Model& model, CommandKind kind, const LineRecord* existing, Show show) {
     model.isNew = existing == nullptr;
-    if (existing != nullptr) model.Load(*existing);
-    else Preselect(model, kind);
+    if (existing != nullptr)
+        model.Load(*existing);
+    else
+        Preselect(model, kind);
     LineDialogOutcome out;
     if (!show(model) || model.result.empty()) return out;
     out.line = model.line;
@@ -40,8 +42,7 @@ LineDialogOutcome Run(Model& model, CommandKind kind, const LineRecord* existing
 
 LineDialogOutcome RunChoice(const LineDialogContext& c, ChoiceDialogModel model, const char* help,
                             const LineRecord* existing) {
-    return Run(model, 0, existing,
-               [&](ChoiceDialogModel& m) { return ShowChoiceDialog(c.owner, m, help, c.boxes); });
+    return Run(model, 0, existing, [&](ChoiceDialogModel& m) { return ShowChoiceDialog(c.owner, m, help, c.boxes); });
 }
 
 class TextInsertForm {
@@ -83,8 +84,10 @@ private:
     bool Usable(HWND dialog, TextInsertDialogModel::Editable& editable) {
         editable = model_.ForEditing(*c_.paths);
         if (!editable.refusal) return true;
-        if (c_.boxes != nullptr) c_.boxes->Show("Error", editable.refusal->message);
-        else MessageBoxA(dialog, editable.refusal->message.c_str(), "Error", MB_OK | MB_ICONERROR);
+        if (c_.boxes != nullptr)
+            c_.boxes->Show("Error", editable.refusal->message);
+        else
+            MessageBoxA(dialog, editable.refusal->message.c_str(), "Error", MB_OK | MB_ICONERROR);
         return false;
     }
     void Notepad(HWND dialog) {

@@ -17,10 +17,10 @@
 struct LineDialogContext {
     HWND owner = nullptr;
     const PathChecks* paths = nullptr;
-    MessageBoxes* boxes = nullptr;        // refusals and questions; the dialogs' own when null
-    Settings* settings = nullptr;         // the date and time dialogs remember their last format
-    std::vector<std::string> nicknames;   // the open file's macros, for the macro commands
-    bool offerScriptEditor = false;       // the text-file dialog's "Edit In &Scripting Editor"
+    MessageBoxes* boxes = nullptr;              // refusals and questions; the dialogs' own when null
+    Settings* settings = nullptr;               // the date and time dialogs remember their last format
+    std::vector<std::string> nicknames;         // the open file's macros, for the macro commands
+    bool offerScriptEditor = false;             // the text-file dialog's "Edit In &Scripting Editor"
     std::function<void(bool on)> keyboardHook;  // off while the text editor is shown
 };
 

@@ -16,28 +16,52 @@ constexpr std::string_view kCurrentWindow = "\"CURRENT\"";
 // The editor kind of a token the player knows; 0 for tokens the editor keeps as text.
 CommandKind KindOf(I id) {
     switch (id) {
-        case I::CtlDown: case I::CtlUp: return 39;
-        case I::AltDown: case I::AltUp: return 40;
-        case I::ShfDown: case I::ShfUp: return 41;
-        case I::WinDown: case I::WinUp: return 42;
-        case I::LeftDown: case I::LeftUp: case I::LeftClick: case I::LeftDoubleClick: return 25;
-        case I::RightDown: case I::RightUp: case I::RightClick: case I::RightDoubleClick: return 26;
-        case I::MiddleDown: case I::MiddleUp: case I::MiddleClick: case I::MiddleDoubleClick: return 27;
-        case I::WheelForward: case I::WheelBackward: return 28;
-        case I::MoveScreen: case I::MoveWindow: case I::MovePointer: case I::MoveToCaret: return 24;
+        case I::CtlDown:
+        case I::CtlUp: return 39;
+        case I::AltDown:
+        case I::AltUp: return 40;
+        case I::ShfDown:
+        case I::ShfUp: return 41;
+        case I::WinDown:
+        case I::WinUp: return 42;
+        case I::LeftDown:
+        case I::LeftUp:
+        case I::LeftClick:
+        case I::LeftDoubleClick: return 25;
+        case I::RightDown:
+        case I::RightUp:
+        case I::RightClick:
+        case I::RightDoubleClick: return 26;
+        case I::MiddleDown:
+        case I::MiddleUp:
+        case I::MiddleClick:
+        case I::MiddleDoubleClick: return 27;
+        case I::WheelForward:
+        case I::WheelBackward: return 28;
+        case I::MoveScreen:
+        case I::MoveWindow:
+        case I::MovePointer:
+        case I::MoveToCaret: return 24;
         case I::Speed: return 50;
         case I::KeyDelay: return 8;
         case I::MouseDelay: return 9;
-        case I::Delay: case I::MillisecondDelay: return 4;
-        case I::Repeat: case I::RepeatCounted: return 6;
+        case I::Delay:
+        case I::MillisecondDelay: return 4;
+        case I::Repeat:
+        case I::RepeatCounted: return 6;
         case I::PromptRepeat: return 45;
         case I::EndRepeat: return 7;
-        case I::Counter1: case I::Counter2: case I::Counter3: case I::Counter4: return 32;
-        case I::Pause: case I::PauseAt: return 5;
+        case I::Counter1:
+        case I::Counter2:
+        case I::Counter3:
+        case I::Counter4: return 32;
+        case I::Pause:
+        case I::PauseAt: return 5;
         case I::WaitWindow: return 93;
         case I::WaitWindowLostFocus: return 99;
         case I::WaitProgram: return 100;
-        case I::WaitTextExact: case I::WaitTextAnyCase: return 102;
+        case I::WaitTextExact:
+        case I::WaitTextAnyCase: return 102;
         case I::WaitKey: return 101;
         case I::WaitLeftMouse: return 103;
         case I::WaitRightMouse: return 104;
@@ -60,7 +84,8 @@ CommandKind KindOf(I id) {
         case I::WindowShow: return 23;
         case I::WindowShut: return 38;
         case I::WindowSize: return 16;
-        case I::WindowPosition: case I::WindowPosition2: return 17;
+        case I::WindowPosition:
+        case I::WindowPosition2: return 17;
         case I::Launch: return 11;
         case I::LaunchNo: return 34;
         case I::LaunchYes: return 33;
@@ -69,7 +94,8 @@ CommandKind KindOf(I id) {
         case I::Explore: return 66;
         case I::ClipCopy: return 30;
         case I::ClipPaste: return 31;
-        case I::ClipType: case I::ClipTypeInline: return 71;
+        case I::ClipType:
+        case I::ClipTypeInline: return 71;
         case I::ClipFile: return 37;
         case I::ClipBitmap: return 84;
         case I::TypeFile: return 15;
@@ -83,35 +109,58 @@ CommandKind KindOf(I id) {
         case I::NetConnect: return 52;
         case I::NetToggle: return 83;
         case I::NetDisconnect: return 53;
-        case I::Dial: case I::HangUp: return 94;
+        case I::Dial:
+        case I::HangUp: return 94;
         case I::LogOff: return 74;
         case I::Reboot: return 75;
         case I::ShutDown: return 76;
         case I::PowerOff: return 77;
         case I::Suspend: return 109;
         case I::Undock: return 108;
-        case I::ScreenSaverOn: case I::ScreenSaverOff: case I::ScreenSaverTime: return 78;
+        case I::ScreenSaverOn:
+        case I::ScreenSaverOff:
+        case I::ScreenSaverTime: return 78;
         case I::KeyboardDelay: return 80;
         case I::KeyboardSpeed: return 79;
         case I::BorderWidth: return 82;
         case I::ScreenMode: return 73;
         case I::DefaultPrinter: return 72;
-        case I::WallpaperTiled: case I::WallpaperCentred: case I::WallpaperStretched: case I::WallpaperAt: return 81;
+        case I::WallpaperTiled:
+        case I::WallpaperCentred:
+        case I::WallpaperStretched:
+        case I::WallpaperAt: return 81;
         case I::CascadeDesktop: return 67;
-        case I::TileDesktopHorizontally: case I::TileDesktopVertically: return 68;
+        case I::TileDesktopHorizontally:
+        case I::TileDesktopVertically: return 68;
         case I::MinimizeDesktop: return 69;
         case I::RestoreDesktop: return 70;
-        case I::RunDateTime: case I::RunFindComputer: case I::RunFindFiles: case I::RunProgram: return 107;
+        case I::RunDateTime:
+        case I::RunFindComputer:
+        case I::RunFindFiles:
+        case I::RunProgram: return 107;
         case I::ExploreFolder: return 106;
         case I::Beep: return 12;
-        case I::WaveWait: case I::WaveNoWait: return 13;
-        case I::AudioOff: case I::AudioOn: case I::AudioUp: case I::AudioDown: return 85;
-        case I::AudioLeft: case I::AudioRight: case I::AudioCentre: return 86;
+        case I::WaveWait:
+        case I::WaveNoWait: return 13;
+        case I::AudioOff:
+        case I::AudioOn:
+        case I::AudioUp:
+        case I::AudioDown: return 85;
+        case I::AudioLeft:
+        case I::AudioRight:
+        case I::AudioCentre: return 86;
         case I::AudioMute: return 87;
-        case I::TrebleUp: case I::TrebleDown: return 88;
-        case I::BassUp: case I::BassDown: return 89;
-        case I::MidiOff: case I::MidiOn: case I::MidiUp: case I::MidiDown: return 90;
-        case I::MidiLeft: case I::MidiRight: case I::MidiCentre: return 91;
+        case I::TrebleUp:
+        case I::TrebleDown: return 88;
+        case I::BassUp:
+        case I::BassDown: return 89;
+        case I::MidiOff:
+        case I::MidiOn:
+        case I::MidiUp:
+        case I::MidiDown: return 90;
+        case I::MidiLeft:
+        case I::MidiRight:
+        case I::MidiCentre: return 91;
         case I::MidiMute: return 92;
         case I::CdPlay: return 56;
         case I::CdStop: return 57;
@@ -123,7 +172,9 @@ CommandKind KindOf(I id) {
         case I::CdBack: return 63;
         case I::CdEject: return 64;
         case I::CdClose: return 65;
-        case I::Video: case I::VideoPlay: case I::VideoPlayClose: return 55;
+        case I::Video:
+        case I::VideoPlay:
+        case I::VideoPlayClose: return 55;
         default: return 0;
     }
 }
@@ -213,8 +264,10 @@ LineRecord FromToken(const Token& t, CommandKind kind) {
         case I::Counter4: r.a = 4; return r;
         default: break;
     }
-    if (IsWindowTarget(kind)) SetWindowTitle(r, t.texts[0]);
-    else r.text = t.texts[0];
+    if (IsWindowTarget(kind))
+        SetWindowTitle(r, t.texts[0]);
+    else
+        r.text = t.texts[0];
     return r;
 }
 
@@ -285,7 +338,8 @@ Reading ReadAt(std::string_view script, std::size_t pos) {
     // Only what the editor can write back unchanged (or in a canonical form of the same command)
     // becomes a command line; anything else it would alter stays text. A token made of its own
     // text alone is its own written form.
-    const bool ownText = t.spec != nullptr && t.spec->form == TokenForm::Fixed && t.spec->fields[0].kind == FieldKind::None;
+    const bool ownText =
+        t.spec != nullptr && t.spec->form == TokenForm::Fixed && t.spec->fields[0].kind == FieldKind::None;
     if (!ownText && ExactForm(r) != source) return {};
     return {t.length, std::move(r)};
 }

@@ -10,11 +10,11 @@
 // The forms the editor reads but writes in another shape (or that lacked their closing ">").
 // Kept so that the exact source text can be told apart from a lookalike the editor would change.
 enum class ReadForm : std::uint8_t {
-    Canonical,   // exactly as the editor writes it
-    RepeatFour,  // "<REPEAT:" count ">", written as the counter form
-    ShortDate,   // "<" format "{" Y/N "}>", written in the long form
-    AnyDigits,   // "<SCREEN:" any digits ">", written with three digits
-    OldPosition, // "<WPOS:" four-digit left and top, written as "<WPOS2:"
+    Canonical,    // exactly as the editor writes it
+    RepeatFour,   // "<REPEAT:" count ">", written as the counter form
+    ShortDate,    // "<" format "{" Y/N "}>", written in the long form
+    AnyDigits,    // "<SCREEN:" any digits ">", written with three digits
+    OldPosition,  // "<WPOS:" four-digit left and top, written as "<WPOS2:"
 };
 
 // One tagged record for every shape; the members a kind uses are listed in line_conversion.cpp.

@@ -69,11 +69,28 @@ std::string WriteLineToken(const LineRecord& r) {
         case 34: return Head(r) + Padded(r.a, 2) + r.text + "<LAUNCH:" + LaunchPart(r);
         case 16: return Head(r) + Padded(r.a, 4) + "," + Padded(r.b, 4) + Title(r) + ">";
         case 17: return "<WPOS2:" + Padded(r.a, 5) + "," + Padded(r.b, 5) + Title(r) + ">";
-        case 18: case 19: case 20: case 21: case 22: case 23: case 38: return Head(r) + Title(r) + ">";
+        case 18:
+        case 19:
+        case 20:
+        case 21:
+        case 22:
+        case 23:
+        case 38: return Head(r) + Title(r) + ">";
         case 24:
             if (r.head == "<MMC>") return Head(r);
             return Head(r) + Padded(r.a, 5) + "," + Padded(r.b, 5) + ">";
-        case 28: case 61: case 62: case 63: case 73: case 103: case 104: case 105: case 78: case 79: case 80: case 82: {
+        case 28:
+        case 61:
+        case 62:
+        case 63:
+        case 73:
+        case 103:
+        case 104:
+        case 105:
+        case 78:
+        case 79:
+        case 80:
+        case 82: {
             if (r.head.back() == '>') return Head(r);
             const std::size_t width = r.kind == 28 || r.kind == 73 || r.kind >= 103 ? 3 : r.kind == 80 ? 1 : 2;
             return Head(r) + Padded(r.a, width) + ">";
@@ -94,7 +111,11 @@ std::string WriteLineToken(const LineRecord& r) {
         case 81:
             if (r.head == "<WALLP:") return Head(r) + Padded(r.a, 4) + "," + Padded(r.b, 4) + r.text + ">";
             return Head(r) + r.text + ">";
-        case 93: case 99: case 100: case 101: case 102: return Head(r) + Padded(r.a, 3) + ":" + r.text + ">";
+        case 93:
+        case 99:
+        case 100:
+        case 101:
+        case 102: return Head(r) + Padded(r.a, 3) + ":" + r.text + ">";
         case 111: return Head(r) + Padded(r.a, 8) + ">";
         default: break;
     }

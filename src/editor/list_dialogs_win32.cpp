@@ -15,7 +15,8 @@ namespace {
 template <typename Model>
 bool Show(HWND owner, Model& model, FormSpec spec, MessageBoxes* boxes) {
     model.result.clear();
-    return ShowForm(owner, std::move(spec), [&model](MessageBoxes&) { return model.Ok(); }, boxes);
+    return ShowForm(
+        owner, std::move(spec), [&model](MessageBoxes&) { return model.Ok(); }, boxes);
 }
 
 }  // namespace
@@ -33,16 +34,20 @@ bool ShowDateTimeDialog(HWND owner, DateTimeDialogModel& model, MessageBoxes* bo
         spec.items.push_back(FormRadio(model.past, true, "&past", At(205, 240, 80)));
     }
     model.result.clear();
-    return ShowForm(owner, std::move(spec), [&model, &row](MessageBoxes&) {
-        model.format = row + 1;
-        return model.Ok();
-    }, boxes);
+    return ShowForm(
+        owner, std::move(spec),
+        [&model, &row](MessageBoxes&) {
+            model.format = row + 1;
+            return model.Ok();
+        },
+        boxes);
 }
 
 bool ShowPrinterDialog(HWND owner, PrinterDialogModel& model, MessageBoxes* boxes) {
     FormSpec spec{"Default Printer", SIZE{360, 220}, "Default Printer", {}, 182};
     spec.items.push_back(FormLabel("Choose Printer", At(10, 8, 200)));
-    spec.items.push_back(FormList(model.printers, model.selected, At(10, 26, 340, 150), PrinterDialogModel::kSettingBox));
+    spec.items.push_back(
+        FormList(model.printers, model.selected, At(10, 26, 340, 150), PrinterDialogModel::kSettingBox));
     return Show(owner, model, std::move(spec), boxes);
 }
 
@@ -51,9 +56,11 @@ bool ShowScreenDialog(HWND owner, ScreenDialogModel& model, MessageBoxes* boxes)
     for (const DisplayMode& mode : model.modes) rows.push_back(ScreenDialogModel::ModeText(mode));
     FormSpec spec{"Screen Display Setting", SIZE{360, 250}, "Screen Setting", {}, 212};
     spec.items.push_back(FormLabel("Choose Setting", At(10, 8, 200)));
-    spec.items.push_back(FormList(std::move(rows), model.selected, At(10, 26, 340, 150), ScreenDialogModel::kSettingBox));
-    spec.items.push_back(FormLabel("NOTE: Some video drivers may require a reboot before the new settings can take effect.",
-                                   At(10, 178, 340, 30)));
+    spec.items.push_back(
+        FormList(std::move(rows), model.selected, At(10, 26, 340, 150), ScreenDialogModel::kSettingBox));
+    spec.items.push_back(
+        FormLabel("NOTE: Some video drivers may require a reboot before the new settings can take effect.",
+                  At(10, 178, 340, 30)));
     return Show(owner, model, std::move(spec), boxes);
 }
 
@@ -83,9 +90,9 @@ bool ShowMacroCommandDialog(HWND owner, MacroCommandDialogModel& model, MessageB
     FormSpec spec{"Macro Commands", SIZE{360, 330}, "Connect Macro", {}, 292};
     bool first = true;
     int top = 8;
-    for (auto [option, caption] : {std::pair{M::kRun, "&Run A Macro"}, std::pair{M::kDelete, "&Delete A Macro"},
-                                   std::pair{M::kActivate, "&Activate A Macro"},
-                                   std::pair{M::kDeactivate, "&Deactivate A Macro"}}) {
+    for (auto [option, caption] :
+         {std::pair{M::kRun, "&Run A Macro"}, std::pair{M::kDelete, "&Delete A Macro"},
+          std::pair{M::kActivate, "&Activate A Macro"}, std::pair{M::kDeactivate, "&Deactivate A Macro"}}) {
         spec.items.push_back(FormRadio(model.option, option, caption, At(10, top, 200), first));
         first = false;
         top += 22;
@@ -100,7 +107,8 @@ bool ShowMacroCommandDialog(HWND owner, MacroCommandDialogModel& model, MessageB
     };
     spec.items.push_back(std::move(list));
     model.result.clear();
-    return ShowForm(owner, std::move(spec), [&model](MessageBoxes& asked) { return model.Ok(asked); }, boxes);
+    return ShowForm(
+        owner, std::move(spec), [&model](MessageBoxes& asked) { return model.Ok(asked); }, boxes);
 }
 
 bool ShowAllProgs(HWND owner, AllProgsModel& model, MessageBoxes* boxes) {
@@ -110,7 +118,8 @@ bool ShowAllProgs(HWND owner, AllProgsModel& model, MessageBoxes* boxes) {
     spec.items.push_back(FormLabel("Program Name / Program EXE", At(10, 8, 300)));
     spec.items.push_back(FormList(std::move(rows), model.selected, At(10, 26, 440, 230), 1));
     model.chosen.clear();
-    return ShowForm(owner, std::move(spec), [&model](MessageBoxes&) { return model.Ok(); }, boxes);
+    return ShowForm(
+        owner, std::move(spec), [&model](MessageBoxes&) { return model.Ok(); }, boxes);
 }
 
 std::vector<std::string> InstalledPrinters() {
@@ -141,8 +150,11 @@ bool ShowSymbolDialog(HWND owner, SymbolModel& model, MessageBoxes* boxes) {
     model.chosenCode.reset();
     model.chosenToken.clear();
     int code = SymbolModel::CodeAt(model.column, model.row);
-    FormSpec spec{"Insert Symbol", SIZE{10 + SymbolModel::kColumns * kCellWidth + 10, 8 * kCellHeight + 90}, "Insert Symbol",
-                  {}, 8 * kCellHeight + 50};
+    FormSpec spec{"Insert Symbol",
+                  SIZE{10 + SymbolModel::kColumns * kCellWidth + 10, 8 * kCellHeight + 90},
+                  "Insert Symbol",
+                  {},
+                  8 * kCellHeight + 50};
     for (int column = 0; column < SymbolModel::kColumns; ++column)
         for (int row = 0; row < SymbolModel::kRows; ++row) {
             const int cell = SymbolModel::CodeAt(column, row);
@@ -164,12 +176,15 @@ bool ShowSymbolDialog(HWND owner, SymbolModel& model, MessageBoxes* boxes) {
                                             // The token ends the chooser at once, as OK would.
                                             PostMessageA(dialog, WM_COMMAND, IDOK, 0);
                                         }));
-    const bool ok = ShowForm(owner, std::move(spec), [&](MessageBoxes&) -> std::optional<Refusal> {
-        if (viaAltKeypad) return std::nullopt;
-        model.column = (code - 128) / SymbolModel::kRows;
-        model.row = (code - 128) % SymbolModel::kRows;
-        model.Ok();
-        return std::nullopt;
-    }, boxes);
+    const bool ok = ShowForm(
+        owner, std::move(spec),
+        [&](MessageBoxes&) -> std::optional<Refusal> {
+            if (viaAltKeypad) return std::nullopt;
+            model.column = (code - 128) / SymbolModel::kRows;
+            model.row = (code - 128) % SymbolModel::kRows;
+            model.Ok();
+            return std::nullopt;
+        },
+        boxes);
     return ok;
 }

@@ -31,12 +31,18 @@ std::string Escape(std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
         const bool edgeBlank = c == ' ' && (i == 0 || i + 1 == text.size());
-        if (c == '\\') out += "\\\\";
-        else if (c == '\r') out += "\\r";
-        else if (c == '\n') out += "\\n";
-        else if (c == '\t') out += "\\t";
-        else if (c < 0x20 || c == 0x7F || edgeBlank) out += std::string("\\x") + kHex[c >> 4] + kHex[c & 15];
-        else out += static_cast<char>(c);
+        if (c == '\\')
+            out += "\\\\";
+        else if (c == '\r')
+            out += "\\r";
+        else if (c == '\n')
+            out += "\\n";
+        else if (c == '\t')
+            out += "\\t";
+        else if (c < 0x20 || c == 0x7F || edgeBlank)
+            out += std::string("\\x") + kHex[c >> 4] + kHex[c & 15];
+        else
+            out += static_cast<char>(c);
     }
     return out;
 }
@@ -113,8 +119,8 @@ struct Fields {
     std::uint16_t hotKey = HK_NONE, kind = 1, schedType = 0, schedInterval = 0, schedYear = 0;
     std::uint8_t active = 1, topMost = 0;
     std::array<std::uint8_t, 7> schedDays{};
-    std::uint8_t schedHour = 0, schedMinute = 0, schedMonth = 0, schedDay = 0, schedHourlyMinute = 0,
-                 schedWeekday = 0, schedPm = 0;
+    std::uint8_t schedHour = 0, schedMinute = 0, schedMonth = 0, schedDay = 0, schedHourlyMinute = 0, schedWeekday = 0,
+                 schedPm = 0;
     std::optional<double> modified = 0.0;
     bool menu = false;
     std::vector<std::uint16_t> menuItems;
@@ -430,17 +436,28 @@ private:
                     at = comma + 1;
                     if (d < 6 && comma == number.size()) ok = Fail("schedule days needs 7 numbers");
                 }
-            } else if (key == "type") ok = Integer("schedule type", number, f.schedType);
-            else if (key == "hour") ok = Integer("schedule hour", number, f.schedHour);
-            else if (key == "minute") ok = Integer("schedule minute", number, f.schedMinute);
-            else if (key == "pm") ok = Integer("schedule pm", number, f.schedPm);
-            else if (key == "month") ok = Integer("schedule month", number, f.schedMonth);
-            else if (key == "day") ok = Integer("schedule day", number, f.schedDay);
-            else if (key == "year") ok = Integer("schedule year", number, f.schedYear);
-            else if (key == "hourlyminute") ok = Integer("schedule hourlyminute", number, f.schedHourlyMinute);
-            else if (key == "interval") ok = Integer("schedule interval", number, f.schedInterval);
-            else if (key == "weekday") ok = Integer("schedule weekday", number, f.schedWeekday);
-            else return Fail("unknown schedule item \"" + std::string(key) + "\"");
+            } else if (key == "type")
+                ok = Integer("schedule type", number, f.schedType);
+            else if (key == "hour")
+                ok = Integer("schedule hour", number, f.schedHour);
+            else if (key == "minute")
+                ok = Integer("schedule minute", number, f.schedMinute);
+            else if (key == "pm")
+                ok = Integer("schedule pm", number, f.schedPm);
+            else if (key == "month")
+                ok = Integer("schedule month", number, f.schedMonth);
+            else if (key == "day")
+                ok = Integer("schedule day", number, f.schedDay);
+            else if (key == "year")
+                ok = Integer("schedule year", number, f.schedYear);
+            else if (key == "hourlyminute")
+                ok = Integer("schedule hourlyminute", number, f.schedHourlyMinute);
+            else if (key == "interval")
+                ok = Integer("schedule interval", number, f.schedInterval);
+            else if (key == "weekday")
+                ok = Integer("schedule weekday", number, f.schedWeekday);
+            else
+                return Fail("unknown schedule item \"" + std::string(key) + "\"");
             if (!ok) return false;
         }
         return true;
@@ -514,8 +531,9 @@ private:
             }
             number_ = entry.line;
             if (piece.line.record.kind != entry.kind)
-                return Fail("\"" + Escape(entry.source) + "\" is a " + std::string(CommandName(piece.line.record.kind)) +
-                            " line, not " + std::string(CommandName(entry.kind)));
+                return Fail("\"" + Escape(entry.source) + "\" is a " +
+                            std::string(CommandName(piece.line.record.kind)) + " line, not " +
+                            std::string(CommandName(entry.kind)));
             e = next;
         }
         return true;

@@ -28,12 +28,22 @@ namespace {
 constexpr UINT_PTR kMemoSubclass = 1;
 
 enum Id {
-    kMemo = 100, kMemoLabel, kMiscBox, kMiscOk, kSymbols,
-    kKeyButton = 300,   // + index into KeyButtons()
-    kKeyMenu = 400,     // + index into KeyButtons()
+    kMemo = 100,
+    kMemoLabel,
+    kMiscBox,
+    kMiscOk,
+    kSymbols,
+    kKeyButton = 300,      // + index into KeyButtons()
+    kKeyMenu = 400,        // + index into KeyButtons()
     kCommandButton = 500,  // + index into kCommands
     kCommandMenu = 600,    // + index into kCommands
-    kCut = 700, kCopy, kPaste, kDelete, kFind, kFindAgain, kReplace,
+    kCut = 700,
+    kCopy,
+    kPaste,
+    kDelete,
+    kFind,
+    kFindAgain,
+    kReplace,
 };
 
 struct CommandButton {
@@ -44,17 +54,39 @@ struct CommandButton {
 
 // The command buttons, each with the dialog kind it opens in new mode.
 constexpr CommandButton kCommands[] = {
-    {"ACTIVATE", "&Activate", 10}, {"AUDIO CD", nullptr, 56}, {"AVI", nullptr, 55},
-    {"CLIPBOARD", "&Clipboard", 35}, {"DATE", "&Date", 2}, {"DELAY", "Dela&y", 4},
-    {"DESKTOP", nullptr, 67}, {"DIAL-UP", "Dial-Up Net&working", 94}, {"EXPLORER", nullptr, 66},
-    {"FILES", nullptr, 46}, {"FTP", "FT&P", 44}, {"KEY UP/ DN", "&Key Up / Down", 39},
-    {"LOAD TEXT", "&Load Text", 15}, {"MACROS", "&Macros", 51}, {"MOUSE", "M&ouse", 24},
-    {"NETWORK", "&Network", 52}, {"PAUSE", "Pa&use", 5}, {"PRINTER", nullptr, 72},
-    {"REBOOT", nullptr, 75}, {"REMARK", "Remar&k", 29}, {"REPEAT", "&Repeat", 6},
-    {"SCREEN", nullptr, 73}, {"SIZE / POS", "Si&ze and Position", 16}, {"SOUND", "S&ound", 12},
-    {"SPEED", "S&peed", 8}, {"SWAP FILE", "Swap &File", 14}, {"SYMBOLS", "&Symbols", 0},
-    {"SYS CTRLS", nullptr, 78}, {"TEXT BOX", nullptr, -1}, {"TIME", "&Time", 3},
-    {"VOLUME", nullptr, 85}, {"WAIT", "Wa&it", 93}, {"WEB SITE", "&Web Site", 43},
+    {"ACTIVATE", "&Activate", 10},
+    {"AUDIO CD", nullptr, 56},
+    {"AVI", nullptr, 55},
+    {"CLIPBOARD", "&Clipboard", 35},
+    {"DATE", "&Date", 2},
+    {"DELAY", "Dela&y", 4},
+    {"DESKTOP", nullptr, 67},
+    {"DIAL-UP", "Dial-Up Net&working", 94},
+    {"EXPLORER", nullptr, 66},
+    {"FILES", nullptr, 46},
+    {"FTP", "FT&P", 44},
+    {"KEY UP/ DN", "&Key Up / Down", 39},
+    {"LOAD TEXT", "&Load Text", 15},
+    {"MACROS", "&Macros", 51},
+    {"MOUSE", "M&ouse", 24},
+    {"NETWORK", "&Network", 52},
+    {"PAUSE", "Pa&use", 5},
+    {"PRINTER", nullptr, 72},
+    {"REBOOT", nullptr, 75},
+    {"REMARK", "Remar&k", 29},
+    {"REPEAT", "&Repeat", 6},
+    {"SCREEN", nullptr, 73},
+    {"SIZE / POS", "Si&ze and Position", 16},
+    {"SOUND", "S&ound", 12},
+    {"SPEED", "S&peed", 8},
+    {"SWAP FILE", "Swap &File", 14},
+    {"SYMBOLS", "&Symbols", 0},
+    {"SYS CTRLS", nullptr, 78},
+    {"TEXT BOX", nullptr, -1},
+    {"TIME", "&Time", 3},
+    {"VOLUME", nullptr, 85},
+    {"WAIT", "Wa&it", 93},
+    {"WEB SITE", "&Web Site", 43},
     {"WIN CTRLS", "S&ystem Controls", 18},
 };
 constexpr int kCommandCount = static_cast<int>(sizeof kCommands / sizeof kCommands[0]);
@@ -92,7 +124,6 @@ public:
     }
 
 private:
-
     std::function<bool(const std::string&)> IconExists() const {
         return [folder = services_.programFolder](const std::string& name) { return IconFileInFolder(folder, name); };
     }
@@ -105,10 +136,9 @@ private:
         if (!CreateFrame(owner, caption, SIZE{760, height})) return false;
         BuildMenu();
         AddControl("STATIC", memoLabel, SS_LEFT, At(10, top, 200, 16), kMemoLabel);
-        HWND memo = AddControl("EDIT", "",
-                               ES_LEFT | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | WS_VSCROLL | WS_TABSTOP |
-                                   WS_GROUP,
-                               At(10, top + 18, 480, 250), kMemo, WS_EX_CLIENTEDGE);
+        HWND memo = AddControl(
+            "EDIT", "", ES_LEFT | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | WS_VSCROLL | WS_TABSTOP | WS_GROUP,
+            At(10, top + 18, 480, 250), kMemo, WS_EX_CLIENTEDGE);
         SendMessageA(memo, EM_LIMITTEXT, 0, 0);
         SubclassMemo(memo);
         // Key buttons: three columns beside the memo.
@@ -122,8 +152,7 @@ private:
         AddControl("STATIC", "Miscellaneous", SS_LEFT, At(10, below, 150, 16), 0);
         HWND misc = AddControl("LISTBOX", "", LBS_NOTIFY | WS_VSCROLL | WS_TABSTOP | WS_GROUP,
                                At(10, below + 18, 150, 120), kMiscBox, WS_EX_CLIENTEDGE);
-        for (const MiscEntry& entry : MiscEntries())
-            ListBoxAdd(misc, std::string(entry.caption));
+        for (const MiscEntry& entry : MiscEntries()) ListBoxAdd(misc, std::string(entry.caption));
         AddControl("BUTTON", "ok", BS_PUSHBUTTON | WS_TABSTOP, At(165, below + 18, 40, 24), kMiscOk);
         if (keystroke_) {
             for (int i = 0; i < kCommandCount; ++i) {
@@ -195,9 +224,12 @@ private:
         if (message == WM_KEYDOWN) {
             const bool ctrl = (GetKeyState(VK_CONTROL) & 0x8000) != 0;
             int command = 0;
-            if (wParam == VK_F3) command = kFindAgain;
-            else if (ctrl && wParam == 'F') command = kFind;
-            else if (ctrl && wParam == 'S') command = kReplace;
+            if (wParam == VK_F3)
+                command = kFindAgain;
+            else if (ctrl && wParam == 'F')
+                command = kFind;
+            else if (ctrl && wParam == 'S')
+                command = kReplace;
             if (command != 0) {
                 PostMessageA(reinterpret_cast<HWND>(owner), WM_COMMAND, static_cast<WPARAM>(command), 0);
                 return 0;
@@ -268,7 +300,9 @@ private:
             spec.items.push_back(FormLabel("Replace With", At(10, 50, 100, 16)));
             spec.items.push_back(FormEdit(with, At(10, 68, 300, 22), 255, 2));
         }
-        if (!ShowForm(hwnd_, std::move(spec), [](MessageBoxes&) { return std::optional<Refusal>(); }, boxes_)) return;
+        if (!ShowForm(
+                hwnd_, std::move(spec), [](MessageBoxes&) { return std::optional<Refusal>(); }, boxes_))
+            return;
         if (what.empty()) return;
         if (!replace) {
             search_.searchText = what;

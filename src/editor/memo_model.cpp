@@ -61,19 +61,48 @@ const std::vector<KeyEntry>& KeyButtons() {
 
 const std::vector<MiscEntry>& MiscEntries() {
     static const std::vector<MiscEntry> entries = {
-        {"Left Window", "<LEFTWIN>"}, {"Right Window", "<RIGHTWIN>"}, {"Application", "<APP>"},
-        {"F13", "<F13>"}, {"F14", "<F14>"}, {"F15", "<F15>"}, {"F16", "<F16>"}, {"F17", "<F17>"},
-        {"F18", "<F18>"}, {"F19", "<F19>"}, {"F20", "<F20>"}, {"F21", "<F21>"}, {"F22", "<F22>"},
-        {"F23", "<F23>"}, {"F24", "<F24>"},
-        {"Attn", "<ATTN>"}, {"CrSel", "<CRSEL>"}, {"ExSel", "<EXSEL>"}, {"Erase EOF", "<EREOF>"},
-        {"Play", "<PLAY>"}, {"Zoom", "<ZOOM>"}, {"PA1", "<PA1>"},
-        {"Keypad 0", "<KEYP0>"}, {"Keypad 1", "<KEYP1>"}, {"Keypad 2", "<KEYP2>"}, {"Keypad 3", "<KEYP3>"},
-        {"Keypad 4", "<KEYP4>"}, {"Keypad 5", "<KEYP5>"}, {"Keypad 6", "<KEYP6>"}, {"Keypad 7", "<KEYP7>"},
-        {"Keypad 8", "<KEYP8>"}, {"Keypad 9", "<KEYP9>"},
-        {"Keypad .", "<KEYP.>"}, {"Keypad /", "<KEYP/>"}, {"Keypad *", "<KEYP*>"}, {"Keypad -", "<KEYP->"},
+        {"Left Window", "<LEFTWIN>"},
+        {"Right Window", "<RIGHTWIN>"},
+        {"Application", "<APP>"},
+        {"F13", "<F13>"},
+        {"F14", "<F14>"},
+        {"F15", "<F15>"},
+        {"F16", "<F16>"},
+        {"F17", "<F17>"},
+        {"F18", "<F18>"},
+        {"F19", "<F19>"},
+        {"F20", "<F20>"},
+        {"F21", "<F21>"},
+        {"F22", "<F22>"},
+        {"F23", "<F23>"},
+        {"F24", "<F24>"},
+        {"Attn", "<ATTN>"},
+        {"CrSel", "<CRSEL>"},
+        {"ExSel", "<EXSEL>"},
+        {"Erase EOF", "<EREOF>"},
+        {"Play", "<PLAY>"},
+        {"Zoom", "<ZOOM>"},
+        {"PA1", "<PA1>"},
+        {"Keypad 0", "<KEYP0>"},
+        {"Keypad 1", "<KEYP1>"},
+        {"Keypad 2", "<KEYP2>"},
+        {"Keypad 3", "<KEYP3>"},
+        {"Keypad 4", "<KEYP4>"},
+        {"Keypad 5", "<KEYP5>"},
+        {"Keypad 6", "<KEYP6>"},
+        {"Keypad 7", "<KEYP7>"},
+        {"Keypad 8", "<KEYP8>"},
+        {"Keypad 9", "<KEYP9>"},
+        {"Keypad .", "<KEYP.>"},
+        {"Keypad /", "<KEYP/>"},
+        {"Keypad *", "<KEYP*>"},
+        {"Keypad -", "<KEYP->"},
         {"Keypad +", "<KEYP+>"},
-        {"Print Screen", "<PRTSCR>"}, {"Scroll Lock", "<SCRLOCK>"}, {"Pause", "<PAUSEKEY>"},
-        {"Caps Lock", "<CAPLOCK>"}, {"Num Lock", "<NUMLOCK>"},
+        {"Print Screen", "<PRTSCR>"},
+        {"Scroll Lock", "<SCRLOCK>"},
+        {"Pause", "<PAUSEKEY>"},
+        {"Caps Lock", "<CAPLOCK>"},
+        {"Num Lock", "<NUMLOCK>"},
     };
     return entries;
 }
@@ -140,8 +169,10 @@ UpdatedText UpdateText(std::string_view memo) {
     UpdatedText out;
     out.text.reserve(memo.size());
     for (char c : memo) {
-        if (c == '\t') out.text += "<TAB>";
-        else out.text += c;
+        if (c == '\t')
+            out.text += "<TAB>";
+        else
+            out.text += c;
     }
     if (out.text.size() > kScriptLimit) {
         out.text.resize(kScriptLimit);

@@ -42,9 +42,11 @@ void SpecWindModel::Pick(int item) {
 std::optional<Refusal> SpecWindModel::Ok(MessageBoxes& boxes) {
     chosen.clear();
     theTitle = TrimBlanks(theTitle);
-    const std::string nothing = programMode ? "No program name has been entered.  " : "No window title has been entered.  ";
+    const std::string nothing =
+        programMode ? "No program name has been entered.  " : "No window title has been entered.  ";
     if (theTitle.empty()) {
-        if (selected < 0 || selected >= static_cast<int>(list.size())) return Refusal{nothing + "Please correct.", kTheTitle};
+        if (selected < 0 || selected >= static_cast<int>(list.size()))
+            return Refusal{nothing + "Please correct.", kTheTitle};
         const std::string& item = list[static_cast<std::size_t>(selected)];
         if (!boxes.AskYesNo("Error", nothing + "\"" + item + "\" is currently highlighted.  Would you like to use it?"))
             return Refusal{"", kTheTitle};
@@ -108,12 +110,14 @@ std::optional<Refusal> OneNumberModel::Ok() {
             return std::nullopt;
         }
         case kAltKeypad: {
-            const bool digits = !seconds.empty() && seconds.size() <= 4 &&
-                                seconds.find_first_not_of("0123456789") == std::string::npos;
+            const bool digits =
+                !seconds.empty() && seconds.size() <= 4 && seconds.find_first_not_of("0123456789") == std::string::npos;
             if (!digits) return Refusal{"Value must be numeric.", kSeconds};
             // Four digits are an ANSI code, fewer an OEM code of three digits.
-            if (seconds.size() == 4) result = "<ALT4:" + seconds + ">";
-            else result = "<ALT:" + std::string(3 - seconds.size(), '0') + seconds + ">";
+            if (seconds.size() == 4)
+                result = "<ALT4:" + seconds + ">";
+            else
+                result = "<ALT:" + std::string(3 - seconds.size(), '0') + seconds + ">";
             return std::nullopt;
         }
         case kSchedulerFrequency: {

@@ -21,8 +21,10 @@ HWND Control(HWND parent, const DisplayScale& scale, const char* cls, const std:
 }  // namespace
 
 void EditorMessage(HWND owner, EditorServices& services, const char* title, const std::string& text) {
-    if (services.boxes != nullptr) services.boxes->Show(title, text);
-    else MessageBoxA(owner, text.c_str(), title, MB_OK | MB_ICONERROR);
+    if (services.boxes != nullptr)
+        services.boxes->Show(title, text);
+    else
+        MessageBoxA(owner, text.c_str(), title, MB_OK | MB_ICONERROR);
 }
 
 bool IconFileInFolder(const std::string& programFolder, const std::string& name) {

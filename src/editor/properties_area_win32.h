@@ -13,8 +13,20 @@
 
 class PropertiesArea {
 public:
-    enum Id { kNickName = 201, kGlobal, kSpecific, kProgExe, kChooseWinProg, kIcon, kHotKeyLabel, kTimerLabel,
-              kTypeKeyName, kSetSchedule, kNickLabel, kIconLabel };
+    enum Id {
+        kNickName = 201,
+        kGlobal,
+        kSpecific,
+        kProgExe,
+        kChooseWinProg,
+        kIcon,
+        kHotKeyLabel,
+        kTimerLabel,
+        kTypeKeyName,
+        kSetSchedule,
+        kNickLabel,
+        kIconLabel
+    };
 
     PropertiesArea(EditorProperties& properties, EditorServices& services, MacroRecord& record)
         : properties_(properties), services_(services), record_(record) {}

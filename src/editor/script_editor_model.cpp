@@ -68,8 +68,10 @@ std::optional<std::string> ScriptEditorModel::DeleteSelected() {
     if (selected < 0 || selected >= static_cast<int>(lines.size())) return std::string(kNoLineSelected);
     lines.erase(lines.begin() + selected);
     const int count = static_cast<int>(lines.size());
-    if (count == 0) selected = -1;
-    else if (selected >= count) selected = count - 1;
+    if (count == 0)
+        selected = -1;
+    else if (selected >= count)
+        selected = count - 1;
     SetIndents();
     return std::nullopt;
 }

@@ -23,9 +23,22 @@
 namespace {
 
 enum Id {
-    kOptionBox = 100, kScript, kOptionLabel, kScriptLabel, kTextName,
-    kAddButton, kInsertBefore, kInsertAfter, kDoUp, kDoDown, kDoEdit, kDoCopy, kDoDelete, kWizardButton,
-    kMenuSave = 150, kMenuHelp,
+    kOptionBox = 100,
+    kScript,
+    kOptionLabel,
+    kScriptLabel,
+    kTextName,
+    kAddButton,
+    kInsertBefore,
+    kInsertAfter,
+    kDoUp,
+    kDoDown,
+    kDoEdit,
+    kDoCopy,
+    kDoDelete,
+    kWizardButton,
+    kMenuSave = 150,
+    kMenuHelp,
     kMenuCommand = 1000,  // + the kind preselected; + 200 for the text file without the editor choice
 };
 
@@ -42,22 +55,44 @@ struct SubMenu {
 
 const std::vector<SubMenu>& CommandMenus() {
     static const std::vector<SubMenu> menus = {
-        {"Macro Con&trol", {{"Display a Text &Box", 54}, {"Insert a &Delay", 4}, {"&Load New Macro File", 14},
-                            {"Ma&cro Pause", 5}, {"Play, Delete, &Activate Macros", 51}, {"&Repeat Loop", 6},
-                            {"Set &Keyboard or Mouse Speed", 8}, {"&Wait For Window", 93}}},
-        {"P&rograms / Files", {{"&Activate / Launch Programs", 33}, {"&Delete, Copy, Rename Files, etc.", 46},
-                               {"&FTP Download", 44}, {"&Launch a Web Site", 43}, {"&Open Folder In Explorer", 66},
-                               {"Pla&y a Sound", 13}, {"Play a &Video Clip", 55}}},
-        {"System / Wind&ows", {{"&Audio CD Functions", 56}, {"&Dial-Up Networking", 94},
-                               {"Maximize, Minimize, etc &Windows", 19}, {"&Network Connections", 52},
-                               {"&Reboot, Logoff, Shutdown", 75}, {"Screen Sa&ver Settings, Wallpaper", 81},
-                               {"Set a Window Si&ze or Position", 16}, {"Set De&fault Printer", 72},
-                               {"Set S&creen Resolution", 73}, {"Spea&ker Controls", 87},
-                               {"T&ile, Cascade, Minimize Desktop", 67}}},
-        {"Te&xt / Mouse", {{"&Alt, Ctrl, Shift, Win Down and Up", 40}, {"&Clipboard Functions (copy, paste)", 37},
-                           {"Enter a Comment or &Remark", 29}, {"&Enter Text, Symbols, Keystrokes", 1},
-                           {"&Insert a Text File", -15}, {"Insert &Date (current, past or future)", 2},
-                           {"I&nsert Time", 3}, {"M&ouse Clicks, Movements, Wheel", 24}}},
+        {"Macro Con&trol",
+         {{"Display a Text &Box", 54},
+          {"Insert a &Delay", 4},
+          {"&Load New Macro File", 14},
+          {"Ma&cro Pause", 5},
+          {"Play, Delete, &Activate Macros", 51},
+          {"&Repeat Loop", 6},
+          {"Set &Keyboard or Mouse Speed", 8},
+          {"&Wait For Window", 93}}},
+        {"P&rograms / Files",
+         {{"&Activate / Launch Programs", 33},
+          {"&Delete, Copy, Rename Files, etc.", 46},
+          {"&FTP Download", 44},
+          {"&Launch a Web Site", 43},
+          {"&Open Folder In Explorer", 66},
+          {"Pla&y a Sound", 13},
+          {"Play a &Video Clip", 55}}},
+        {"System / Wind&ows",
+         {{"&Audio CD Functions", 56},
+          {"&Dial-Up Networking", 94},
+          {"Maximize, Minimize, etc &Windows", 19},
+          {"&Network Connections", 52},
+          {"&Reboot, Logoff, Shutdown", 75},
+          {"Screen Sa&ver Settings, Wallpaper", 81},
+          {"Set a Window Si&ze or Position", 16},
+          {"Set De&fault Printer", 72},
+          {"Set S&creen Resolution", 73},
+          {"Spea&ker Controls", 87},
+          {"T&ile, Cascade, Minimize Desktop", 67}}},
+        {"Te&xt / Mouse",
+         {{"&Alt, Ctrl, Shift, Win Down and Up", 40},
+          {"&Clipboard Functions (copy, paste)", 37},
+          {"Enter a Comment or &Remark", 29},
+          {"&Enter Text, Symbols, Keystrokes", 1},
+          {"&Insert a Text File", -15},
+          {"Insert &Date (current, past or future)", 2},
+          {"I&nsert Time", 3},
+          {"M&ouse Clicks, Movements, Wheel", 24}}},
     };
     return menus;
 }
@@ -222,8 +257,7 @@ private:
         HWND list = GetDlgItem(hwnd_, kScript);
         SendMessageA(list, WM_SETREDRAW, FALSE, 0);
         SendMessageA(list, LB_RESETCONTENT, 0, 0);
-        for (const ScriptLine& line : model_.lines)
-            ListBoxAdd(list, line.display);
+        for (const ScriptLine& line : model_.lines) ListBoxAdd(list, line.display);
         SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(model_.selected), 0);
         SendMessageA(list, WM_SETREDRAW, TRUE, 0);
         InvalidateRect(list, nullptr, TRUE);
@@ -331,9 +365,7 @@ private:
                 Boxes().Show("Error",
                              "The macro's lines could not be kept in \"TAPWRT.TMP\".  The text file is not opened.");
                 return;
-            default:
-                Boxes().Show("Error", "The text file could not be read.");
-                return;
+            default: Boxes().Show("Error", "The text file could not be read."); return;
         }
         pendingEdit_ = editing;
         area_->Show(hwnd_, false);
@@ -362,8 +394,10 @@ private:
             return;
         }
         if (!outcome.line) return;
-        if (pendingEdit_) model_.ReplaceSelected(*outcome.line);
-        else model_.AddLine(model_.PendingInsertion(), *outcome.line);
+        if (pendingEdit_)
+            model_.ReplaceSelected(*outcome.line);
+        else
+            model_.AddLine(model_.PendingInsertion(), *outcome.line);
         FillScript();
     }
 

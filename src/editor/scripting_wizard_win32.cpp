@@ -47,17 +47,18 @@ public:
                 const int top = 70 + 40 * row;
                 const int id = t * 20 + static_cast<int>(i);
                 // Drawn here, so the text shows nowhere; a screen reader speaks it.
-                HWND picture = AddControl("BUTTON", PictureButtonName(buttons[i]), BS_OWNERDRAW | WS_TABSTOP, RECT{left, top, left + 32, top + 32},
-                                          kFirstPicture + id);
+                HWND picture = AddControl("BUTTON", PictureButtonName(buttons[i]), BS_OWNERDRAW | WS_TABSTOP,
+                                          RECT{left, top, left + 32, top + 32}, kFirstPicture + id);
                 HWND label = AddControl("BUTTON", std::string(buttons[i].label), BS_PUSHBUTTON | BS_LEFT | WS_TABSTOP,
                                         RECT{left + 38, top + 3, left + 250, top + 29}, kFirstFamily + id);
                 pages_[static_cast<std::size_t>(t)].push_back(picture);
                 pages_[static_cast<std::size_t>(t)].push_back(label);
             }
         }
-        AddControl("BUTTON", "E&xit", BS_PUSHBUTTON | WS_TABSTOP, RECT{kWidth - 180, kHeight - 40, kWidth - 100, kHeight - 14}, kExit);
-        AddControl("BUTTON", "&Help", BS_PUSHBUTTON | WS_TABSTOP, RECT{kWidth - 90, kHeight - 40, kWidth - 10, kHeight - 14},
-                   kHelpButton);
+        AddControl("BUTTON", "E&xit", BS_PUSHBUTTON | WS_TABSTOP,
+                   RECT{kWidth - 180, kHeight - 40, kWidth - 100, kHeight - 14}, kExit);
+        AddControl("BUTTON", "&Help", BS_PUSHBUTTON | WS_TABSTOP,
+                   RECT{kWidth - 90, kHeight - 40, kWidth - 10, kHeight - 14}, kHelpButton);
         ShowTab(kFirstShownTab);
         RunModal(pages_[kFirstShownTab][1]);
     }
@@ -93,7 +94,8 @@ private:
     }
 
     void Press(int tab, int button) {
-        const FamilyButton& family = ScriptingTabs()[static_cast<std::size_t>(tab)].buttons[static_cast<std::size_t>(button)];
+        const FamilyButton& family =
+            ScriptingTabs()[static_cast<std::size_t>(tab)].buttons[static_cast<std::size_t>(button)];
         if (!addLine_(family.commandKind)) return;
         if (!Boxes().AskYesNo("Added", kAddedQuestion)) EndModal(true);
     }

@@ -18,9 +18,12 @@ std::vector<std::string> ShareBrowserModel::RowTexts() const {
     std::vector<std::string> texts;
     for (const Row& row : rows) {
         std::string text(static_cast<std::size_t>(row.depth) * 4, ' ');
-        if (row.resource.share) text += "  ";
-        else if (row.resource.container) text += row.open ? "- " : "+ ";
-        else text += "  ";
+        if (row.resource.share)
+            text += "  ";
+        else if (row.resource.container)
+            text += row.open ? "- " : "+ ";
+        else
+            text += "  ";
         texts.push_back(text + row.resource.remoteName);
     }
     return texts;
@@ -32,7 +35,8 @@ void ShareBrowserModel::Toggle(std::size_t row, NetworkResources& network, Messa
     std::size_t end = row + 1;
     while (end < rows.size() && rows[end].depth > depth) ++end;
     if (parent.open) {
-        rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(row + 1), rows.begin() + static_cast<std::ptrdiff_t>(end));
+        rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(row + 1),
+                   rows.begin() + static_cast<std::ptrdiff_t>(end));
         parent.open = false;
         return;
     }

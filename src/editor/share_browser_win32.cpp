@@ -37,8 +37,8 @@ public:
         start.lpRemoteName = remote.empty() ? nullptr : remote.data();
         start.lpProvider = provider.empty() ? nullptr : provider.data();
         Enumeration enumeration;
-        if (WNetOpenEnumA(RESOURCE_GLOBALNET, RESOURCETYPE_DISK, 0, parent ? &start : nullptr,
-                          &enumeration.handle) != NO_ERROR)
+        if (WNetOpenEnumA(RESOURCE_GLOBALNET, RESOURCETYPE_DISK, 0, parent ? &start : nullptr, &enumeration.handle) !=
+            NO_ERROR)
             return std::nullopt;
         std::vector<NetworkResource> found;
         std::vector<BYTE> buffer(16384);
@@ -74,8 +74,8 @@ public:
 
     bool Show(HWND owner) {
         if (!CreateFrame(owner, std::string(ShareBrowserModel::kTitle), SIZE{400, 300})) return false;
-        HWND list = AddControl("LISTBOX", "", LBS_NOTIFY | WS_VSCROLL | WS_TABSTOP, RECT{10, 10, 390, 255},
-                               kIdList, WS_EX_CLIENTEDGE);
+        HWND list = AddControl("LISTBOX", "", LBS_NOTIFY | WS_VSCROLL | WS_TABSTOP, RECT{10, 10, 390, 255}, kIdList,
+                               WS_EX_CLIENTEDGE);
         fieldControls_[ShareBrowserModel::kShareList] = kIdList;
         AddControl("BUTTON", "&Ok", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, RECT{10, 265, 85, 290}, kIdOk);
         AddControl("BUTTON", "&Cancel", BS_PUSHBUTTON | WS_TABSTOP, RECT{95, 265, 170, 290}, kIdCancel);
@@ -107,8 +107,7 @@ private:
 
     void Refill() {
         SendDlgItemMessageA(hwnd_, kIdList, LB_RESETCONTENT, 0, 0);
-        for (const std::string& row : model_.RowTexts())
-            ListBoxAdd(GetDlgItem(hwnd_, kIdList), row);
+        for (const std::string& row : model_.RowTexts()) ListBoxAdd(GetDlgItem(hwnd_, kIdList), row);
         SendDlgItemMessageA(hwnd_, kIdList, LB_SETCURSEL, static_cast<WPARAM>(model_.selected), 0);
     }
 

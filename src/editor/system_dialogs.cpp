@@ -12,8 +12,8 @@ namespace {
 bool HasGreaterThan(std::string_view text) { return text.find('>') != std::string_view::npos; }
 std::int32_t I32(long long v) { return static_cast<std::int32_t>(v); }
 
-constexpr std::array<std::string_view, 10> kCdHeads = {"<CDPLAY>", "<CDSTOP>", "<CDPAUSE>", "<CDNEXT>", "<CDPREV>",
-                                                       "<CDEJECT>", "<CDCLOSE>", "<CDGOTO:", "<CDSTEP:", "<CDBACK:"};
+constexpr std::array<std::string_view, 10> kCdHeads = {"<CDPLAY>",  "<CDSTOP>",  "<CDPAUSE>", "<CDNEXT>", "<CDPREV>",
+                                                       "<CDEJECT>", "<CDCLOSE>", "<CDGOTO:",  "<CDSTEP:", "<CDBACK:"};
 constexpr std::array<CommandKind, 10> kCdKinds = {56, 57, 58, 59, 60, 64, 65, 61, 62, 63};
 
 }  // namespace
@@ -38,18 +38,27 @@ std::optional<Refusal> CdDialogModel::Ok() {
 }
 
 void SystemControlsDialogModel::Load(const LineRecord& record) {
-    if (record.head == "<SSON>") option = kScreenOn;
-    else if (record.head == "<SSOFF>") option = kScreenOff;
-    else if (record.head == "<SSTIME:") option = kScreenTimer;
-    else if (record.head == "<KEYDEL:") option = kKeyDelay;
-    else if (record.head == "<KEYSPD:") option = kKeySpeed;
-    else if (record.head == "<WBSIZE:") option = kWinSize;
-    else option = kDeskWall;
+    if (record.head == "<SSON>")
+        option = kScreenOn;
+    else if (record.head == "<SSOFF>")
+        option = kScreenOff;
+    else if (record.head == "<SSTIME:")
+        option = kScreenTimer;
+    else if (record.head == "<KEYDEL:")
+        option = kKeyDelay;
+    else if (record.head == "<KEYSPD:")
+        option = kKeySpeed;
+    else if (record.head == "<WBSIZE:")
+        option = kWinSize;
+    else
+        option = kDeskWall;
     number = option >= kScreenTimer && option <= kWinSize ? std::to_string(record.a) : "";
     if (option != kDeskWall) return;
     track = record.text;
-    wallpaper = record.head == "<WALLC:" ? kCenter : record.head == "<WALLS:" ? kStretch
-                : record.head == "<WALLP:" ? kPosition : kTile;
+    wallpaper = record.head == "<WALLC:"   ? kCenter
+                : record.head == "<WALLS:" ? kStretch
+                : record.head == "<WALLP:" ? kPosition
+                                           : kTile;
     if (wallpaper == kPosition) {
         xPos = std::to_string(record.a);
         yPos = std::to_string(record.b);
@@ -69,13 +78,15 @@ std::optional<Refusal> SystemControlsDialogModel::Ok(const PathChecks& paths) {
             return Finish("<SSTIME:" + Padded(I32(*n), 2) + ">", 78);
         case kKeyDelay:
             if (!n || *n < 0 || *n > 3)
-                return Refusal{"Invalid factor specified.  Valid values or 0 to 3.  0 = shortest delay.  Please correct.",
-                               kNumber};
+                return Refusal{
+                    "Invalid factor specified.  Valid values or 0 to 3.  0 = shortest delay.  Please correct.",
+                    kNumber};
             return Finish("<KEYDEL:" + Padded(I32(*n), 1) + ">", 80);
         case kKeySpeed:
             if (!n || *n < 0 || *n > 31)
-                return Refusal{"Invalid factor specified.  Valid values or 0 to 31.  0 = slowest speed.  Please correct.",
-                               kNumber};
+                return Refusal{
+                    "Invalid factor specified.  Valid values or 0 to 31.  0 = slowest speed.  Please correct.",
+                    kNumber};
             return Finish("<KEYSPD:" + Padded(I32(*n), 2) + ">", 79);
         case kWinSize:
             if (!n || *n < 1 || *n > 10)
@@ -166,7 +177,9 @@ std::optional<Refusal> DateTimeDialogModel::Ok() {
     const int count = static_cast<int>(date ? kDateFormatNames.size() : kTimeFormatNames.size());
     if (format < 1 || format > count) return Refusal{"No format selected.", kTheFormat};
     const std::string zeros = suppress ? "N" : "Y";
-    if (!date) return Finish("<" + std::string(kTimeFormatNames[static_cast<std::size_t>(format - 1)]) + "{" + zeros + "}>", 3);
+    if (!date)
+        return Finish("<" + std::string(kTimeFormatNames[static_cast<std::size_t>(format - 1)]) + "{" + zeros + "}>",
+                      3);
     // Three digits of days: anything else would not be read back as a date.
     const auto n = days.empty() ? std::optional<long long>(0) : WholeNumber(days);
     if (!n || *n < 0 || *n > 999) return Refusal{"Days must be a number from 0 to 999.  Please correct.", kDays};
@@ -214,7 +227,8 @@ std::optional<Refusal> NetworkDialogModel::Ok() {
     const std::string driveItem = std::string(1, drive) + ":";
     const std::string status = dispStatus ? "S:" : ":";
     if (option == kDisconnect)
-        return Finish("<NWD" + std::string(makePerm ? "P" : "") + (forceDisc ? "F" : "") + status + driveItem + ">", 53);
+        return Finish("<NWD" + std::string(makePerm ? "P" : "") + (forceDisc ? "F" : "") + status + driveItem + ">",
+                      53);
     if (progPath.empty()) return Refusal{"No network path has been entered.  Please correct.", kProgPath};
     if (HasGreaterThan(progPath)) return Refusal{std::string(kNoGreaterThan), kProgPath};
     if (useDefault) logName.clear(), logPass.clear();

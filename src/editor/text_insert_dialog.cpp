@@ -5,8 +5,7 @@ std::optional<Refusal> TextInsertDialogModel::Ok(const PathChecks& paths, Messag
     progPath = TrimBlanks(progPath);
     if (progPath.find('>') != std::string::npos) return Refusal{std::string(kNoGreaterThan), kProgPath};
     const std::optional<std::string> shortPath = paths.ShortFilePath(progPath);
-    if (!shortPath &&
-        boxes.AskYesNo("Warning", "Specified Path and Program does not exist.  Do you wish to correct?"))
+    if (!shortPath && boxes.AskYesNo("Warning", "Specified Path and Program does not exist.  Do you wish to correct?"))
         return Refusal{"", kProgPath};
     chosenPath = shortPath ? *shortPath : progPath;
     return Finish("<TFILE:" + chosenPath + ">", 15);

@@ -91,11 +91,13 @@ std::optional<Refusal> RepeatDialogModel::Ok() {
     if (*n > 9999) return Refusal{"Value must be less than 9999.", kCount};
     // The counter fields hold six digits and no sign.
     const auto from = WholeNumber(start);
-    if (!from || *from < 0 || *from > 999999) return Refusal{"Invalid start counter specified.  Please Correct.", kStart};
+    if (!from || *from < 0 || *from > 999999)
+        return Refusal{"Invalid start counter specified.  Please Correct.", kStart};
     const auto by = WholeNumber(step);
     if (!by || *by < 0 || *by > 999999) return Refusal{"Invalid step counter specified.  Please Correct.", kStep};
-    return Finish("<REP:" + Padded(static_cast<std::int32_t>(*n), 4) + ":" + Padded(static_cast<std::int32_t>(*from), 6) +
-                      ":" + Padded(static_cast<std::int32_t>(*by), 6) + ">",
+    return Finish("<REP:" + Padded(static_cast<std::int32_t>(*n), 4) + ":" +
+                      Padded(static_cast<std::int32_t>(*from), 6) + ":" + Padded(static_cast<std::int32_t>(*by), 6) +
+                      ">",
                   6);
 }
 
@@ -118,8 +120,8 @@ std::optional<Refusal> PauseDialogModel::Ok() {
     const auto x = WholeNumber(left);
     if (!x || *x < 0 || *x > 999) return Refusal{"Invalid Left Window Coordinate entered.  Please correct.", kLeft};
     if (message.find('>') != std::string::npos) return Refusal{std::string(kNoGreaterThan), kMessage};
-    return Finish("<PAUSE:" + Padded(static_cast<std::int32_t>(*y), 3) + "," + Padded(static_cast<std::int32_t>(*x), 3) +
-                      message + ">",
+    return Finish("<PAUSE:" + Padded(static_cast<std::int32_t>(*y), 3) + "," +
+                      Padded(static_cast<std::int32_t>(*x), 3) + message + ">",
                   5);
 }
 

@@ -89,12 +89,16 @@ public:
 
     bool Show(HWND owner) {
         if (!CreateFrame(owner, "Wait For", SIZE{560, 300})) return false;
-        static constexpr const char* kOptions[] = {
-            "Wait For &Window Title To Appear", "Wait For W&indow Title To Lose Focus",
-            "Wait For &Program To Terminate",  "Wait For &Key Press",
-            "Wait For &Text",                  "Wait For Left Mouse Click",
-            "Wait For Right Mouse Click",      "Wait For Middle Mouse Click",
-            "Wait For Text To Play &Back",     "Wait For Time To &Elapse"};
+        static constexpr const char* kOptions[] = {"Wait For &Window Title To Appear",
+                                                   "Wait For W&indow Title To Lose Focus",
+                                                   "Wait For &Program To Terminate",
+                                                   "Wait For &Key Press",
+                                                   "Wait For &Text",
+                                                   "Wait For Left Mouse Click",
+                                                   "Wait For Right Mouse Click",
+                                                   "Wait For Middle Mouse Click",
+                                                   "Wait For Text To Play &Back",
+                                                   "Wait For Time To &Elapse"};
         for (int i = 0; i < 10; ++i)
             AddControl("BUTTON", kOptions[i], RadioStyle(i == 0), RECT{10, 8 + 22 * i, 250, 28 + 22 * i},
                        kIdOptionBase + i);
@@ -107,15 +111,15 @@ public:
         AddControl("STATIC", "Program Name", SS_LEFT, RECT{265, 104, 400, 120}, -1);
         AddEdit(kIdProgName, RECT{265, 122, 450, 144}, 255);
         if (installed_ != nullptr)
-            AddControl("BUTTON", "Li&st Programs", BS_PUSHBUTTON | WS_TABSTOP, RECT{455, 121, 550, 145}, kIdListPrograms);
+            AddControl("BUTTON", "Li&st Programs", BS_PUSHBUTTON | WS_TABSTOP, RECT{455, 121, 550, 145},
+                       kIdListPrograms);
         AddControl("STATIC", "Text", SS_LEFT, RECT{265, 148, 300, 164}, -1);
         AddEdit(kIdTheText, RECT{265, 166, 450, 188}, 255);
         AddControl("BUTTON", "Case Sensiti&ve", BS_AUTOCHECKBOX | WS_TABSTOP, RECT{455, 167, 555, 187}, kIdCaseSense);
         AddControl("STATIC", "Key", SS_LEFT, RECT{265, 196, 300, 212}, -1);
-        HWND keys = AddControl("COMBOBOX", "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, RECT{305, 193, 400, 400},
-                               kIdTheKey);
-        for (const std::string& key : WaitDialogModel::KeyNames())
-            ComboBoxAdd(keys, key);
+        HWND keys =
+            AddControl("COMBOBOX", "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, RECT{305, 193, 400, 400}, kIdTheKey);
+        for (const std::string& key : WaitDialogModel::KeyNames()) ComboBoxAdd(keys, key);
         AddControl("STATIC", "Minutes", SS_LEFT, RECT{265, 226, 320, 242}, -1);
         AddEdit(kIdMinutes, RECT{325, 223, 375, 245}, 4);
         AddControl("STATIC", "Seconds", SS_LEFT, RECT{385, 226, 440, 242}, -1);

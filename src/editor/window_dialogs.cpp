@@ -35,7 +35,10 @@ void LoadWindow(WindowChoice& window, const LineRecord& record) {
 }  // namespace
 
 void ActivateDialogModel::Load(const LineRecord& record) {
-    option = record.kind == 11 ? kLaunchOnly : record.kind == 34 ? kLaunchAct : record.kind == 33 ? kActiveLaunch : kActiveOnly;
+    option = record.kind == 11   ? kLaunchOnly
+             : record.kind == 34 ? kLaunchAct
+             : record.kind == 33 ? kActiveLaunch
+                                 : kActiveOnly;
     winTitle = record.text;
     progPath = record.text2;
     params = record.text3;
@@ -96,8 +99,8 @@ std::optional<Refusal> SizeDialogModel::Ok() {
 }
 
 namespace {
-constexpr std::array<std::string_view, 7> kWindowHeads = {"<WMAX:", "<WMIN:", "<WRES:", "<WCLS:",
-                                                          "<WHIDE:", "<WSHOW:", "<WSHUT:"};
+constexpr std::array<std::string_view, 7> kWindowHeads = {
+    "<WMAX:", "<WMIN:", "<WRES:", "<WCLS:", "<WHIDE:", "<WSHOW:", "<WSHUT:"};
 constexpr std::array<CommandKind, 7> kWindowKinds = {18, 19, 20, 21, 22, 23, 38};
 }  // namespace
 
@@ -132,9 +135,15 @@ struct WaitForm {
     std::string_view head;
     CommandKind kind;
 };
-constexpr std::array<WaitForm, 10> kWaitForms = {{{"<WAITWIN:", 93}, {"<WAITWLF:", 99}, {"<WAITPROG:", 100},
-                                                  {"<WAITKEY:", 101}, {"<WAITTXTY:", 102}, {"<WAITLM:", 103},
-                                                  {"<WAITRM:", 104}, {"<WAITMM:", 105}, {"<WAITPB>", 110},
+constexpr std::array<WaitForm, 10> kWaitForms = {{{"<WAITWIN:", 93},
+                                                  {"<WAITWLF:", 99},
+                                                  {"<WAITPROG:", 100},
+                                                  {"<WAITKEY:", 101},
+                                                  {"<WAITTXTY:", 102},
+                                                  {"<WAITLM:", 103},
+                                                  {"<WAITRM:", 104},
+                                                  {"<WAITMM:", 105},
+                                                  {"<WAITPB>", 110},
                                                   {"<WAITTIME:", 111}}};
 }  // namespace
 
@@ -209,8 +218,10 @@ void MouseDialogModel::Load(const LineRecord& record) {
         numClicks = std::to_string(record.a);
     } else if (record.kind == 24) {
         option = kMove;
-        target = record.head == "<MMS:" ? kToScreen : record.head == "<MMW:" ? kToWindow
-                 : record.head == "<MMP:" ? kToPosition : kToCaret;
+        target = record.head == "<MMS:"   ? kToScreen
+                 : record.head == "<MMW:" ? kToWindow
+                 : record.head == "<MMP:" ? kToPosition
+                                          : kToCaret;
         xPos = std::to_string(record.a);
         yPos = std::to_string(record.b);
     } else {

@@ -53,8 +53,16 @@ class WaitDialogModel : public CommandDialogModel {
 public:
     enum Field { kWaitMin = 1, kWinTitle, kProgName, kTheText, kTheKey, kMinutes, kSeconds };
     enum Option {
-        kWaitTitle, kWaitLose, kWaitProg, kWaitKey, kWaitText, kWaitLeft, kWaitRight, kWaitMiddle,
-        kWaitPlayBack, kWaitTime
+        kWaitTitle,
+        kWaitLose,
+        kWaitProg,
+        kWaitKey,
+        kWaitText,
+        kWaitLeft,
+        kWaitRight,
+        kWaitMiddle,
+        kWaitPlayBack,
+        kWaitTime
     };
     Option option = kWaitTitle;
     bool waitIndefinitely = true;  // `WaitIndef`, else `WaitMax` with `waitMin` minutes

@@ -38,7 +38,7 @@ bool CaptureOutbox::NeedsWake() noexcept {
 }
 
 CaptureOutbox::Posts CaptureOutbox::Send(const std::string& text, bool ended, std::uint32_t window,
-                                          std::uint16_t index) {
+                                         std::uint16_t index) {
     window_ = window;
     index_ = index;
     waiting_ += text;

@@ -41,12 +41,11 @@ CaptureRecorder::Facts CaptureRecorder::ReadFacts() const noexcept {
                            : view.Uint32(offsetof(ActivationTable, MainWindow));
         StopKeyFields& s = facts.stop;
         ReadStop<offsetof(ActivationTable, StopMouseButton), offsetof(ActivationTable, StopVirtualKey),
-                 offsetof(ActivationTable, StopCtrl)>(view, s.mouseButton, s.virtualKey, s.ctrl, s.alt, s.shift,
-                                                      s.win);
+                 offsetof(ActivationTable, StopCtrl)>(view, s.mouseButton, s.virtualKey, s.ctrl, s.alt, s.shift, s.win);
         StopKeyFields& s2 = facts.stop2;
         ReadStop<offsetof(ActivationTable, Stop2MouseButton), offsetof(ActivationTable, Stop2VirtualKey),
-                 offsetof(ActivationTable, Stop2Ctrl)>(view, s2.mouseButton, s2.virtualKey, s2.ctrl, s2.alt,
-                                                       s2.shift, s2.win);
+                 offsetof(ActivationTable, Stop2Ctrl)>(view, s2.mouseButton, s2.virtualKey, s2.ctrl, s2.alt, s2.shift,
+                                                       s2.win);
         facts.hasStop2 = view.Byte(offsetof(ActivationTable, HasSecondStopKey)) != 0;
         CaptureEncoderOptions& o = facts.options;
         o.keys = view.Byte(offsetof(ActivationTable, CaptureKeys)) != 0;
@@ -150,8 +149,7 @@ CaptureStep CaptureRecorder::Key(const CaptureKeyEvent& event, InputSource sourc
     return Output(encoder_->OnKey(event));
 }
 
-CaptureStep CaptureRecorder::Mouse(const CaptureMouseEvent& event, InputSource source,
-                                   const ModifierState& modifiers) {
+CaptureStep CaptureRecorder::Mouse(const CaptureMouseEvent& event, InputSource source, const ModifierState& modifiers) {
     if (source == InputSource::ThisProgram || !Follow(modifiers)) return {};
     return Output(encoder_->OnMouse(event));
 }

@@ -13,9 +13,9 @@
 #include "hook/library_table.h"
 
 struct CaptureStep {
-    bool swallow = false;  // keep the event from the target (a stop key)
-    std::string text;      // one UM_CAPTURECHAR per character, in order
-    bool ended = false;    // then UM_CAPTUREEND
+    bool swallow = false;      // keep the event from the target (a stop key)
+    std::string text;          // one UM_CAPTURECHAR per character, in order
+    bool ended = false;        // then UM_CAPTUREEND
     std::uint32_t window = 0;  // the receiver (0: nobody to tell)
     std::uint16_t index = 0;   // wParam of both messages
 };

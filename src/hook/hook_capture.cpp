@@ -39,12 +39,30 @@ bool HookService::CaptureMouse(WPARAM message, const MSLLHOOKSTRUCT& event, Inpu
         CaptureMouseEvent mouse;
         switch (message) {
             case WM_MOUSEMOVE: mouse.kind = CaptureMouseKind::Move; break;
-            case WM_LBUTTONDOWN: mouse.kind = CaptureMouseKind::ButtonDown; mouse.button = CaptureButton::Left; break;
-            case WM_LBUTTONUP: mouse.kind = CaptureMouseKind::ButtonUp; mouse.button = CaptureButton::Left; break;
-            case WM_RBUTTONDOWN: mouse.kind = CaptureMouseKind::ButtonDown; mouse.button = CaptureButton::Right; break;
-            case WM_RBUTTONUP: mouse.kind = CaptureMouseKind::ButtonUp; mouse.button = CaptureButton::Right; break;
-            case WM_MBUTTONDOWN: mouse.kind = CaptureMouseKind::ButtonDown; mouse.button = CaptureButton::Middle; break;
-            case WM_MBUTTONUP: mouse.kind = CaptureMouseKind::ButtonUp; mouse.button = CaptureButton::Middle; break;
+            case WM_LBUTTONDOWN:
+                mouse.kind = CaptureMouseKind::ButtonDown;
+                mouse.button = CaptureButton::Left;
+                break;
+            case WM_LBUTTONUP:
+                mouse.kind = CaptureMouseKind::ButtonUp;
+                mouse.button = CaptureButton::Left;
+                break;
+            case WM_RBUTTONDOWN:
+                mouse.kind = CaptureMouseKind::ButtonDown;
+                mouse.button = CaptureButton::Right;
+                break;
+            case WM_RBUTTONUP:
+                mouse.kind = CaptureMouseKind::ButtonUp;
+                mouse.button = CaptureButton::Right;
+                break;
+            case WM_MBUTTONDOWN:
+                mouse.kind = CaptureMouseKind::ButtonDown;
+                mouse.button = CaptureButton::Middle;
+                break;
+            case WM_MBUTTONUP:
+                mouse.kind = CaptureMouseKind::ButtonUp;
+                mouse.button = CaptureButton::Middle;
+                break;
             case WM_MOUSEWHEEL:
                 mouse.kind = CaptureMouseKind::Wheel;
                 mouse.wheelDelta = static_cast<short>(HIWORD(event.mouseData));
@@ -62,8 +80,8 @@ bool HookService::CaptureMouse(WPARAM message, const MSLLHOOKSTRUCT& event, Inpu
                 else if (logical == MouseButton::Right)
                     logical = MouseButton::Left;
             }
-            const CaptureStep step = capture_.StopButton(logical, mouse.kind == CaptureMouseKind::ButtonDown, source,
-                                                         filter_.Modifiers());
+            const CaptureStep step =
+                capture_.StopButton(logical, mouse.kind == CaptureMouseKind::ButtonDown, source, filter_.Modifiers());
             CarryCapture(step);
             return step.swallow;
         }
@@ -83,8 +101,7 @@ bool HookService::CaptureMouse(WPARAM message, const MSLLHOOKSTRUCT& event, Inpu
             }
         }
         CarryCapture(capture_.Mouse(mouse, source, filter_.Modifiers()));
-    } catch (...) {
-    }
+    } catch (...) {}
     return false;
 }
 
@@ -109,7 +126,6 @@ void HookService::PostCaptured(const CaptureOutbox::Posts& posts) noexcept {
 void HookService::RetryCaptured() noexcept {
     try {
         PostCaptured(captured_.Retry());
-    } catch (...) {
-    }
+    } catch (...) {}
     if (!captured_.Owed()) KillTimer(control_, kCaptureRetryTimer);
 }

@@ -139,5 +139,3 @@ void HookService::ReportMouseInput(WPARAM message, bool injected) noexcept {
     const std::optional<TypedCharPost> post = MouseDownReport(table_, injected);
     if (post) QueueTyping(*post);
 }
-
-

@@ -33,9 +33,7 @@ public:
     std::uint32_t Reinstalls() const noexcept { return reinstalls_; }
 
 private:
-    static bool Before(std::uint32_t a, std::uint32_t b) noexcept {
-        return static_cast<std::int32_t>(a - b) < 0;
-    }
+    static bool Before(std::uint32_t a, std::uint32_t b) noexcept { return static_cast<std::int32_t>(a - b) < 0; }
 
     std::uint32_t lastSeen_ = 0;
     std::uint32_t lastInstall_ = 0;

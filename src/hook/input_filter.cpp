@@ -92,8 +92,8 @@ FilterDecision InputFilter::OnKey(std::uint32_t virtualKey, bool down, InputSour
     if (key == vk::kCapital) {
         if (down && !capsLockDown_) {
             capsLockOn_ = !capsLockOn_;
-            decision.Post({PostRequest::Target::MainWindow, UM_CAPSLOCK, capsLockOn_ ? 1u : 0u, false,
-                           MainWindowHandle()});
+            decision.Post(
+                {PostRequest::Target::MainWindow, UM_CAPSLOCK, capsLockOn_ ? 1u : 0u, false, MainWindowHandle()});
         }
         capsLockDown_ = down;
         return decision;

@@ -110,7 +110,6 @@ std::uint32_t LibraryTable::ReadUint32(std::size_t offset) const noexcept {
 void LibraryTable::ClearHandshake(std::size_t offset) noexcept {
     const std::size_t h = HandshakeIndex(offset);
     if (h == kNoHandshake) return;
-    clearedStamps_[h] = Consistent([h](const View& view) {
-        return LoadAcquire(view.table_.copies_[view.copy_].handshakeStamps[h]);
-    });
+    clearedStamps_[h] =
+        Consistent([h](const View& view) { return LoadAcquire(view.table_.copies_[view.copy_].handshakeStamps[h]); });
 }

@@ -45,9 +45,8 @@ public:
     };
 
     static constexpr std::size_t kHandshakeOffsets[] = {
-        offsetof(ActivationTable, MacroInUse), offsetof(ActivationTable, MouseWait),
-        offsetof(ActivationTable, KeyWait),    offsetof(ActivationTable, TextWait),
-        offsetof(ActivationTable, PlaybackWait)};
+        offsetof(ActivationTable, MacroInUse), offsetof(ActivationTable, MouseWait), offsetof(ActivationTable, KeyWait),
+        offsetof(ActivationTable, TextWait), offsetof(ActivationTable, PlaybackWait)};
 
     LibraryTable() noexcept;
     LibraryTable(const LibraryTable&) = delete;

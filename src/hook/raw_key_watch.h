@@ -118,13 +118,13 @@ private:
     std::array<Waiting, kWaitingCapacity> waiting_{};
     int waitingCount_ = 0;
 
-    bool missing_ = false;             // keys were missed and the hook has not been called since
+    bool missing_ = false;  // keys were missed and the hook has not been called since
     bool missedSinceReinstall_ = false;
-    std::uint64_t firstMissAt_ = 0;    // of this run of misses
-    std::uint64_t recovery_ = 0;       // for TakeRecovery
+    std::uint64_t firstMissAt_ = 0;  // of this run of misses
+    std::uint64_t recovery_ = 0;     // for TakeRecovery
     bool reinstalledOnce_ = false;
     std::uint64_t lastReinstall_ = 0;
-    int pauseStep_ = 0;                // reinstalls in a row, each waiting longer before the next
+    int pauseStep_ = 0;  // reinstalls in a row, each waiting longer before the next
     std::uint32_t missedKeys_ = 0;
     std::uint32_t reinstalls_ = 0;
 };

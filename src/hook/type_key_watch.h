@@ -104,6 +104,6 @@ private:
     char typed_[kMaxTypeKeyEnding] = {};
     std::size_t length_ = 0;
     std::uint32_t sinceWake_ = 0;
-    bool lost_ = false;       // events were dropped on a full queue: a break goes first
+    bool lost_ = false;  // events were dropped on a full queue: a break goes first
     bool wakeOwed_ = false;
 };

@@ -83,4 +83,3 @@ bool TypedCharCache::ResetFor(std::uintptr_t layout) noexcept {
     for (bool& filled : filled_) filled = false;
     return true;
 }
-

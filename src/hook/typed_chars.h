@@ -49,4 +49,3 @@ private:
     std::int16_t characters_[256 * 16] = {};
     bool filled_[256 * 16] = {};
 };
-

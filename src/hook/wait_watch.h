@@ -33,8 +33,7 @@ public:
     // Whether the hook should work out the character a key types (a text wait runs).
     bool WantsCharacters() const noexcept;
     // `character` is what the key types with the modifiers and Caps Lock now in force (0 none).
-    WatchReport OnKey(std::uint32_t virtualKey, bool down, bool injected, char character,
-                      std::uint32_t tick) noexcept;
+    WatchReport OnKey(std::uint32_t virtualKey, bool down, bool injected, char character, std::uint32_t tick) noexcept;
     // `button` is the physical button the hook reported.
     WatchReport OnMouseButton(MouseButton button, bool down, bool injected, std::uint32_t tick) noexcept;
     WatchReport OnMouseMove(bool injected, std::uint32_t tick) noexcept;

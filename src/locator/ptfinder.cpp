@@ -88,8 +88,8 @@ bool LocatorWindow::Create(HINSTANCE instance) {
 bool LocatorWindow::CreateChildren() {
     RECT client{};
     if (!GetClientRect(hwnd_, &client)) return false;
-    text_ = CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 6, 4,
-                            client.right - 12, client.bottom - 8, hwnd_, nullptr,
+    text_ = CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 6, 4, client.right - 12,
+                            client.bottom - 8, hwnd_, nullptr,
                             reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(hwnd_, GWLP_HINSTANCE)), nullptr);
     if (text_ == nullptr) return false;
     SendMessageA(text_, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
@@ -153,7 +153,8 @@ void LocatorWindow::ShowPosition(POINT at) {
     }
     char text[128];
     if (lastForeground_ != nullptr)
-        std::snprintf(text, sizeof text, "Screen:  X %ld,  Y %ld\r\nWindow:  X %ld,  Y %ld\r\nHold Ctrl to keep it still",
+        std::snprintf(text, sizeof text,
+                      "Screen:  X %ld,  Y %ld\r\nWindow:  X %ld,  Y %ld\r\nHold Ctrl to keep it still",
                       static_cast<long>(at.x), static_cast<long>(at.y), static_cast<long>(at.x - rect.left),
                       static_cast<long>(at.y - rect.top));
     else

@@ -68,8 +68,8 @@ struct Layout {
     std::uint32_t compression = kRgb;
     std::uint32_t sizeImage = 0;
     std::uint32_t clrUsed = 0;
-    std::size_t entrySize = 4;        // a core header's table has three bytes an entry
-    std::uint64_t masksAt = 0;        // 0: none; else where the three masks stand
+    std::size_t entrySize = 4;  // a core header's table has three bytes an entry
+    std::uint64_t masksAt = 0;  // 0: none; else where the three masks stand
     std::uint64_t tableAt = 0;
     std::uint64_t tableEntries = 0;
     std::uint64_t bitsAt = 0;
@@ -77,8 +77,7 @@ struct Layout {
 };
 
 bool KnownHeaderSize(std::size_t size) {
-    return size == kCoreHeaderSize || size == kInfoHeaderSize || size == 52 || size == 56 || size == 108 ||
-           size == 124;
+    return size == kCoreHeaderSize || size == kInfoHeaderSize || size == 52 || size == 56 || size == 108 || size == 124;
 }
 
 BitmapFault ReadHeader(const Fields& file, Layout& layout) {

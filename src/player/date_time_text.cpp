@@ -12,9 +12,9 @@ constexpr std::array<std::string_view, 7> kLongDays = {"Sunday",   "Monday", "Tu
                                                        "Thursday", "Friday", "Saturday"};
 constexpr std::array<std::string_view, 12> kShortMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-constexpr std::array<std::string_view, 12> kLongMonths = {"January", "February", "March",     "April",
-                                                          "May",     "June",     "July",      "August",
-                                                          "September", "October", "November", "December"};
+constexpr std::array<std::string_view, 12> kLongMonths = {"January",   "February", "March",    "April",
+                                                          "May",       "June",     "July",     "August",
+                                                          "September", "October",  "November", "December"};
 
 std::string Number(int value, bool twoDigits) {
     std::string text = std::to_string(value);
@@ -40,8 +40,8 @@ std::string BuildDate(std::string_view name, const LocalTime& d, bool zeros) {
         std::string_view name;
         int kind;
     };
-    constexpr std::array<Field, 7> kFields = {{{"YYYY", 0}, {"Mmmmm", 1}, {"Mmm", 2}, {"MMM", 3}, {"YY", 4},
-                                               {"MM", 5}, {"DD", 6}}};
+    constexpr std::array<Field, 7> kFields = {
+        {{"YYYY", 0}, {"Mmmmm", 1}, {"Mmm", 2}, {"MMM", 3}, {"YY", 4}, {"MM", 5}, {"DD", 6}}};
     std::string out;
     std::size_t i = 0;
     while (i < name.size()) {
@@ -133,6 +133,4 @@ std::string TimeText(std::uint8_t format, const LocalTime& time, bool leadingZer
     return out;
 }
 
-LocalTime ShiftedByDays(const LocalTime& date, std::int32_t days) {
-    return FromDateTime(ToDateTime(date) + days);
-}
+LocalTime ShiftedByDays(const LocalTime& date, std::int32_t days) { return FromDateTime(ToDateTime(date) + days); }

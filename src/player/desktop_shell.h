@@ -5,7 +5,15 @@
 #include <string>
 
 enum class ShellCall : std::uint8_t {
-    MinimizeAll, UndoMinimizeAll, Suspend, EjectPC, SetTime, FindComputer, FindFiles, FileRun, Explore,
+    MinimizeAll,
+    UndoMinimizeAll,
+    Suspend,
+    EjectPC,
+    SetTime,
+    FindComputer,
+    FindFiles,
+    FileRun,
+    Explore,
 };
 
 struct DesktopShell {

@@ -54,8 +54,7 @@ void InputSinkWin32::MouseWheel(std::int32_t delta) {
 // Absolute coordinates are signed on the wire too; mouse_event takes them as DWORD.
 void InputSinkWin32::MouseMoveAbsolute(std::int32_t x, std::int32_t y) {
     trace_.Line("before-move", x, y);
-    mouse_event(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, static_cast<DWORD>(x), static_cast<DWORD>(y), 0,
-                kOwnInputTag);
+    mouse_event(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, static_cast<DWORD>(x), static_cast<DWORD>(y), 0, kOwnInputTag);
     trace_.Line("move", x, y);
 }
 

@@ -27,11 +27,11 @@ void InputTraceWin32::Line(const char* what, std::int32_t a, std::int32_t b) {
     const DWORD thread = foreground ? GetWindowThreadProcessId(foreground, nullptr) : 0;
     if (!thread || !GetGUIThreadInfo(thread, &gui)) gui.hwndCapture = nullptr;
     char line[256];
-    const int n = std::snprintf(line, sizeof line, "%lu %s %ld %ld at=%ld,%ld under=%p(%s) fg=%p capture=%p\r\n",
-                                static_cast<unsigned long>(GetTickCount()), what, static_cast<long>(a),
-                                static_cast<long>(b), static_cast<long>(at.x), static_cast<long>(at.y),
-                                static_cast<void*>(top), title, static_cast<void*>(foreground),
-                                static_cast<void*>(gui.hwndCapture));
+    const int n =
+        std::snprintf(line, sizeof line, "%lu %s %ld %ld at=%ld,%ld under=%p(%s) fg=%p capture=%p\r\n",
+                      static_cast<unsigned long>(GetTickCount()), what, static_cast<long>(a), static_cast<long>(b),
+                      static_cast<long>(at.x), static_cast<long>(at.y), static_cast<void*>(top), title,
+                      static_cast<void*>(foreground), static_cast<void*>(gui.hwndCapture));
     if (n <= 0 || n >= static_cast<int>(sizeof line)) return;
     DWORD written = 0;
     // A diagnostic line that could not be written changes nothing the program does.

@@ -38,10 +38,9 @@ std::vector<std::string> NetworkDrivesWin32::ConnectedDrives() {
 DialUpWin32::DialUpWin32() : library_(LoadLibraryA("rasapi32.dll")) {
     if (!library_) return;
     dial_ = reinterpret_cast<DialFunction>(reinterpret_cast<void*>(GetProcAddress(library_.get(), "RasDialA")));
-    hangUp_ =
-        reinterpret_cast<HangUpFunction>(reinterpret_cast<void*>(GetProcAddress(library_.get(), "RasHangUpA")));
-    enumConnections_ = reinterpret_cast<EnumFunction>(
-        reinterpret_cast<void*>(GetProcAddress(library_.get(), "RasEnumConnectionsA")));
+    hangUp_ = reinterpret_cast<HangUpFunction>(reinterpret_cast<void*>(GetProcAddress(library_.get(), "RasHangUpA")));
+    enumConnections_ =
+        reinterpret_cast<EnumFunction>(reinterpret_cast<void*>(GetProcAddress(library_.get(), "RasEnumConnectionsA")));
 }
 
 bool DialUpWin32::Available() { return dial_ && hangUp_ && enumConnections_; }
@@ -59,9 +58,7 @@ std::uint32_t DialUpWin32::Dial(const std::string& entry, const std::string& use
     return result;
 }
 
-std::uint32_t DialUpWin32::HangUp(DialConnection connection) {
-    return hangUp_(ULongToHandle(connection));
-}
+std::uint32_t DialUpWin32::HangUp(DialConnection connection) { return hangUp_(ULongToHandle(connection)); }
 
 std::optional<std::vector<DialConnection>> DialUpWin32::Connections() {
     constexpr DWORD kRoom = 100;

@@ -1,7 +1,6 @@
 #include "player/playback_message_window_win32.h"
 
-void PlaybackMessageWindow::Show(HWND owner, const MessageWindowModel& model, WindowSystem& windows,
-                                 bool attachInput) {
+void PlaybackMessageWindow::Show(HWND owner, const MessageWindowModel& model, WindowSystem& windows, bool attachInput) {
     if (!CreateFrame(owner, model.title, kMessageWindowClient)) return;
     const int width = kMessageWindowClient.x;
     const int height = kMessageWindowClient.y;

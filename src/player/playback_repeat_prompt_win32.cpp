@@ -6,8 +6,8 @@
 std::uint16_t PlaybackRepeatPrompt::Show(HWND owner, WindowSystem& windows, bool attachInput) {
     if (!CreateFrame(owner, "Macro Repeat", kRepeatPromptClient)) return 0;
     AddControl("STATIC", "Times To Repeat", SS_LEFT, RECT{8, 8, 100, 24}, -1);
-    field_ = AddControl("EDIT", "", ES_LEFT | ES_AUTOHSCROLL | WS_TABSTOP, RECT{8, 26, 80, 48}, kIdText,
-                        WS_EX_CLIENTEDGE);
+    field_ =
+        AddControl("EDIT", "", ES_LEFT | ES_AUTOHSCROLL | WS_TABSTOP, RECT{8, 26, 80, 48}, kIdText, WS_EX_CLIENTEDGE);
     SendMessageA(field_, EM_LIMITTEXT, kRepeatPromptMaxLength, 0);
     AddControl("BUTTON", "&Ok", BS_DEFPUSHBUTTON | WS_TABSTOP, RECT{90, 24, 159, 49}, kIdOk);
     CentreOnScreen();

@@ -21,9 +21,9 @@ void PlaybackTextWindow::Show(HWND owner, const TextWindowModel& model, WindowSy
     if (!CreateFrame(owner, model.header, kTextWindowClient)) return;
     const int width = kTextWindowClient.x;
     const int height = kTextWindowClient.y;
-    text_ = AddControl("EDIT", WithCrLf(model.text),
-                       ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL | WS_TABSTOP,
-                       RECT{8, 8, width - 8, height - 42}, kIdText, WS_EX_CLIENTEDGE);
+    text_ =
+        AddControl("EDIT", WithCrLf(model.text), ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL | WS_TABSTOP,
+                   RECT{8, 8, width - 8, height - 42}, kIdText, WS_EX_CLIENTEDGE);
     AddControl("BUTTON", "&Ok", BS_DEFPUSHBUTTON | WS_TABSTOP,
                RECT{(width - 75) / 2, height - 33, (width + 75) / 2, height - 8}, kIdOk);
     CentreOnScreen();

@@ -28,8 +28,7 @@ public:
             error = "The video window could not be created.";
             return false;
         }
-        constexpr DWORD kStyle =
-            WS_CHILD | WS_VISIBLE | MCIWNDF_NOMENU | MCIWNDF_NOERRORDLG | MCIWNDF_NOAUTOSIZEWINDOW;
+        constexpr DWORD kStyle = WS_CHILD | WS_VISIBLE | MCIWNDF_NOMENU | MCIWNDF_NOERRORDLG | MCIWNDF_NOAUTOSIZEWINDOW;
         player_ = MCIWndCreateA(hwnd_, GetModuleHandleA(nullptr), kStyle, nullptr);
         if (!player_ || MCIWndOpen(player_, file.c_str(), 0) != 0) {
             char text[256] = "The video window could not be created.";

@@ -62,8 +62,8 @@ void Player::DoMacro(std::string_view text, std::int32_t count, std::int32_t cou
     }
     if (depth_ >= kMaxLevels) {
         AbortWithMessage(std::string(kDepthErrorTitle),
-                         "Repeats, called macros or inserted texts are nested more than " +
-                             std::to_string(kMaxLevels) + " levels deep. Macro will abort.");
+                         "Repeats, called macros or inserted texts are nested more than " + std::to_string(kMaxLevels) +
+                             " levels deep. Macro will abort.");
         return;
     }
     const DepthScope depth(depth_);
@@ -155,9 +155,7 @@ TokenOutcome Player::Execute(ScriptLevel& level, const Token& token) {
         return TokenOutcome::Continue;
     }
     switch (token.family) {
-        case TokenFamily::Literal:
-            TypeCharacter(level, level.text[token.start]);
-            return TokenOutcome::Continue;
+        case TokenFamily::Literal: TypeCharacter(level, level.text[token.start]); return TokenOutcome::Continue;
         case TokenFamily::Key: ExecuteKey(level, token); return TokenOutcome::Continue;
         case TokenFamily::Modifier: ExecuteModifier(level, token); return TokenOutcome::Continue;
         case TokenFamily::Mouse: ExecuteMouse(token); return TokenOutcome::Continue;

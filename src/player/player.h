@@ -47,14 +47,12 @@ struct ScriptLevel {
     std::int32_t counterStart = 1;
     std::int32_t counterStep = 1;
     bool restoreAtEnd = false;
-    std::int32_t pass = 1;     // counted from 1
-    std::size_t position = 0;  // start of the token being executed
-    std::size_t next = 0;      // where the scan goes on; a command may move it
+    std::int32_t pass = 1;                                // counted from 1
+    std::size_t position = 0;                             // start of the token being executed
+    std::size_t next = 0;                                 // where the scan goes on; a command may move it
     bool shiftOn = false, ctrlOn = false, altOn = false;  // one-shot modifiers held
 
-    std::int64_t CounterValue() const {
-        return counterStart + static_cast<std::int64_t>(counterStep) * (pass - 1);
-    }
+    std::int64_t CounterValue() const { return counterStart + static_cast<std::int64_t>(counterStep) * (pass - 1); }
 };
 
 enum class TokenOutcome : std::uint8_t {

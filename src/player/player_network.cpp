@@ -94,8 +94,8 @@ void NetworkCommands::DialEntry(PlaybackWindows& windows, const Token& token) {
     const std::string entry(PlayerText(token.texts[2]));
     dialUp_.ShowBusyCursor(true);
     DialConnection connection = 0;
-    const std::uint32_t result = dialUp_.Dial(entry, std::string(PlayerText(token.texts[0])),
-                                              DecodedPassword(token), connection);
+    const std::uint32_t result =
+        dialUp_.Dial(entry, std::string(PlayerText(token.texts[0])), DecodedPassword(token), connection);
     if (result != 0) {
         if (connection != 0) dialUp_.HangUp(connection);
         dialUp_.ShowBusyCursor(false);

@@ -134,7 +134,8 @@ std::optional<MixerControl> SoundCommands::ExistingControl(PlaybackWindows& wind
 }
 
 void SoundCommands::Write(PlaybackWindows& windows, MixerControlIndex index, ChannelValues values) {
-    if (!platform_.mixer.Write(index, values.left, values.right)) windows.DoAMessage("Error", platform_.mixer.LastError());
+    if (!platform_.mixer.Write(index, values.left, values.right))
+        windows.DoAMessage("Error", platform_.mixer.LastError());
 }
 
 void SoundCommands::Volume(PlaybackWindows& windows, MixerControlIndex index, MixerOperation operation) {

@@ -114,9 +114,8 @@ TokenOutcome WaitWindow(Player& player, const Token& token) {
         return appear == contains;
     });
     return AfterWait(player, end, "Wait For Window Error",
-                     "The Window Title of " + Quoted(fragment) +
-                         (appear ? " did not appear" : " did not lose focus") + " within the specified time of " +
-                         Minutes(token.numbers[0]) + std::string(kTimeLimitTail));
+                     "The Window Title of " + Quoted(fragment) + (appear ? " did not appear" : " did not lose focus") +
+                         " within the specified time of " + Minutes(token.numbers[0]) + std::string(kTimeLimitTail));
 }
 
 TokenOutcome WaitProgram(Player& player, WaitHost& host, const Token& token) {
@@ -152,9 +151,8 @@ TokenOutcome WaitText(Player& player, WaitHost& host, const Token& token) {
     WaitEnd end;
     {
         const WaitFlag flag(host, host.Table().TextWait);
-        end = PollUntil(player, token.numbers[0], [&] {
-            return (anyCase ? UpperCased(results.waitedText) : results.waitedText) == wanted;
-        });
+        end = PollUntil(player, token.numbers[0],
+                        [&] { return (anyCase ? UpperCased(results.waitedText) : results.waitedText) == wanted; });
     }
     return AfterWait(player, end, "Wait For Text Error",
                      " Text " + Quoted(awaited) + " was not " + "typed within the specified time of " +

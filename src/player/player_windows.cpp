@@ -48,9 +48,7 @@ TokenOutcome WindowCommands::Execute(Player& player, ScriptLevel&, const Token& 
         case TokenId::LaunchYes: return LaunchToken(player, token);
         case TokenId::Http:
         case TokenId::Ftp: services_.shell.Execute("", std::string(PlayerText(token.texts[0])), ""); break;
-        case TokenId::Explore:
-            services_.shell.Execute("explore", std::string(PlayerText(token.texts[0])), "");
-            break;
+        case TokenId::Explore: services_.shell.Execute("explore", std::string(PlayerText(token.texts[0])), ""); break;
         default: WindowState(player, token); break;
     }
     return TokenOutcome::Continue;
@@ -65,8 +63,8 @@ TokenOutcome WindowCommands::Activate(Player& player, std::string_view fragment)
 void WindowCommands::WindowState(Player& player, const Token& token) {
     const std::string_view target = PlayerText(token.texts[0]);
     if (target.empty()) return;
-    const WindowId window = target == kCurrentWindow ? player.Services().windows.Foreground()
-                                                     : services_.lookup.GetWinHandle(target);
+    const WindowId window =
+        target == kCurrentWindow ? player.Services().windows.Foreground() : services_.lookup.GetWinHandle(target);
     if (window == 0) return;
     WindowControl& control = services_.windowControl;
     switch (token.id) {

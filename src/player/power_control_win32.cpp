@@ -23,6 +23,4 @@ bool PowerControlWin32::EnableShutdownPrivilege() { return AdjustShutdownPrivile
 
 void PowerControlWin32::DisableShutdownPrivilege() { AdjustShutdownPrivilege(false); }
 
-bool PowerControlWin32::EndSession(ExitMode mode) {
-    return ExitWindowsEx(static_cast<UINT>(mode), 0) != FALSE;
-}
+bool PowerControlWin32::EndSession(ExitMode mode) { return ExitWindowsEx(static_cast<UINT>(mode), 0) != FALSE; }

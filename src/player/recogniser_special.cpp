@@ -12,8 +12,7 @@ constexpr std::size_t npos = std::string_view::npos;
 
 // The program part of a launch starting at `from`: a path, optionally "<PARAM>" and parameters.
 // The ">" that closes "<PARAM>" does not end the token. Returns the token length.
-std::size_t ReadLaunchPart(std::string_view rest, std::size_t from, std::string_view& path,
-                           std::string_view& params) {
+std::size_t ReadLaunchPart(std::string_view rest, std::size_t from, std::string_view& path, std::string_view& params) {
     const std::size_t firstEnd = TextEnd(rest, from);
     const std::string_view part = rest.substr(from, firstEnd - from);
     const std::size_t param = part.find("<PARAM");

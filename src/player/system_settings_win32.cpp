@@ -68,9 +68,7 @@ bool SystemSettingsWin32::ScreenSaverActive() {
     return SystemParametersInfoA(SPI_GETSCREENSAVEACTIVE, 0, &active, 0) && active;
 }
 
-void SystemSettingsWin32::StartScreenSaver() {
-    PostMessageA(GetDesktopWindow(), WM_SYSCOMMAND, SC_SCREENSAVE, 0);
-}
+void SystemSettingsWin32::StartScreenSaver() { PostMessageA(GetDesktopWindow(), WM_SYSCOMMAND, SC_SCREENSAVE, 0); }
 
 bool SystemSettingsWin32::WriteDesktopValue(const std::string& name, const std::string& value) {
     RegistryKey key(HKEY_CURRENT_USER, "Control Panel\\Desktop", KEY_SET_VALUE);

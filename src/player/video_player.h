@@ -4,9 +4,9 @@
 #include <string>
 
 enum class VideoMode : std::uint8_t {
-    PlayAtOnce = 1,        // "<AVII:"
-    PlayAndClose = 2,      // "<AVIE:"
-    WaitForTheUser = 3,    // "<AVI:"
+    PlayAtOnce = 1,      // "<AVII:"
+    PlayAndClose = 2,    // "<AVIE:"
+    WaitForTheUser = 3,  // "<AVI:"
 };
 
 struct VideoPlayer {

@@ -51,8 +51,8 @@ std::vector<Rect> CascadeRects(Rect area, std::size_t count, std::int32_t step) 
     std::int32_t offset = 0;
     for (std::size_t i = 0; i < count; ++i) {
         if (area.left + offset + width > area.right || area.top + offset + height > area.bottom) offset = 0;
-        rects.push_back(Rect{area.left + offset, area.top + offset, area.left + offset + width,
-                             area.top + offset + height});
+        rects.push_back(
+            Rect{area.left + offset, area.top + offset, area.left + offset + width, area.top + offset + height});
         offset += step > 0 ? step : 1;
     }
     return rects;

@@ -140,8 +140,12 @@ inline WindowId SecondWindowOf(const ActivationTable& t) { return LoadLe32(t.Sec
 inline void SetSecondWindow(ActivationTable& t, WindowId w) { StoreLe32(t.SecondWindow, w); }
 inline WindowId CaptureWindowOf(const ActivationTable& t) { return LoadLe32(t.CaptureWindow); }
 inline void SetCaptureWindow(ActivationTable& t, WindowId w) { StoreLe32(t.CaptureWindow, w); }
-inline std::int32_t RunningCountOf(const ActivationTable& t) { return static_cast<std::int32_t>(LoadLe32(t.RunningCount)); }
-inline void SetRunningCount(ActivationTable& t, std::int32_t n) { StoreLe32(t.RunningCount, static_cast<std::uint32_t>(n)); }
+inline std::int32_t RunningCountOf(const ActivationTable& t) {
+    return static_cast<std::int32_t>(LoadLe32(t.RunningCount));
+}
+inline void SetRunningCount(ActivationTable& t, std::int32_t n) {
+    StoreLe32(t.RunningCount, static_cast<std::uint32_t>(n));
+}
 
 // k is the 1-based record number.
 std::string ScopeTextOf(const ActivationTable& t, int k);

@@ -23,9 +23,7 @@ std::string DirectoryOf(const std::string& path) {
 
 std::FILE* OpenFile(const std::string& path, const char* mode) { return std::fopen(path.c_str(), mode); }
 
-bool SeekFile(std::FILE* f, std::uint64_t offset) {
-    return fseeko(f, static_cast<off_t>(offset), SEEK_SET) == 0;
-}
+bool SeekFile(std::FILE* f, std::uint64_t offset) { return fseeko(f, static_cast<off_t>(offset), SEEK_SET) == 0; }
 
 bool FileLength(std::FILE* f, std::uint64_t& length) {
     struct stat st {};

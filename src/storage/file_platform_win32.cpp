@@ -96,7 +96,8 @@ bool ReplaceWith(const std::string& target, const std::string& source) {
     for (int attempt = 1;; ++attempt) {
         DWORD error = 0;
         if (ReplaceOnce(target, source, error)) return true;
-        const bool busy = error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED || error == ERROR_LOCK_VIOLATION;
+        const bool busy =
+            error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED || error == ERROR_LOCK_VIOLATION;
         if (!busy || attempt == kAttempts) return false;
         Sleep(kPauseMs);
     }
@@ -132,7 +133,8 @@ public:
         if (bytes.empty()) return FileStatus::Ok;
         if (SetFilePointer(file_, 0, nullptr, FILE_BEGIN) == INVALID_SET_FILE_POINTER) return FileStatus::IoError;
         DWORD got = 0;
-        if (!::ReadFile(file_, bytes.data(), static_cast<DWORD>(bytes.size()), &got, nullptr)) return FileStatus::IoError;
+        if (!::ReadFile(file_, bytes.data(), static_cast<DWORD>(bytes.size()), &got, nullptr))
+            return FileStatus::IoError;
         if (got != bytes.size()) return FileStatus::IoError;
         return FileStatus::Ok;
     }
@@ -154,9 +156,9 @@ private:
 // Every other opener may read, write and replace meanwhile: only the lock decides
 // who changes the record.
 std::unique_ptr<LockedFile> OpenLocked(const std::string& path, LockStatus& status) {
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE,
-                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file =
+        CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         status = GetLastError() == ERROR_SHARING_VIOLATION ? LockStatus::Busy : LockStatus::Unavailable;
         return nullptr;

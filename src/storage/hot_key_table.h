@@ -25,9 +25,7 @@ struct Combo {
     std::uint8_t mods;
 };
 
-enum ComboId : std::uint8_t {
-    kNone, kC, kA, kS, kCS, kAS, kCA, kCAS, kW, kWC, kWA, kSA, kComboCount
-};
+enum ComboId : std::uint8_t { kNone, kC, kA, kS, kCS, kAS, kCA, kCAS, kW, kWC, kWA, kSA, kComboCount };
 
 inline constexpr std::array<Combo, kComboCount> kCombos{{
     {"", 0},
@@ -45,7 +43,7 @@ inline constexpr std::array<Combo, kComboCount> kCombos{{
 }};
 
 struct Key {
-    std::string_view name;   // as shown without a modifier
+    std::string_view name;    // as shown without a modifier
     std::uint8_t virtualKey;  // 0 for mouse buttons
     std::uint8_t mouse;       // 0 none, 1 left, 2 right, 3 middle
     bool keypad;              // "KeyPad" becomes "Keypad" after most modifiers
@@ -53,27 +51,56 @@ struct Key {
 
 // Indices into kKeys. The first 48 are the "48 keys" of the blocks: A..Z, 0..9, F1..F12.
 enum KeyId : std::uint8_t {
-    kKeyA = 0, kKey0 = 26, kKeyF1 = 36,
-    kEnter = 48, kTab, kBackspace, kSpace, kInsert, kDelete, kHome, kEnd,
-    kPeriod, kComma, kSlash, kSemicolon, kQuote, kBackslash, kLeftBracket, kRightBracket, kMinus, kEquals, kBackquote,
-    kPadDivide, kPadMultiply, kPadSubtract, kPadAdd,
-    kPageUp, kPageDown, kLeft, kRight, kUp, kDown,
+    kKeyA = 0,
+    kKey0 = 26,
+    kKeyF1 = 36,
+    kEnter = 48,
+    kTab,
+    kBackspace,
+    kSpace,
+    kInsert,
+    kDelete,
+    kHome,
+    kEnd,
+    kPeriod,
+    kComma,
+    kSlash,
+    kSemicolon,
+    kQuote,
+    kBackslash,
+    kLeftBracket,
+    kRightBracket,
+    kMinus,
+    kEquals,
+    kBackquote,
+    kPadDivide,
+    kPadMultiply,
+    kPadSubtract,
+    kPadAdd,
+    kPageUp,
+    kPageDown,
+    kLeft,
+    kRight,
+    kUp,
+    kDown,
     kPad0,
-    kEsc = kPad0 + 10, kLMouse, kRMouse, kMMouse, kKeyCount
+    kEsc = kPad0 + 10,
+    kLMouse,
+    kRMouse,
+    kMMouse,
+    kKeyCount
 };
 
 constexpr std::array<Key, kKeyCount> BuildKeys() {
     constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
     constexpr std::string_view kDigits = "0123456789";
-    constexpr std::string_view kFNames[12] = {"F1", "F2", "F3", "F4", "F5", "F6",
+    constexpr std::string_view kFNames[12] = {"F1", "F2", "F3", "F4",  "F5",  "F6",
                                               "F7", "F8", "F9", "F10", "F11", "F12"};
     constexpr std::string_view kPadDigits[10] = {"KeyPad 0", "KeyPad 1", "KeyPad 2", "KeyPad 3", "KeyPad 4",
                                                  "KeyPad 5", "KeyPad 6", "KeyPad 7", "KeyPad 8", "KeyPad 9"};
     std::array<Key, kKeyCount> k{};
-    for (int i = 0; i < 26; ++i)
-        k[kKeyA + i] = {kLetters.substr(i, 1), static_cast<std::uint8_t>('A' + i), 0, false};
-    for (int i = 0; i < 10; ++i)
-        k[kKey0 + i] = {kDigits.substr(i, 1), static_cast<std::uint8_t>('0' + i), 0, false};
+    for (int i = 0; i < 26; ++i) k[kKeyA + i] = {kLetters.substr(i, 1), static_cast<std::uint8_t>('A' + i), 0, false};
+    for (int i = 0; i < 10; ++i) k[kKey0 + i] = {kDigits.substr(i, 1), static_cast<std::uint8_t>('0' + i), 0, false};
     for (int i = 0; i < 12; ++i) k[kKeyF1 + i] = {kFNames[i], static_cast<std::uint8_t>(0x70 + i), 0, false};
     k[kEnter] = {"Enter", 13, 0, false};
     k[kTab] = {"Tab", 9, 0, false};
@@ -134,22 +161,22 @@ public:
 constexpr std::array<Entry, kCodeCount> BuildCodes() {
     constexpr int k48 = 48;
     CodeBuilder b;
-    b.Block(kKeyA, k48, {kC});                                // 0-47
-    b.Block(kKeyA, k48, {kA});                                // 48-95
-    b.Block(kKeyA, k48, {kCS});                               // 96-143
-    b.Block(kKeyA, k48, {kCA});                               // 144-191
-    b.Block(kKeyA, k48, {kAS});                               // 192-239
-    b.Block(kKeyA, k48, {kCAS});                              // 240-287
-    b.Block(kKeyF1, 12, {kNone});                             // 288-299
-    b.Block(kKeyF1, 12, {kS});                                // 300-311
-    b.Block(kEnter, 1, {kC, kA, kS, kCS, kAS, kCA, kCAS});    // 312-318
-    b.Block(kTab, 1, {kC, kS, kCS, kCA, kCAS});               // 319-323
-    b.Block(kBackspace, 3, {kC, kA, kS, kCS, kAS, kCA, kCAS});  // 324-344
-    b.Block(kDelete, 1, {kC, kA, kS, kCS, kAS});              // 345-349
-    b.Block(kHome, 2, {kC, kA, kS, kCS, kAS, kCA, kCAS});     // 350-363
-    b.Block(kPeriod, 11, {kC, kA, kCS, kAS, kCA, kCAS});      // 364-429
+    b.Block(kKeyA, k48, {kC});                                         // 0-47
+    b.Block(kKeyA, k48, {kA});                                         // 48-95
+    b.Block(kKeyA, k48, {kCS});                                        // 96-143
+    b.Block(kKeyA, k48, {kCA});                                        // 144-191
+    b.Block(kKeyA, k48, {kAS});                                        // 192-239
+    b.Block(kKeyA, k48, {kCAS});                                       // 240-287
+    b.Block(kKeyF1, 12, {kNone});                                      // 288-299
+    b.Block(kKeyF1, 12, {kS});                                         // 300-311
+    b.Block(kEnter, 1, {kC, kA, kS, kCS, kAS, kCA, kCAS});             // 312-318
+    b.Block(kTab, 1, {kC, kS, kCS, kCA, kCAS});                        // 319-323
+    b.Block(kBackspace, 3, {kC, kA, kS, kCS, kAS, kCA, kCAS});         // 324-344
+    b.Block(kDelete, 1, {kC, kA, kS, kCS, kAS});                       // 345-349
+    b.Block(kHome, 2, {kC, kA, kS, kCS, kAS, kCA, kCAS});              // 350-363
+    b.Block(kPeriod, 11, {kC, kA, kCS, kAS, kCA, kCAS});               // 364-429
     b.Block(kPadDivide, 4, {kNone, kC, kA, kS, kCS, kAS, kCA, kCAS});  // 430-461
-    b.Block(kInsert, 1, {kNone});                             // 462-471
+    b.Block(kInsert, 1, {kNone});                                      // 462-471
     b.Block(kDelete, 1, {kNone});
     b.Block(kHome, 1, {kNone});
     b.Block(kEnd, 1, {kNone});

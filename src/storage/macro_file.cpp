@@ -93,8 +93,8 @@ LoadStatus MacroFile::LoadMacroFile(const std::string& path) {
     // beyond 500 no index could reach them, and writing to a file we do not
     // understand merely because it was opened could spoil what the user still
     // hopes to recover from it.
-    const bool withinFormat = fileSize % kRecordSize == 0 && fileSize / kRecordSize <= kMaxMacros &&
-                              bytes.size() == fileSize;
+    const bool withinFormat =
+        fileSize % kRecordSize == 0 && fileSize / kRecordSize <= kMaxMacros && bytes.size() == fileSize;
     EnsureSystemMacros(path, withinFormat);
     return withinFormat ? LoadStatus::Loaded : LoadStatus::LoadedAsIs;
 }
@@ -179,17 +179,14 @@ bool MacroFile::ReadRecord(int k, MacroRecord& record) {
     if (!IsIndexEntry(k)) return false;
     std::vector<std::uint8_t> bytes;
     std::uint64_t fileSize = 0;
-    const FileStatus status =
-        files_.ReadFile(CurrentFile(), (static_cast<std::uint64_t>(k) - 1) * kRecordSize, kMacroRecordSize, bytes,
-                        fileSize);
+    const FileStatus status = files_.ReadFile(CurrentFile(), (static_cast<std::uint64_t>(k) - 1) * kRecordSize,
+                                              kMacroRecordSize, bytes, fileSize);
     if (status != FileStatus::Ok || bytes.size() != kMacroRecordSize) return false;
     record = RecordAt(bytes, 0);
     return true;
 }
 
-WriteStatus MacroFile::WriteRecord(int k, const MacroRecord& record) {
-    return WriteRecordTo(CurrentFile(), k, record);
-}
+WriteStatus MacroFile::WriteRecord(int k, const MacroRecord& record) { return WriteRecordTo(CurrentFile(), k, record); }
 
 WriteStatus MacroFile::WriteOpenedRecord(const OpenedMacro& opened, const MacroRecord& record) {
     if (!Loaded()) return WriteStatus::NotLoaded;
@@ -257,8 +254,7 @@ WriteStatus MacroFile::DeleteRecord(int k) {
     if (k < 1 || static_cast<std::uint64_t>(k) > records) return WriteStatus::Unwritten;
     if (!IndexMatchesDisk(path, k)) return WriteStatus::IndexStale;
     const std::uint64_t from = (static_cast<std::uint64_t>(k) - 1) * kRecordSize;
-    return Splice(path, from, from + kRecordSize, {}) == FileStatus::Ok ? WriteStatus::Written
-                                                                        : WriteStatus::Unwritten;
+    return Splice(path, from, from + kRecordSize, {}) == FileStatus::Ok ? WriteStatus::Written : WriteStatus::Unwritten;
 }
 
 WriteStatus MacroFile::SetActiveFlag(int k, std::uint8_t value) {
@@ -322,8 +318,7 @@ FileStatus MacroFile::Splice(const std::string& path, std::uint64_t from, std::u
         for (std::uint64_t at = begin; at < end;) {
             const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(kCopyChunk, end - at));
             std::uint64_t sizeNow = 0;
-            if (files_.ReadFile(path, at, want, chunk, sizeNow) != FileStatus::Ok || chunk.size() != want)
-                return false;
+            if (files_.ReadFile(path, at, want, chunk, sizeNow) != FileStatus::Ok || chunk.size() != want) return false;
             if (!replacement->Write(chunk)) return false;
             at += want;
         }

@@ -27,7 +27,8 @@ public:
 
     void Range(int record, const char* field, long value, long low, long high) {
         if (value < low || value > high)
-            Add(record, field, std::to_string(value) + " is outside " + std::to_string(low) + ".." + std::to_string(high));
+            Add(record, field,
+                std::to_string(value) + " is outside " + std::to_string(low) + ".." + std::to_string(high));
     }
 
     template <std::size_t Size>
@@ -67,15 +68,16 @@ private:
     void PopupMenu(int k, const MacroRecord& r) {
         const std::uint8_t length = static_cast<std::uint8_t>(r.TypeKeyText[0]);
         const char tray = r.TypeKeyText[1], style = r.TypeKeyText[2], size = r.TypeKeyText[3];
-        if (length != 3) Add(k, "TypeKeyText", "of a popup menu must hold 3 option characters, holds " + std::to_string(length));
+        if (length != 3)
+            Add(k, "TypeKeyText", "of a popup menu must hold 3 option characters, holds " + std::to_string(length));
         if (tray != 'Y' && tray != 'N') Add(k, "TypeKeyText", "tray option is not \"Y\" or \"N\"");
         if (style < '1' || style > '3') Add(k, "TypeKeyText", "display style is not \"1\"..\"3\"");
         if (size < '0' || size > '4') Add(k, "TypeKeyText", "icon size is not \"0\"..\"4\"");
 
         const std::uint16_t count = MenuCountOf(r);
         if (count > kMaxMenuItems || count > recordCount_) {
-            Add(k, "MenuCount", std::to_string(count) + " is more than the file's " + std::to_string(recordCount_) +
-                                    " records");
+            Add(k, "MenuCount",
+                std::to_string(count) + " is more than the file's " + std::to_string(recordCount_) + " records");
             return;
         }
         std::set<std::uint16_t> seen;

@@ -87,9 +87,7 @@ bool SplitFields(std::string_view line, std::vector<std::string>& fields, std::s
                 i += 2;
                 break;
             }
-            default:
-                error = std::string("unknown escape \\") + line[i];
-                return false;
+            default: error = std::string("unknown escape \\") + line[i]; return false;
         }
     }
     return true;
@@ -170,19 +168,29 @@ bool ParseSchedule(MacroRecord& r, const std::string& text, std::string& error) 
         }
         const auto word = static_cast<std::uint16_t>(*n);
         const auto byte = static_cast<std::uint8_t>(*n);
-        if (key == "type") SetSchedType(r, word);
-        else if (key == "interval") SetSchedInterval(r, word);
-        else if (key == "year") SetSchedYear(r, word);
+        if (key == "type")
+            SetSchedType(r, word);
+        else if (key == "interval")
+            SetSchedInterval(r, word);
+        else if (key == "year")
+            SetSchedYear(r, word);
         else if (*n > 0xFF) {
             error = "sched " + key + " needs a number 0..255";
             return false;
-        } else if (key == "hour") r.SchedHour = byte;
-        else if (key == "minute") r.SchedMinute = byte;
-        else if (key == "pm") r.SchedPM = byte;
-        else if (key == "month") r.SchedMonth = byte;
-        else if (key == "day") r.SchedDay = byte;
-        else if (key == "hourlyminute") r.SchedHourlyMinute = byte;
-        else if (key == "weekday") r.SchedWeekday = byte;
+        } else if (key == "hour")
+            r.SchedHour = byte;
+        else if (key == "minute")
+            r.SchedMinute = byte;
+        else if (key == "pm")
+            r.SchedPM = byte;
+        else if (key == "month")
+            r.SchedMonth = byte;
+        else if (key == "day")
+            r.SchedDay = byte;
+        else if (key == "hourlyminute")
+            r.SchedHourlyMinute = byte;
+        else if (key == "weekday")
+            r.SchedWeekday = byte;
         else {
             error = "unknown sched key " + key;
             return false;
@@ -316,10 +324,8 @@ std::optional<std::size_t> ReadClosingLine(std::string_view line) {
 
 std::string ClosingLineProblem(bool seen, std::size_t named, std::size_t counted) {
     if (!seen)
-        return "the text ends without its closing line \"" + ClosingLine(counted) +
-               "\": it may have been cut short";
-    return "the closing line names " + std::to_string(named) + " macros but the text holds " +
-           std::to_string(counted);
+        return "the text ends without its closing line \"" + ClosingLine(counted) + "\": it may have been cut short";
+    return "the closing line names " + std::to_string(named) + " macros but the text holds " + std::to_string(counted);
 }
 
 bool ParseMacroDescription(std::string_view text, std::vector<MacroRecord>& records, std::string& error) {
@@ -341,7 +347,8 @@ bool ParseMacroDescription(std::string_view text, std::vector<MacroRecord>& reco
         }
         if ((closing = ReadClosingLine(line))) {
             if (*closing != records.size()) {
-                error = "line " + std::to_string(lineNumber) + ": " + ClosingLineProblem(true, *closing, records.size());
+                error =
+                    "line " + std::to_string(lineNumber) + ": " + ClosingLineProblem(true, *closing, records.size());
                 return false;
             }
             continue;
@@ -419,6 +426,6 @@ std::string ContentColumn(const MacroRecord& record) {
 
 std::string MacroListLine(int k, const MacroRecord& record) {
     return std::to_string(k) + "\t" + ReadShortString(record.Nickname) + "\t" + KindName(KindOf(record)) + "\t" +
-           ActivationName(record) + "\t" + ScopeName(record) + "\t" + (record.Active ? "active" : "inactive") +
-           "\t" + ContentColumn(record);
+           ActivationName(record) + "\t" + ScopeName(record) + "\t" + (record.Active ? "active" : "inactive") + "\t" +
+           ContentColumn(record);
 }

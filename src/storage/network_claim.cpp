@@ -69,8 +69,8 @@ NetworkClaim::ClaimOutcome NetworkClaim::DecideUnderLock() {
     if (!ReadLocked(*sync)) return ClaimOutcome::InUse;
     if (syncRecord_.Claimed()) {
         // By its bits: a stamp that is not a number must still be seen to stand still.
-        if (!stampSeen_ || std::bit_cast<std::uint64_t>(syncRecord_.ClaimStamp) !=
-                               std::bit_cast<std::uint64_t>(lastStampSeen_)) {
+        if (!stampSeen_ ||
+            std::bit_cast<std::uint64_t>(syncRecord_.ClaimStamp) != std::bit_cast<std::uint64_t>(lastStampSeen_)) {
             stampSeen_ = true;
             lastStampSeen_ = syncRecord_.ClaimStamp;
             stampFirstSeen_ = clock_.TickCount();

@@ -10,10 +10,10 @@
 std::string RemapFileNameFor(const std::string& macroFile);
 
 enum class RemapLoad : std::uint8_t {
-    Loaded,       // the file's tables are in `tables`
-    Created,      // there was none: identity tables, written to a new file
-    Unavailable,  // it could not be read: `tables` as they were
-    NotRemapFile, // not 93 bytes: identity tables, the file left untouched
+    Loaded,        // the file's tables are in `tables`
+    Created,       // there was none: identity tables, written to a new file
+    Unavailable,   // it could not be read: `tables` as they were
+    NotRemapFile,  // not 93 bytes: identity tables, the file left untouched
 };
 
 bool SaveSwapKeys(FileAccess& files, const std::string& path, const RemapTables& tables);

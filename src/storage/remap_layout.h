@@ -7,8 +7,8 @@
 #include <cstdint>
 
 constexpr std::size_t kRemapTablesSize = 93;
-constexpr std::size_t kRemapTablesOffset = 8;     // in the shared remapping area
-constexpr std::size_t kRemapHookOffset = 4;       // the remap hook's handle there
+constexpr std::size_t kRemapTablesOffset = 8;  // in the shared remapping area
+constexpr std::size_t kRemapHookOffset = 4;    // the remap hook's handle there
 constexpr std::size_t kUpperTargetsAt = 0, kUpperCount = 26;
 constexpr std::size_t kLowerTargetsAt = 26, kLowerCount = 26;
 constexpr std::size_t kDigitTargetsAt = 52, kDigitCount = 10;

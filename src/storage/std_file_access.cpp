@@ -114,8 +114,7 @@ FileStatus StdFileAccess::ReadFile(const std::string& path, std::uint64_t offset
     if (!FileLength(file.get(), fileSize)) return FileStatus::IoError;
     if (offset >= fileSize || maxBytes == 0) return FileStatus::Ok;
     const std::uint64_t available = fileSize - offset;
-    const std::size_t wanted =
-        available < maxBytes ? static_cast<std::size_t>(available) : maxBytes;
+    const std::size_t wanted = available < maxBytes ? static_cast<std::size_t>(available) : maxBytes;
     if (!SeekFile(file.get(), offset)) return FileStatus::IoError;
     bytes.resize(wanted);
     const std::size_t got = std::fread(bytes.data(), 1, wanted, file.get());

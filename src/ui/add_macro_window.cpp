@@ -13,15 +13,18 @@ namespace {
 
 enum { kRadioFirst = 201, kEntry = 210, kList, kText, kTextLabel, kScript, kEnter, kCapture };
 using Choice = AddMacroModel::Choice;
-constexpr Choice kChoices[] = {Choice::HotKey, Choice::Timed, Choice::TypeKey,
-                               Choice::WindowTitle, Choice::None, Choice::PopupMenu};
-constexpr const char* kChoiceCaptions[] = {"&Hot Keys", "&Timed Macro", "TypeKeys", "&Window Title",
-                                           "&None (use later)", "&Popup Menu"};
+constexpr Choice kChoices[] = {Choice::HotKey,      Choice::Timed, Choice::TypeKey,
+                               Choice::WindowTitle, Choice::None,  Choice::PopupMenu};
+constexpr const char* kChoiceCaptions[] = {"&Hot Keys",     "&Timed Macro",      "TypeKeys",
+                                           "&Window Title", "&None (use later)", "&Popup Menu"};
 
 class AddMacroWindow : public PlaybackWindowBase {
 public:
     AddMacroWindow(const AddMacroRequest& request, MacroRecord& record, WindowSystem& windows)
-        : request_(request), record_(record), windows_(windows), model_(*request.table),
+        : request_(request),
+          record_(record),
+          windows_(windows),
+          model_(*request.table),
           keys_(*request.table, *request.hooks) {}
 
     AddMacroResult Run(HWND owner) {
@@ -41,9 +44,9 @@ private:
         for (int i = 0; i < 6; ++i) {
             const int x = s.Px(12 + (i % 3) * 120);
             const int y = s.Px(26 + (i / 3) * 22);
-            radios_[i] = AddControl("BUTTON", kChoiceCaptions[i],
-                                    BS_AUTORADIOBUTTON | WS_TABSTOP | (i == 0 ? WS_GROUP : 0),
-                                    RECT{x, y, x + s.Px(118), y + s.Px(20)}, kRadioFirst + i);
+            radios_[i] =
+                AddControl("BUTTON", kChoiceCaptions[i], BS_AUTORADIOBUTTON | WS_TABSTOP | (i == 0 ? WS_GROUP : 0),
+                           RECT{x, y, x + s.Px(118), y + s.Px(20)}, kRadioFirst + i);
         }
         setLabel_ = AddControl("STATIC", "Select Hot Key", SS_LEFT, RECT{s.Px(12), s.Px(76), s.Px(370), s.Px(92)}, -1);
         hotKeyLabel_ = AddControl("STATIC", "Place cursor in field below and Press the Hot Key to select", SS_LEFT,
@@ -86,7 +89,8 @@ private:
         ShowWindow(script_, request_.scriptEditor ? SW_SHOW : SW_HIDE);
         EnableWindow(script_, a.scriptEditor);
         SetWindowTextA(enter_, menu ? "&Build Menu" : "&Enter Directly");
-        ShowWindow(enter_, (menu ? request_.buildMenu != nullptr : request_.enterDirectly != nullptr) ? SW_SHOW : SW_HIDE);
+        ShowWindow(enter_,
+                   (menu ? request_.buildMenu != nullptr : request_.enterDirectly != nullptr) ? SW_SHOW : SW_HIDE);
         ShowWindow(capture_, request_.capture ? SW_SHOW : SW_HIDE);
         EnableWindow(capture_, a.capture);
         if (a.keyList && entry_) SetFocus(entry_);

@@ -9,7 +9,7 @@
 #include "storage/activation_table.h"
 
 struct AppState {
-    std::string appDir;  // without a trailing backslash
+    std::string appDir;    // without a trailing backslash
     FileLocations places;  // settings, default macro file and capture file
     std::string commandLine;
     std::vector<std::string> args;

@@ -6,8 +6,7 @@
 #include "ui/message_boxes_win32.h"
 
 CommandBridges::CommandBridges(AppState& app, MainWindowSide& main, Dispatcher& dispatcher, HookLibrary& hooks,
-                               DispatchTimers& timers, MacroFile& macroFile, FileAccess& files,
-                               SharedFileClaim& claim)
+                               DispatchTimers& timers, MacroFile& macroFile, FileAccess& files, SharedFileClaim& claim)
     : app_(app),
       main_(main),
       dispatcher_(dispatcher),
@@ -17,8 +16,8 @@ CommandBridges::CommandBridges(AppState& app, MainWindowSide& main, Dispatcher& 
       claim_(claim),
       shell_(main.Hwnd()),
       clipboard_(main.Hwnd()) {
-    families_ = std::make_unique<CommandFamilies>(CommandServices{windowControl_, *this, shell_, clipboard_, semaphore_,
-                                                                  *this, *this, files});
+    families_ = std::make_unique<CommandFamilies>(
+        CommandServices{windowControl_, *this, shell_, clipboard_, semaphore_, *this, *this, files});
 }
 
 WindowId CommandBridges::GetWinHandle(std::string_view fragment) { return dispatcher_.Finder().GetWinHandle(fragment); }

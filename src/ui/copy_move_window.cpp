@@ -24,7 +24,9 @@ constexpr const char* kChoiceCaptions[] = {"&Hot Key", "&TypeKey", "&Timed Macro
 class CopyMoveWindow : public PlaybackWindowBase {
 public:
     CopyMoveWindow(const CopyMoveRequest& request, MacroRecord& record, WindowSystem& windows)
-        : request_(request), record_(record), windows_(windows),
+        : request_(request),
+          record_(record),
+          windows_(windows),
           model_(*request.table, request.k, request.move),
           keys_(*request.table, *request.hooks) {
         // A key pressed while the schedule was chosen brings the hot-key choice back.
@@ -53,20 +55,20 @@ private:
         for (int i = 0; i < 5; ++i) {
             const int x = s.Px(12 + (i % 3) * 115);
             const int y = s.Px(30 + (i / 3) * 22);
-            radios_[i] = AddControl("BUTTON", kChoiceCaptions[i],
-                                    BS_AUTORADIOBUTTON | WS_TABSTOP | (i == 0 ? WS_GROUP : 0),
-                                    RECT{x, y, x + s.Px(112), y + s.Px(20)}, kRadioFirst + i);
+            radios_[i] =
+                AddControl("BUTTON", kChoiceCaptions[i], BS_AUTORADIOBUTTON | WS_TABSTOP | (i == 0 ? WS_GROUP : 0),
+                           RECT{x, y, x + s.Px(112), y + s.Px(20)}, kRadioFirst + i);
             EnableWindow(radios_[i], model_.Allows(kChoices[i]));
         }
-        hotKeyLabel_ = AddControl("STATIC", "(Press the Hot Key)", SS_LEFT,
-                                  RECT{s.Px(12), s.Px(80), s.Px(340), s.Px(96)}, -1);
+        hotKeyLabel_ =
+            AddControl("STATIC", "(Press the Hot Key)", SS_LEFT, RECT{s.Px(12), s.Px(80), s.Px(340), s.Px(96)}, -1);
         entry_ = AddControl("EDIT", "", ES_READONLY | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_GROUP,
                             RECT{s.Px(12), s.Px(98), s.Px(340), s.Px(120)}, kEntry);
         list_ = AddControl("LISTBOX", "",
                            LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY | WS_VSCROLL | WS_BORDER | WS_TABSTOP,
                            RECT{s.Px(12), s.Px(126), s.Px(340), s.Px(370)}, kList);
-        textLabel_ = AddControl("STATIC", "TypeKey Name", SS_LEFT, RECT{s.Px(12), s.Px(80), s.Px(340), s.Px(96)},
-                                kTextLabel);
+        textLabel_ =
+            AddControl("STATIC", "TypeKey Name", SS_LEFT, RECT{s.Px(12), s.Px(80), s.Px(340), s.Px(96)}, kTextLabel);
         text_ = AddControl("EDIT", "", ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP,
                            RECT{s.Px(12), s.Px(98), s.Px(340), s.Px(120)}, kText);
         const int top = s.Px(380);

@@ -55,9 +55,7 @@ void HotKeyPicker::OnCommand(int id, int notification) {
     if (id == listId_ && notification == LBN_SELCHANGE) view_->OnSelectionChanged();
 }
 
-std::optional<std::uint16_t> HotKeyPicker::SelectedCode() const {
-    return view_ ? view_->SelectedCode() : std::nullopt;
-}
+std::optional<std::uint16_t> HotKeyPicker::SelectedCode() const { return view_ ? view_->SelectedCode() : std::nullopt; }
 
 void HotKeyPicker::StopPublishing() {
     stopped_ = true;

@@ -59,7 +59,8 @@ std::string ListBoxAccess::AccessName(int item) const {
     const LRESULT length = SendMessageA(hwnd_, LB_GETTEXTLEN, static_cast<WPARAM>(item - 1), 0);
     if (length == LB_ERR || length <= 0) return {};
     std::string text(static_cast<std::size_t>(length) + 1, '\0');
-    const LRESULT got = SendMessageA(hwnd_, LB_GETTEXT, static_cast<WPARAM>(item - 1), reinterpret_cast<LPARAM>(text.data()));
+    const LRESULT got =
+        SendMessageA(hwnd_, LB_GETTEXT, static_cast<WPARAM>(item - 1), reinterpret_cast<LPARAM>(text.data()));
     text.resize(got == LB_ERR ? 0 : static_cast<std::size_t>(got));
     return text;
 }

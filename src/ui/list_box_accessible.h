@@ -31,7 +31,9 @@ private:
     HWND AccessHwnd() const override { return hwnd_; }
     int AccessCount() const override;
     std::string AccessName(int item) const override;
-    std::string AccessDescription(int item) const override { return description_ ? description_(item - 1) : std::string(); }
+    std::string AccessDescription(int item) const override {
+        return description_ ? description_(item - 1) : std::string();
+    }
     unsigned AccessState(int item, bool listHasFocus) const override;
     RECT AccessRect(int item) const override;
     int AccessItemAt(int x, int y) const override;

@@ -97,9 +97,7 @@ std::string MacroGrid::AccessDescription(int item) const {
     return GridRowDescription([this, item](int column) { return owner_.GridCellText(item, column); });
 }
 
-unsigned MacroGrid::AccessState(int item, bool listHasFocus) const {
-    return GridRowState(layout_, item, listHasFocus);
-}
+unsigned MacroGrid::AccessState(int item, bool listHasFocus) const { return GridRowState(layout_, item, listHasFocus); }
 
 RECT MacroGrid::AccessRect(int item) const {
     const GridRowRect r = GridRowLocation(layout_, item);
@@ -134,7 +132,8 @@ LRESULT MacroGrid::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
             InvalidateRect(hwnd_, nullptr, FALSE);
             return 0;
         case WM_GETOBJECT:
-            if (static_cast<LONG>(lParam) == OBJID_CLIENT) return ListAccessible::AnswerGetObject(*this, accessible_, wParam);
+            if (static_cast<LONG>(lParam) == OBJID_CLIENT)
+                return ListAccessible::AnswerGetObject(*this, accessible_, wParam);
             break;
         // Before the window goes: a client that still holds the object gets errors from then on.
         case WM_DESTROY: DisconnectListAccessible(accessible_); break;
@@ -223,7 +222,10 @@ void MacroGrid::PaintCells(HDC dc, const RECT& dirty) {
 void MacroGrid::PaintCell(HDC dc, int row, int column, const RECT& cell) {
     const bool header = row == 0;
     const bool selected = !header && row == layout_.Selected();
-    const int background = header ? COLOR_BTNFACE : selected ? COLOR_HIGHLIGHT : column < kFixedGridColumns ? COLOR_BTNFACE : COLOR_WINDOW;
+    const int background = header                       ? COLOR_BTNFACE
+                           : selected                   ? COLOR_HIGHLIGHT
+                           : column < kFixedGridColumns ? COLOR_BTNFACE
+                                                        : COLOR_WINDOW;
     FillRect(dc, &cell, GetSysColorBrush(background));
     if (!header && column == 1) {
         if (!showIcons_) return;
@@ -235,7 +237,10 @@ void MacroGrid::PaintCell(HDC dc, int row, int column, const RECT& cell) {
     const bool greyed = !header && column >= kFixedGridColumns && owner_.GridRowInactive(row);
     HFONT font = header ? fonts_.title : greyed ? fonts_.italic : fonts_.normal;
     ScopedSelect keep(dc, font);
-    const int color = header ? COLOR_BTNTEXT : greyed ? COLOR_GRAYTEXT : selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT;
+    const int color = header     ? COLOR_BTNTEXT
+                      : greyed   ? COLOR_GRAYTEXT
+                      : selected ? COLOR_HIGHLIGHTTEXT
+                                 : COLOR_WINDOWTEXT;
     SetTextColor(dc, GetSysColor(color));
     const std::string full = header ? std::string(GridHeaderTitle(column)) : owner_.GridCellText(row, column);
     const std::string text = CutToFit(full, cell.right - cell.left, [dc](const std::string& t) {

@@ -95,9 +95,9 @@ private:
     MacroGridLayout layout_;
     GridFonts fonts_;
     bool showIcons_ = false;
-    int dragColumn_ = -1;        // the column whose border is being dragged
-    int rightPressRow_ = -1;     // where the right button went down
+    int dragColumn_ = -1;     // the column whose border is being dragged
+    int rightPressRow_ = -1;  // where the right button went down
     int rightPressColumn_ = -1;
-    int wheelRest_ = 0;          // wheel movement short of one notch
+    int wheelRest_ = 0;                     // wheel movement short of one notch
     ListAccessible* accessible_ = nullptr;  // one reference, made at the first WM_GETOBJECT
 };

@@ -41,12 +41,13 @@ std::string CurrentDirectoryWithoutSlash() {
 
 bool BrowserIsModern() {
     UniqueHkey key;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, "Software\\Microsoft\\Internet Explorer", 0, KEY_READ, key.put()) != ERROR_SUCCESS)
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, "Software\\Microsoft\\Internet Explorer", 0, KEY_READ, key.put()) !=
+        ERROR_SUCCESS)
         return false;
     char version[64] = {};
     DWORD size = sizeof version - 1;
-    const bool read = RegQueryValueExA(key.get(), "Version", nullptr, nullptr, reinterpret_cast<BYTE*>(version), &size) ==
-                      ERROR_SUCCESS;
+    const bool read = RegQueryValueExA(key.get(), "Version", nullptr, nullptr, reinterpret_cast<BYTE*>(version),
+                                       &size) == ERROR_SUCCESS;
     return read && std::atoi(version) > 3;
 }
 
@@ -103,8 +104,9 @@ bool MainWindow::Create() {
     // The size is kept in 96-DPI units, the place in screen pixels.
     const DisplayScale scale = ScreenDisplayScale();
     const int width = scale.Px(s.MainWidth), height = scale.Px(s.MainHeight);
-    HWND hwnd = CreateWindowExA(WS_EX_APPWINDOW, kMainWindowClassName, kProgramTitle, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
-                                s.MainLeft, s.MainTop, width, height, nullptr, nullptr, wc.hInstance, this);
+    HWND hwnd =
+        CreateWindowExA(WS_EX_APPWINDOW, kMainWindowClassName, kProgramTitle, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+                        s.MainLeft, s.MainTop, width, height, nullptr, nullptr, wc.hInstance, this);
     if (!hwnd) return false;
     // The place was saved from GetWindowPlacement, in workspace coordinates: give it back
     // the same way, or the window creeps when the taskbar is at the top or the left.
@@ -190,7 +192,8 @@ bool MainWindow::FormCreate() {
 // "TWTT1KGR" for key remapping and "TWKR1KGR" for the window hook: the library reads both.
 bool MainWindow::CreateHookAreas() {
     const std::uint32_t self = FromHwnd(hwnd_);
-    remapMapping_.reset(CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, kRemapAreaSize, kRemapAreaName));
+    remapMapping_.reset(
+        CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, kRemapAreaSize, kRemapAreaName));
     if (!remapMapping_) FailStartup(kMapCreateFailed);
     remapArea_.reset(MapViewOfFile(remapMapping_.get(), FILE_MAP_WRITE, 0, 0, 0));
     if (!remapArea_) FailStartup(kMapViewFailed);
@@ -263,7 +266,8 @@ void MainWindow::ProcessArguments() {
                 startNickname_ = action.text;
                 break;
             case ParamAction::Kind::NetworkMode:
-                ShowRefusal(services_->Boxes(), services_->Network().AttachSyncFile(ReadShortString(app_.settings->CurrentFile)));
+                ShowRefusal(services_->Boxes(),
+                            services_->Network().AttachSyncFile(ReadShortString(app_.settings->CurrentFile)));
                 break;
             case ParamAction::Kind::None: break;
         }

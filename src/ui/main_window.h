@@ -220,9 +220,9 @@ private:
     CommandState commands_;
     HMENU fileMenu_ = nullptr;
     HMENU optionsMenu_ = nullptr;
-    HMENU schedulerMenu_ = nullptr;    // the Options menu's "&Scheduler" submenu
-    HMENU screenSaverMenu_ = nullptr;  // the Options menu's "Screen Sa&ver" submenu
-    bool printing_ = false;  // the macro list is being printed
+    HMENU schedulerMenu_ = nullptr;               // the Options menu's "&Scheduler" submenu
+    HMENU screenSaverMenu_ = nullptr;             // the Options menu's "Screen Sa&ver" submenu
+    bool printing_ = false;                       // the macro list is being printed
     PrinterChoice<UniqueHglobal> printerChoice_;  // Printer Setup's and the print dialog's last choice
     int fileMenuFixedItems_ = 0;
     OsFlags os_;

@@ -27,15 +27,18 @@ private:
 }  // namespace
 
 CaptureHost::CaptureHost(CaptureHostParts parts) : parts_(std::move(parts)) {
-    run_ = std::make_unique<CaptureRun>(CaptureParts{*parts_.app.table, *parts_.app.settings, parts_.hooks, *this, files_,
-                                                     *this, parts_.claim, parts_.clock, parts_.app.places.dataDir});
+    run_ =
+        std::make_unique<CaptureRun>(CaptureParts{*parts_.app.table, *parts_.app.settings, parts_.hooks, *this, files_,
+                                                  *this, parts_.claim, parts_.clock, parts_.app.places.dataDir});
 }
 
 CaptureHost::~CaptureHost() = default;
 
 std::string CaptureHost::ForegroundProgram() { return TopProgramOf(*parts_.app.table); }
 
-void CaptureHost::DoAMessage(const std::string& title, const std::string& text) { parts_.messages.DoAMessage(title, text); }
+void CaptureHost::DoAMessage(const std::string& title, const std::string& text) {
+    parts_.messages.DoAMessage(title, text);
+}
 
 void CaptureHost::BringToFront(HWND window) { parts_.focus.FocusHandOver(FromHwnd(window), parts_.attachInput); }
 
@@ -70,16 +73,18 @@ std::optional<DialogCaptureRequest> CaptureHost::Show(CaptureMacroModel& model) 
 }
 
 RecaptureResult CaptureHost::Recapture(int selected) {
-    CaptureCommandParts parts{*parts_.app.table, *parts_.app.settings, *this, parts_.claim, parts_.boxes, *run_, *this,
-                              CaptureWindowTitles()};
+    CaptureCommandParts parts{
+        *parts_.app.table,    *parts_.app.settings, *this, parts_.claim, parts_.boxes, *run_, *this,
+        CaptureWindowTitles()};
     const RecaptureResult result = RecaptureMacro(selected, parts);
     if (result.written) MacroSetChanged();
     return result;
 }
 
 NewCaptureResult CaptureHost::CaptureForNewMacro(int macro, bool refuseGlobal, MacroRecord& record) {
-    CaptureCommandParts parts{*parts_.app.table, *parts_.app.settings, *this, parts_.claim, parts_.boxes, *run_, *this,
-                              CaptureWindowTitles()};
+    CaptureCommandParts parts{
+        *parts_.app.table,    *parts_.app.settings, *this, parts_.claim, parts_.boxes, *run_, *this,
+        CaptureWindowTitles()};
     return CaptureNewMacro(macro, refuseGlobal, record, parts);
 }
 

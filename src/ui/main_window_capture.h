@@ -30,7 +30,7 @@ struct CaptureHostParts {
     MessageBoxes& boxes;
     SharedFileClaim& claim;
     OnTopMessage& messages;
-    WindowSystem& focus;                // hands the focus over once the input sent so far has arrived
+    WindowSystem& focus;               // hands the focus over once the input sent so far has arrived
     WindowSystemWin32& dialogWindows;  // what the capture forms show over
     Clock& clock;
     const Dispatcher& dispatcher;  // the last other program's window in front

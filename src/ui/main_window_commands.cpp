@@ -52,7 +52,8 @@ std::string DesktopFolder() {
         char value[MAX_PATH] = {};
         DWORD size = sizeof value - 1;
         DWORD type = 0;
-        if (RegQueryValueExA(key.get(), "Desktop", nullptr, &type, reinterpret_cast<BYTE*>(value), &size) == ERROR_SUCCESS &&
+        if (RegQueryValueExA(key.get(), "Desktop", nullptr, &type, reinterpret_cast<BYTE*>(value), &size) ==
+                ERROR_SUCCESS &&
             type == REG_SZ)
             folder = value;
     }
@@ -184,13 +185,18 @@ void MainWindow::UpdateCommands() {
     if (wizardPageShown_) commands_ = OnWizardPage(commands_);
     HMENU menu = GetMenu(hwnd_);
     std::vector<std::pair<WORD, bool>> states = {
-        {IDM_ADD, commands_.addMacro},   {IDM_COPY, commands_.copy},
-        {IDM_RENAME, commands_.rename},  {IDM_ACTIVATE, commands_.activate},
-        {IDM_REMOVE, commands_.remove},  {IDM_DESKTOP, commands_.placeOnDesktop},
+        {IDM_ADD, commands_.addMacro},
+        {IDM_COPY, commands_.copy},
+        {IDM_RENAME, commands_.rename},
+        {IDM_ACTIVATE, commands_.activate},
+        {IDM_REMOVE, commands_.remove},
+        {IDM_DESKTOP, commands_.placeOnDesktop},
         {IDM_SCRIPT_EDITOR, commands_.scriptEditor},
         {IDM_MODIFY, commands_.modify},
-        {IDM_RECAPTURE, commands_.recapture},    {IDM_QUICK_INFO, commands_.quickInfo},
-        {IDM_IMPORT, commands_.importExport}, {IDM_EXPORT, commands_.importExport},
+        {IDM_RECAPTURE, commands_.recapture},
+        {IDM_QUICK_INFO, commands_.quickInfo},
+        {IDM_IMPORT, commands_.importExport},
+        {IDM_EXPORT, commands_.importExport},
     };
     const auto program = ProgramCommandStates();
     states.insert(states.end(), program.begin(), program.end());
@@ -284,8 +290,9 @@ void MainWindow::DoClear() {
     }
     if (inMenu && !boxes.AskYesNo("Delete", RemoveFromMenuQuestion(code, typeKey))) return;
     if (moved()) {
-        boxes.Show("Error", "The list of macros changed while you were asked, so nothing was removed.  Please "
-                            "select the macro again.");
+        boxes.Show("Error",
+                   "The list of macros changed while you were asked, so nothing was removed.  Please "
+                   "select the macro again.");
         FillList();
         return;
     }
@@ -318,8 +325,7 @@ void MainWindow::PlaceOnDesktop() {
     const std::string nickname = nicknames[static_cast<std::size_t>(*k - 1)];
     const std::string desktop = DesktopFolder();
     const std::string linkPath = desktop + "\\" + DesktopLinkFileName(nickname);
-    if (desktop.empty() ||
-        !SaveShellLink(app_.appDir + "\\TAPWRT.EXE", DesktopLinkArguments(nickname), linkPath)) {
+    if (desktop.empty() || !SaveShellLink(app_.appDir + "\\TAPWRT.EXE", DesktopLinkArguments(nickname), linkPath)) {
         boxes.Show("Error", "The desktop shortcut \"" + linkPath + "\" could not be saved.");
         return;
     }
@@ -401,7 +407,8 @@ void MainWindow::DoAdd() {
     request.newRecord = t.Count + 1;
     request.buildMenu = [this](AddMacroModel::Choice, MacroRecord& r, const std::string& keyName, bool) {
         std::vector<MacroRecord> file(static_cast<std::size_t>(app_.table->Count));
-        for (int k = 1; k <= app_.table->Count; ++k) services_->File().ReadRecord(k, file[static_cast<std::size_t>(k - 1)]);
+        for (int k = 1; k <= app_.table->Count; ++k)
+            services_->File().ReadRecord(k, file[static_cast<std::size_t>(k - 1)]);
         BuildMenuRequest menu{&file, true, keyName, app_.appDir + "\\Icons"};
         AddMacroResult result;
         result.done = result.saved = ShowBuildMenu(hwnd_, services_->Windows(), menu, r, result.tray);
@@ -442,8 +449,9 @@ void MainWindow::DoCopyOrMove(bool move) {
     }
     const std::uint16_t oldCode = HotKeyCodeOf(record);
     const OpenedMacro opened = OpenedAs(*k, record);
-    CopyMoveRequest request{&t, &services_->Hooks(), *k, move,
-                            CopyMoveHeading(move, oldCode, ReadShortString(record.TypeKeyText)), NowLocal()};
+    CopyMoveRequest request{
+        &t,        &services_->Hooks(), *k, move, CopyMoveHeading(move, oldCode, ReadShortString(record.TypeKeyText)),
+        NowLocal()};
     const DialogOpenMark open(dialogOpen_);
     if (!ShowCopyMove(hwnd_, services_->Windows(), request, record)) return;
     SetLastModified(record, ToDateTime(NowLocal()));
@@ -475,8 +483,7 @@ void MainWindow::DoSystemHotKeys(int selectRecord) {
     const std::string scope = ScopeTextOf(t, selectRecord);
     const int preselected = scope.empty() ? 0 : scope[0] - '1';
     const DialogOpenMark open(dialogOpen_);
-    if (!ShowSystemHotKeys(hwnd_, services_->Windows(), t, services_->Hooks(), preselected, model))
-        return;
+    if (!ShowSystemHotKeys(hwnd_, services_->Windows(), t, services_->Hooks(), preselected, model)) return;
     SetSystemMenu(*app_.settings, model.systemMenu);
     SaveSettings(profile_, *app_.settings, app_.fonts);
     for (int f = 0; f < 4; ++f) {

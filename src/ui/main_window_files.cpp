@@ -59,8 +59,9 @@ void MainWindow::ChangeFile(const std::string& path, bool trayIcons) {
 }
 
 void MainWindow::DoNewOrOpen(bool isNew) {
-    FileDialogSpec spec(hwnd_, "Tapwright (*.TPW)\0*.TPW\0",
-                        isNew ? "New Tapwright File" : "Open Tapwright File", "TPW", OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | (isNew ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST));
+    FileDialogSpec spec(hwnd_, "Tapwright (*.TPW)\0*.TPW\0", isNew ? "New Tapwright File" : "Open Tapwright File",
+                        "TPW",
+                        OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | (isNew ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST));
     const auto chosen = isNew ? AskSaveFileName(spec) : AskOpenFileName(spec);
     if (!chosen) return;
     const std::string& name = *chosen;
@@ -90,8 +91,8 @@ void MainWindow::OutputMacroInformation() {
     const bool ok = ShowOutputMacros(hwnd_, services_->Windows(), boxes);
     SaveSettings(profile_, *app_.settings, app_.fonts);
     if (!ok) return;
-    FileDialogSpec spec(hwnd_, "Text File (*.TXT)\0*.TXT\0",
-                        "Write Hot Key Definitions to File", "TXT", OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT);
+    FileDialogSpec spec(hwnd_, "Text File (*.TXT)\0*.TXT\0", "Write Hot Key Definitions to File", "TXT",
+                        OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT);
     const auto chosen = AskSaveFileName(spec);
     if (!chosen) return;
     const std::string& name = *chosen;

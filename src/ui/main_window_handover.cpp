@@ -69,7 +69,8 @@ EditorServices MainWindow::EditorServicesFor(const PathChecks& paths) {
             SetKeyboardHook(t, 0);
         } else {
             SetKeyboardHook(t, hooks.HookKeyboard());
-            if (KeyboardHookOf(t) == 0) services_->Boxes().Show("Error", "The keyboard hook could not be installed again.");
+            if (KeyboardHookOf(t) == 0)
+                services_->Boxes().Show("Error", "The keyboard hook could not be installed again.");
         }
         hooks.UpKeyHook(t);
     };
@@ -104,19 +105,19 @@ AddMacroRequest::HandOver MainWindow::NewMacroHandOver(HandOverTo to) {
         };
     }
     const bool keystrokes = to == HandOverTo::KeystrokeEditor;
-    return [this, keystrokes](AddMacroModel::Choice, MacroRecord& record, const std::string& keyName,
-                              bool forceSpecific) {
-        PathChecksWin32 paths;
-        EditorServices editor = EditorServicesFor(paths);
-        EditRequest request = EditRequestFor(record, false);
-        if (!keyName.empty()) request.hotKeyName = keyName;
-        request.forceSpecific = forceSpecific;
-        AddMacroResult result;
-        result.saved = keystrokes ? ShowKeystrokeEditor(hwnd_, editor, request, record)
-                                  : ShowScriptEditor(hwnd_, editor, request, record);
-        result.done = result.saved;
-        return result;
-    };
+    return
+        [this, keystrokes](AddMacroModel::Choice, MacroRecord& record, const std::string& keyName, bool forceSpecific) {
+            PathChecksWin32 paths;
+            EditorServices editor = EditorServicesFor(paths);
+            EditRequest request = EditRequestFor(record, false);
+            if (!keyName.empty()) request.hotKeyName = keyName;
+            request.forceSpecific = forceSpecific;
+            AddMacroResult result;
+            result.saved = keystrokes ? ShowKeystrokeEditor(hwnd_, editor, request, record)
+                                      : ShowScriptEditor(hwnd_, editor, request, record);
+            result.done = result.saved;
+            return result;
+        };
 }
 
 MainWindow::ExistingHandOver MainWindow::ExistingMacroHandOver(HandOverTo to) {
@@ -126,8 +127,8 @@ MainWindow::ExistingHandOver MainWindow::ExistingMacroHandOver(HandOverTo to) {
         PathChecksWin32 paths;
         EditorServices editor = EditorServicesFor(paths);
         EditRequest request = EditRequestFor(record, true);
-        request.forceSpecific = !IsKind(record, MacroKind::Global) &&
-                                GlobalTakenByAnother(*app_.table, k, HotKeyCodeOf(record));
+        request.forceSpecific =
+            !IsKind(record, MacroKind::Global) && GlobalTakenByAnother(*app_.table, k, HotKeyCodeOf(record));
         // Stored before the editor closes, and only over the macro that was opened: when
         // it moved meanwhile the editor stays open with the user's work.
         const OpenedMacro opened = OpenedAs(k, record);

@@ -60,7 +60,8 @@ public:
     void GridHeaderRightClick(int column) override { w_.OnHeaderRightClick(column); }
     // The script editor, outside the browse modes.
     void GridDoubleClick() override {
-        if (!w_.browseMode_ && !w_.strictBrowseMode_ && w_.selectedRow_ > 0) w_.DoEditExisting(HandOverTo::ScriptEditor);
+        if (!w_.browseMode_ && !w_.strictBrowseMode_ && w_.selectedRow_ > 0)
+            w_.DoEditExisting(HandOverTo::ScriptEditor);
     }
     void GridColumnDragged(int column, int width) override { w_.OnColumnDragged(column, width); }
     void GridChar(unsigned char c) override { w_.OnListChar(c); }

@@ -80,9 +80,7 @@ void MainWindow::OnCommand(WORD id) {
     Settings& settings = *app_.settings;
     switch (id) {
         case IDM_HIDE: HideMe(); break;
-        case IDM_TRAY_TERMINATE:
-            terminating_ = true;
-            [[fallthrough]];
+        case IDM_TRAY_TERMINATE: terminating_ = true; [[fallthrough]];
         case IDM_TERMINATE:
             closeRequested_ = true;
             PostMessageA(hwnd_, WM_CLOSE, 0, 0);

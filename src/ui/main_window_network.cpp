@@ -53,7 +53,8 @@ void MainWindow::ShowNetworkDialog() {
     const NetworkOptionsEffect effect = ShowNetworkOptions(hwnd_, services_->Windows(), settings);
     if (effect.resetSyncTicks) services_->Network().ResetSyncTicks();
     services_->EnableSyncTimer(effect.syncTimerOn);
-    if (effect.attachSyncFile) ShowRefusal(services_->Boxes(), services_->Network().AttachSyncFile(ReadShortString(settings.CurrentFile)));
+    if (effect.attachSyncFile)
+        ShowRefusal(services_->Boxes(), services_->Network().AttachSyncFile(ReadShortString(settings.CurrentFile)));
     SaveSettings(profile_, settings, app_.fonts);
 }
 
@@ -68,8 +69,8 @@ void MainWindow::ShowRemapper() {
 
 void MainWindow::ExportMacros() {
     if (browseMode_ || strictBrowseMode_) return;
-    TransferContext context{services_->Windows(), services_->Macros(), *app_.table, services_->Files(),
-                            services_->Boxes(), services_->SystemTime()};
+    TransferContext context{services_->Windows(), services_->Macros(), *app_.table,
+                            services_->Files(),   services_->Boxes(),  services_->SystemTime()};
     ShowExportMacros(hwnd_, context);
 }
 
@@ -80,8 +81,8 @@ void MainWindow::ImportMacros() {
     ClaimGuard claim(services_->Claim());
     if (!claim.Held()) return;
     claim.Changed();
-    TransferContext context{services_->Windows(), services_->Macros(), *app_.table, services_->Files(),
-                            services_->Boxes(), services_->SystemTime()};
+    TransferContext context{services_->Windows(), services_->Macros(), *app_.table,
+                            services_->Files(),   services_->Boxes(),  services_->SystemTime()};
     const ImportResult result = ShowImportMacros(hwnd_, context);
     if (result.imported == 0) return;
     // The list, hot keys, schedule and tray menus are built again from the file as it

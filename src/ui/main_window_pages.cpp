@@ -27,9 +27,9 @@ void MainWindow::CreatePages() {
     INITCOMMONCONTROLSEX icc{sizeof icc, ICC_TAB_CLASSES};
     InitCommonControlsEx(&icc);
     // The tabs never keep the focus: typing goes on reaching the list or the buttons.
-    page_ = CreateWindowExA(0, WC_TABCONTROLA, "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | TCS_FOCUSNEVER, 0, 0, 0, 0, hwnd_,
-                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_MAIN_PAGES)), GetModuleHandleA(nullptr),
-                            nullptr);
+    page_ = CreateWindowExA(0, WC_TABCONTROLA, "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | TCS_FOCUSNEVER, 0, 0, 0, 0,
+                            hwnd_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_MAIN_PAGES)),
+                            GetModuleHandleA(nullptr), nullptr);
     if (!page_) {
         MessageBoxA(hwnd_, "The Quick Wizards page could not be created.", "Error", MB_OK | MB_ICONERROR);
         return;
@@ -102,6 +102,7 @@ bool MainWindow::OnPageKey(const MSG& msg) {
 }
 
 LRESULT MainWindow::OnNotify(NMHDR* header) {
-    if (header && page_ && header->hwndFrom == page_ && header->code == static_cast<UINT>(TCN_SELCHANGE)) MyPageChange();
+    if (header && page_ && header->hwndFrom == page_ && header->code == static_cast<UINT>(TCN_SELCHANGE))
+        MyPageChange();
     return 0;
 }

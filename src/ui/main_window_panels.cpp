@@ -44,16 +44,21 @@ struct LetterButton {
 };
 
 constexpr LetterButton kLetterButtons[] = {
-    {"&Add Macro", IDM_ADD, 0},           {"Cop&y Macro", IDM_COPY, 0},
-    {"&Scripting Editor", IDM_SCRIPT_EDITOR, 1}, {"Modify &Directly", IDM_MODIFY, 1},
-    {"Re&capture Macro", IDM_RECAPTURE, 1},  {"Re&name Macro", IDM_RENAME, 1},
-    {"Acti&vate Macro", IDM_ACTIVATE, 1}, {"R&emove Macro", IDM_REMOVE, 2},
+    {"&Add Macro", IDM_ADD, 0},
+    {"Cop&y Macro", IDM_COPY, 0},
+    {"&Scripting Editor", IDM_SCRIPT_EDITOR, 1},
+    {"Modify &Directly", IDM_MODIFY, 1},
+    {"Re&capture Macro", IDM_RECAPTURE, 1},
+    {"Re&name Macro", IDM_RENAME, 1},
+    {"Acti&vate Macro", IDM_ACTIVATE, 1},
+    {"R&emove Macro", IDM_REMOVE, 2},
 };
 constexpr const char* kGroupCaptions[] = {"Create Macro", "Change Macro", "Delete Macro"};
 
 HWND Child(HWND parent, const char* cls, const char* text, DWORD style, WORD id, DWORD exStyle = 0) {
-    HWND child = CreateWindowExA(exStyle, cls, text, WS_CHILD | style, 0, 0, 0, 0, parent,
-                                 reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), GetModuleHandleA(nullptr), nullptr);
+    HWND child =
+        CreateWindowExA(exStyle, cls, text, WS_CHILD | style, 0, 0, 0, 0, parent,
+                        reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), GetModuleHandleA(nullptr), nullptr);
     SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
     return child;
 }
@@ -61,9 +66,9 @@ HWND Child(HWND parent, const char* cls, const char* text, DWORD style, WORD id,
 }  // namespace
 
 void MainWindow::CreatePanels() {
-    tooltip_ = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT,
-                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd_, nullptr, GetModuleHandleA(nullptr),
-                               nullptr);
+    tooltip_ =
+        CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
+                        CW_USEDEFAULT, CW_USEDEFAULT, hwnd_, nullptr, GetModuleHandleA(nullptr), nullptr);
     for (const ToolButton& b : kToolButtons) {
         HWND button = Child(hwnd_, "BUTTON", b.caption, BS_PUSHBUTTON, b.id);
         speedButtons_.push_back(button);
@@ -115,7 +120,8 @@ void MainWindow::LayoutPanels(const RECT& page) {
         return;
     }
     const int panel = scale.Px(161);
-    MoveWindow(list_, page.left + scale.Px(2), page.top + scale.Px(1), width - scale.Px(171), height - scale.Px(2), TRUE);
+    MoveWindow(list_, page.left + scale.Px(2), page.top + scale.Px(1), width - scale.Px(171), height - scale.Px(2),
+               TRUE);
     const int left = page.left + width - panel;
     // The buttons of each frame in kLetterButtons' order: Create 2, Change 5, Delete 1.
     const int groupRows[] = {2, 5, 1};

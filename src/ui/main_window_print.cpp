@@ -79,7 +79,8 @@ std::optional<ChosenPrinter> ReadChosenPrinter(const PRINTDLGA& dialog) {
         if ((m.dmFields & DM_COLLATE) && m.dmCollate == DMCOLLATE_TRUE) chosen.request.collate = true;
     }
     const DEVMODEA* forDriver = chosen.Mode();
-    const int maxCopies = DeviceCapabilitiesA(chosen.device.c_str(), chosen.port.c_str(), DC_COPIES, nullptr, forDriver);
+    const int maxCopies =
+        DeviceCapabilitiesA(chosen.device.c_str(), chosen.port.c_str(), DC_COPIES, nullptr, forDriver);
     chosen.driver.maxCopies = std::max(maxCopies, 1);
     chosen.driver.collates =
         DeviceCapabilitiesA(chosen.device.c_str(), chosen.port.c_str(), DC_COLLATE, nullptr, forDriver) == 1;

@@ -14,8 +14,7 @@ LRESULT CALLBACK MainWindow::ForwardReceiverProc(HWND hwnd, UINT msg, WPARAM wPa
     if (msg == self->forwardMessage_ && self->forwardMessage_ != 0) {
         try {
             self->OnForwardedChar(wParam, lParam);
-        } catch (...) {
-        }
+        } catch (...) {}
         return 0;
     }
     if (msg == WM_NCDESTROY) RemoveWindowSubclass(hwnd, ForwardReceiverProc, 1);

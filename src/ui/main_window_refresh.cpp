@@ -27,7 +27,8 @@ void MainWindow::RunAfterLoadStep(AfterLoadStep step, const std::string& path, c
     switch (step) {
         // Claims, change counters and key remapping belong to the file the settings now name.
         case AfterLoadStep::FollowClaim:
-            ShowRefusal(services_->Boxes(), services_->Network().AttachSyncFile(ReadShortString(app_.settings->CurrentFile)));
+            ShowRefusal(services_->Boxes(),
+                        services_->Network().AttachSyncFile(ReadShortString(app_.settings->CurrentFile)));
             return;
         case AfterLoadStep::ReopenRemap:
             if (remapping_) remapping_->Open(ReadShortString(app_.settings->CurrentFile));

@@ -27,8 +27,9 @@ void MainWindowTimers::EnableNetTimer(bool on) {
         return;
     }
     if (!SetTimer(hwnd_, kNetTimerId, kNetIntervalMs, nullptr))
-        boxes_.Show("Error", "The timer that keeps the claim on the shared macro file could not be started: "
-                             "another user may take the claim over after a minute.");
+        boxes_.Show("Error",
+                    "The timer that keeps the claim on the shared macro file could not be started: "
+                    "another user may take the claim over after a minute.");
 }
 
 void MainWindowTimers::EnableSyncTimer(bool on) {

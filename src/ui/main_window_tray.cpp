@@ -10,9 +10,7 @@
 #include "ui/program_services.h"
 #include "ui/resource_ids.h"
 
-void MainWindow::HideMe() {
-    ShowWindow(hwnd_, SW_HIDE);
-}
+void MainWindow::HideMe() { ShowWindow(hwnd_, SW_HIDE); }
 
 void MainWindow::AppDeactivate() {
     if (skipDeactivateOnce_) {

@@ -35,8 +35,19 @@ public:
     WizardOutcome RunWizard(int kind) override {
         record_ = MacroRecord{};
         SystemClock clock;
-        QuickWizardParts parts{*w_.app_.settings, *w_.app_.table, w_.services_->Hooks(), clock, record_,
-                               {}, {}, {}, w_.app_.appDir, w_.modernBrowser_, nullptr, nullptr, &w_};
+        QuickWizardParts parts{*w_.app_.settings,
+                               *w_.app_.table,
+                               w_.services_->Hooks(),
+                               clock,
+                               record_,
+                               {},
+                               {},
+                               {},
+                               w_.app_.appDir,
+                               w_.modernBrowser_,
+                               nullptr,
+                               nullptr,
+                               &w_};
         FillMacroLists(parts);
         parts.capture = &w_.services_->Capture().Run();
         parts.saveSettings = [](void* self) {
@@ -114,7 +125,9 @@ private:
         const bool syncTimerOn = settings.NetworkMode && settings.AutoSync;
         if (syncTimerOn && !wasAutoSync) w_.services_->Network().ResetSyncTicks();
         w_.services_->EnableSyncTimer(syncTimerOn);
-        if (settings.NetworkMode && !wasNetwork) ShowRefusal(w_.services_->Boxes(), w_.services_->Network().AttachSyncFile(ReadShortString(settings.CurrentFile)));
+        if (settings.NetworkMode && !wasNetwork)
+            ShowRefusal(w_.services_->Boxes(),
+                        w_.services_->Network().AttachSyncFile(ReadShortString(settings.CurrentFile)));
     }
 
     void FillMacroLists(QuickWizardParts& parts) {
@@ -128,7 +141,8 @@ private:
             const std::string nickname = ReadShortString(r.Nickname);
             if (kind == static_cast<std::uint16_t>(MacroKind::PopupMenu))
                 parts.menus.push_back({k, nickname, static_cast<int>(MenuItemsToShow(r, count).size())});
-            parts.menuCandidates.push_back({k, ActivationText(r) + "\t" + nickname + "\t" + ReadShortString(r.ScopeText)});
+            parts.menuCandidates.push_back(
+                {k, ActivationText(r) + "\t" + nickname + "\t" + ReadShortString(r.ScopeText)});
             const std::string trimmed = Trimmed(nickname);
             if (!trimmed.empty()) parts.macros.push_back({k, nickname});
         }
@@ -147,15 +161,18 @@ void MainWindow::AppendWizardMenus(HMENU bar) {
         const char* caption;
         HMENU menu;
     };
-    Group groups[] = {{"&Text and Clipboard", CreatePopupMenu()}, {"&System", CreatePopupMenu()},
-                      {"&Programs, Windows and Files", CreatePopupMenu()}, {"&Web and Miscellaneous", CreatePopupMenu()},
+    Group groups[] = {{"&Text and Clipboard", CreatePopupMenu()},
+                      {"&System", CreatePopupMenu()},
+                      {"&Programs, Windows and Files", CreatePopupMenu()},
+                      {"&Web and Miscellaneous", CreatePopupMenu()},
                       {"&Macro Functions", CreatePopupMenu()}};
     for (int kind = 1; kind <= kTaskWizardCount; ++kind) {
         if (!QuickWizardAvailable(kind, true)) continue;
         const WizardKindInfo& info = KindInfo(kind);
         for (Group& g : groups)
             if (info.submenu == g.caption)
-                AppendMenuA(g.menu, MF_STRING, static_cast<UINT_PTR>(IDM_WIZARD_BASE + kind), std::string(info.menuEntry).c_str());
+                AppendMenuA(g.menu, MF_STRING, static_cast<UINT_PTR>(IDM_WIZARD_BASE + kind),
+                            std::string(info.menuEntry).c_str());
     }
     HMENU wizards = CreatePopupMenu();
     for (const Group& g : groups) AppendMenuA(wizards, MF_POPUP, reinterpret_cast<UINT_PTR>(g.menu), g.caption);

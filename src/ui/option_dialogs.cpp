@@ -23,9 +23,10 @@ public:
         if (!CreateFrame(owner, caption, clientSize)) return false;
         Build();
         const int top = clientSize.y - kButtonHeight - 8;
-        AddControl("BUTTON", "&Ok", BS_DEFPUSHBUTTON | WS_TABSTOP,
-                   RECT{clientSize.x - 2 * kButtonWidth - 16, top, clientSize.x - kButtonWidth - 16, top + kButtonHeight},
-                   kIdOk);
+        AddControl(
+            "BUTTON", "&Ok", BS_DEFPUSHBUTTON | WS_TABSTOP,
+            RECT{clientSize.x - 2 * kButtonWidth - 16, top, clientSize.x - kButtonWidth - 16, top + kButtonHeight},
+            kIdOk);
         AddControl("BUTTON", "&Cancel", BS_PUSHBUTTON | WS_TABSTOP,
                    RECT{clientSize.x - kButtonWidth - 8, top, clientSize.x - 8, top + kButtonHeight}, kIdCancel);
         CentreOnScreen();
@@ -73,16 +74,16 @@ private:
     enum { kUsePrefix = 201, kPrefix, kCase, kSolitary };
 
     void Build() override {
-        usePrefix_ = AddControl("BUTTON", "Use &Prefix Keys", BS_AUTOCHECKBOX | WS_TABSTOP, RECT{12, 12, 150, 30},
-                                kUsePrefix);
+        usePrefix_ =
+            AddControl("BUTTON", "Use &Prefix Keys", BS_AUTOCHECKBOX | WS_TABSTOP, RECT{12, 12, 150, 30}, kUsePrefix);
         AddControl("STATIC", "Prefix Keys", SS_LEFT, RECT{30, 38, 110, 54}, -1);
         prefix_ = AddControl("EDIT", model_.prefixText, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, RECT{112, 35, 150, 57},
                              kPrefix);
         SendMessageA(prefix_, EM_LIMITTEXT, 2, 0);
-        caseSensitive_ = AddControl("BUTTON", "Case &Sensitive", BS_AUTOCHECKBOX | WS_TABSTOP, RECT{12, 66, 150, 84},
-                                    kCase);
-        solitary_ = AddControl("BUTTON", "Solitary &Usage", BS_AUTOCHECKBOX | WS_TABSTOP, RECT{12, 90, 150, 108},
-                               kSolitary);
+        caseSensitive_ =
+            AddControl("BUTTON", "Case &Sensitive", BS_AUTOCHECKBOX | WS_TABSTOP, RECT{12, 66, 150, 84}, kCase);
+        solitary_ =
+            AddControl("BUTTON", "Solitary &Usage", BS_AUTOCHECKBOX | WS_TABSTOP, RECT{12, 90, 150, 108}, kSolitary);
         HwndCheck(usePrefix_, model_.usePrefix);
         HwndCheck(caseSensitive_, model_.caseSensitive);
         HwndCheck(solitary_, model_.solitaryUsage);
@@ -127,8 +128,8 @@ public:
 private:
     void Build() override {
         AddControl("STATIC", "Check Every", SS_LEFT, RECT{12, 16, 90, 32}, -1);
-        seconds_ = AddControl("EDIT", model_.secondsText, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP,
-                              RECT{92, 13, 124, 35}, 201);
+        seconds_ =
+            AddControl("EDIT", model_.secondsText, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, RECT{92, 13, 124, 35}, 201);
         SendMessageA(seconds_, EM_LIMITTEXT, 2, 0);
         AddControl("STATIC", "Seconds", SS_LEFT, RECT{130, 16, 190, 32}, -1);
     }
@@ -145,7 +146,8 @@ private:
 
 class AlarmWindow : public OptionWindow {
 public:
-    explicit AlarmWindow(Settings& settings) : settings_(settings), model_(SchedulerAlarmModel::FromSettings(settings)) {}
+    explicit AlarmWindow(Settings& settings)
+        : settings_(settings), model_(SchedulerAlarmModel::FromSettings(settings)) {}
 
 private:
     enum { kNone = 201, kWave, kPath, kBrowse, kWait };
@@ -210,7 +212,8 @@ FieldError ToFieldError(const OptionRefusal& refusal) { return FieldError{refusa
 
 class SettingsWindow : public OptionWindow {
 public:
-    explicit SettingsWindow(Settings& settings) : settings_(settings), model_(VisibilityModel::FromSettings(settings)) {}
+    explicit SettingsWindow(Settings& settings)
+        : settings_(settings), model_(VisibilityModel::FromSettings(settings)) {}
 
 private:
     void Build() override {
@@ -229,7 +232,7 @@ private:
     std::optional<FieldError> Store() override {
         model_.mode = HwndChecked(hide_)   ? VisibilityModel::Mode::Hide
                       : HwndChecked(tray_) ? VisibilityModel::Mode::Tray
-                                       : VisibilityModel::Mode::Taskbar;
+                                           : VisibilityModel::Mode::Taskbar;
         model_.closeHides = HwndChecked(close_);
         model_.Apply(settings_);
         return std::nullopt;
@@ -243,7 +246,8 @@ private:
 
 class SortOrderWindow : public OptionWindow {
 public:
-    explicit SortOrderWindow(Settings& settings) : settings_(settings), model_(SortOrderModel::FromSettings(settings)) {}
+    explicit SortOrderWindow(Settings& settings)
+        : settings_(settings), model_(SortOrderModel::FromSettings(settings)) {}
 
 private:
     enum { kFirstList = 210, kFirstUp = 220, kFirstDown = 230, kHeader = 240 };
@@ -266,8 +270,7 @@ private:
 
     void FillList(int l, int selected) {
         SendMessageA(lists_[l], LB_RESETCONTENT, 0, 0);
-        for (const std::string& name : model_.Names(static_cast<SortOrderModel::List>(l)))
-            ListBoxAdd(lists_[l], name);
+        for (const std::string& name : model_.Names(static_cast<SortOrderModel::List>(l))) ListBoxAdd(lists_[l], name);
         SendMessageA(lists_[l], LB_SETCURSEL, static_cast<WPARAM>(selected), 0);
     }
 
@@ -298,8 +301,13 @@ private:
 class AppearanceWindow : public OptionWindow {
 public:
     AppearanceWindow(Settings& settings, SettingsFonts& fonts)
-        : settings_(settings), fonts_(fonts), model_(AppearanceModel::FromSettings(settings)), grid_(fonts.grid),
-          title_(fonts.gridTitle), gridStyle_(settings.GridStyle), titleStyle_(settings.GridTitleStyle) {}
+        : settings_(settings),
+          fonts_(fonts),
+          model_(AppearanceModel::FromSettings(settings)),
+          grid_(fonts.grid),
+          title_(fonts.gridTitle),
+          gridStyle_(settings.GridStyle),
+          titleStyle_(settings.GridTitleStyle) {}
 
 private:
     enum { kFirstWidth = 201, kGridFont = 210, kTitleFont, kSpeed, kLettered, kIcons };
@@ -309,8 +317,9 @@ private:
         for (int i = 0; i < 3; ++i) {
             const int y = 12 + i * 28;
             AddControl("STATIC", kLabels[i], SS_LEFT, RECT{12, y + 3, 120, y + 19}, -1);
-            widths_[i] = AddControl("EDIT", model_.widths[static_cast<std::size_t>(i)],
-                                    ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, RECT{124, y, 184, y + 22}, kFirstWidth + i);
+            widths_[i] =
+                AddControl("EDIT", model_.widths[static_cast<std::size_t>(i)], ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP,
+                           RECT{124, y, 184, y + 22}, kFirstWidth + i);
         }
         AddControl("BUTTON", "&Grid Font", BS_PUSHBUTTON | WS_TABSTOP, RECT{200, 12, 320, 36}, kGridFont);
         AddControl("BUTTON", "Grid &Title Font", BS_PUSHBUTTON | WS_TABSTOP, RECT{200, 42, 320, 66}, kTitleFont);
@@ -326,7 +335,8 @@ private:
 
     // The system font dialog; the choice is kept until Ok.
     void ChooseFontFor(FontSpec& spec, FontStyle& style) {
-        FontChoice choice{spec.name, spec.size, spec.color, style.Bold != 0, style.Italic != 0, style.Underline != 0,
+        FontChoice choice{spec.name,           spec.size,         spec.color,
+                          style.Bold != 0,     style.Italic != 0, style.Underline != 0,
                           style.Strikeout != 0};
         if (!AskFont(hwnd_, choice)) return;
         spec.name = choice.name;

@@ -40,7 +40,8 @@ std::string SpokenRow(int index, const PopupMenuRow& row, bool withScope) {
 }
 
 void DrawTextIn(HDC dc, const std::string& text, RECT rect, UINT format) {
-    DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &rect, format | DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER);
+    DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &rect,
+              format | DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER);
 }
 
 }  // namespace
@@ -93,12 +94,12 @@ void PopupMenuWindow::BuildLists(const MenuGeometry& geometry) {
             AddControl("STATIC", "Scope", SS_LEFT | SS_NOPREFIX,
                        RECT{left + kKeyCellWidth + rowWidth * 9 / 14 + 4, 2, left + kListWidth, kHeadingHeight}, -1);
         // The strings are drawn by DrawRow from rows_; they are there for screen readers.
-        lists_[list] = AddControl("LISTBOX", "",
-                                  LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY | LBS_WANTKEYBOARDINPUT | LBS_NOINTEGRALHEIGHT |
-                                      WS_BORDER | WS_TABSTOP,
-                                  RECT{left, kHeadingHeight, left + kListWidth,
-                                       kHeadingHeight + geometry.height + kListBorder},
-                                  kFirstListId + list);
+        lists_[list] =
+            AddControl("LISTBOX", "",
+                       LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY | LBS_WANTKEYBOARDINPUT | LBS_NOINTEGRALHEIGHT |
+                           WS_BORDER | WS_TABSTOP,
+                       RECT{left, kHeadingHeight, left + kListWidth, kHeadingHeight + geometry.height + kListBorder},
+                       kFirstListId + list);
         listAccess_[list].Attach(lists_[list]);
         const int first = list * kItemsPerList;
         const int last = std::min(static_cast<int>(rows_.size()), first + kItemsPerList);
@@ -113,9 +114,9 @@ void PopupMenuWindow::BuildLists(const MenuGeometry& geometry) {
 }
 
 void PopupMenuWindow::BuildIcons(const MenuGeometry& geometry) {
-    tooltip_ = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT,
-                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd_, nullptr, GetModuleHandleA(nullptr),
-                               nullptr);
+    tooltip_ =
+        CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
+                        CW_USEDEFAULT, CW_USEDEFAULT, hwnd_, nullptr, GetModuleHandleA(nullptr), nullptr);
     const int side = geometry.buttonSide;
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         const int column = static_cast<int>(i) % kIconsPerRow;

@@ -70,8 +70,10 @@ int RunProgram(int showCmd) {
     app.settings = std::make_unique<Settings>();
     const FolderFacts folders = SystemFolderFacts(app.appDir);
     if (!PrepareFileLocations(folders, app.places))
-        MessageBoxA(nullptr, ("The folder \"" + ChooseFileLocations(folders).dataDir +
-                              "\" could not be created.  Settings and macros are kept beside the program.").c_str(),
+        MessageBoxA(nullptr,
+                    ("The folder \"" + ChooseFileLocations(folders).dataDir +
+                     "\" could not be created.  Settings and macros are kept beside the program.")
+                        .c_str(),
                     "Warning", MB_OK | MB_ICONWARNING);
     // "Load in Icon" copies a chosen icon into this folder; without it every choice fails. A
     // folder that cannot be made (a read-only program folder) only costs the icons.

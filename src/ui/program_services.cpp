@@ -89,8 +89,8 @@ void ProgramServices::BuildActivation(AppState& app) {
                                                                .flags = flags_},
                                                options);
     systemCommands_ = std::make_unique<SystemCommandFamilies>(*player_, hwnd_, windows_, os_);
-    commands_ = std::make_unique<CommandBridges>(app, main_, *dispatcher_, hooks_, timers_, *macroFile_, files_,
-                                                 *writerClaim_);
+    commands_ =
+        std::make_unique<CommandBridges>(app, main_, *dispatcher_, hooks_, timers_, *macroFile_, files_, *writerClaim_);
     commands_->Install(*player_);
     typeKeys_ = std::make_unique<TypeKeys>(TypeKeyParts{.table = *app.table,
                                                         .settings = *app.settings,

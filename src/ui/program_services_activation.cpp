@@ -17,8 +17,8 @@ int ProgramServices::ShowPopupMenu(const MacroRecord& menu, bool fromTrayIcon) {
         if (options.style == MenuStyle::Icons) {
             const auto source = static_cast<HICON>(ULongToHandle(MacroIcon(*app_.settings, row.record)));
             if (source) {
-                icons.emplace_back(static_cast<HICON>(
-                    CopyImage(source, IMAGE_ICON, options.iconSize, options.iconSize, 0)));
+                icons.emplace_back(
+                    static_cast<HICON>(CopyImage(source, IMAGE_ICON, options.iconSize, options.iconSize, 0)));
                 row.icon = icons.back().get();
             }
         }

@@ -36,17 +36,24 @@ void Welcome(PageBuilder& b) {
     FirstTimeSetupModel& s = b.env_.setup;
     Settings& settings = b.env_.parts.settings;
     b.Label("Welcome to Tapwright!", 24);
-    b.Label("Tapwright types text, presses keys, clicks the mouse, starts programs and changes settings for you, "
-            "each at the touch of a key, a few typed letters, or on a schedule.",
-            48);
+    b.Label(
+        "Tapwright types text, presses keys, clicks the mouse, starts programs and changes settings for you, "
+        "each at the touch of a key, a few typed letters, or on a schedule.",
+        48);
     b.Label("The next pages set a few options and can make your first macros.  You can change every option later.", 48);
     FormItem box;
     box.kind = FormItem::Kind::Check;
     box.caption = "Do not show this on program startup.";
     box.bounds = At(kLeft, b.y + 20, kWidth, 20);
     box.checked = [&s] { return s.doNotShow; };
-    box.choose = [&s, &settings] { s.doNotShow = true; settings.FirstUse = 0; };
-    box.clear = [&s, &settings] { s.doNotShow = false; settings.FirstUse = 1; };
+    box.choose = [&s, &settings] {
+        s.doNotShow = true;
+        settings.FirstUse = 0;
+    };
+    box.clear = [&s, &settings] {
+        s.doNotShow = false;
+        settings.FirstUse = 1;
+    };
     b.Add(std::move(box)).rebuild = true;
 }
 
@@ -242,8 +249,8 @@ void AudioControls(PageBuilder& b) {
     const std::size_t first = b.items.size();
     for (int i = 6; i < 12; ++i) {
         static const char* const kRest[] = {"Move Audio Balance to &Right", "C&enter Audio Balance",
-                                            "Move Treble &Volume Up",         "Move Treble V&olume Down",
-                                            "Move Bass Vol&ume Up",           "Move Bass Volu&me Down"};
+                                            "Move Treble &Volume Up",       "Move Treble V&olume Down",
+                                            "Move Bass Vol&ume Up",         "Move Bass Volu&me Down"};
         b.Add(FormRadio(b.v_.audioChoice, i, kRest[i - 6], At(kLeft + 250, b.y, 230, 20)));
         b.y += 22;
     }
@@ -354,9 +361,10 @@ void CaptureKeys(PageBuilder& b) {
     b.Label("Do you wish to capture keystrokes?");
     b.Radios(v.flag, {{true, "&Yes"}, {false, "N&o"}});
     b.Check(v.captureAlt, "&You plan to capture the ALT key by invoking a menu").enabled = v.flag;
-    b.Label("(i.e. you may be pressing ALT+F to open up the File Menu Bar in the program you will be capturing the "
-            "macro in.)",
-            32);
+    b.Label(
+        "(i.e. you may be pressing ALT+F to open up the File Menu Bar in the program you will be capturing the "
+        "macro in.)",
+        32);
 }
 
 void CaptureMouse(PageBuilder& b) {
@@ -367,16 +375,15 @@ void CaptureMouse(PageBuilder& b) {
     b.Label("Capture mouse movements relative to", 16);
     b.Radios(v.captureRelative, {{1, "&Screen"}, {2, "&Top Most Window"}, {3, "&Last Mouse Position"}});
     b.Label("Mouse Movement Frequency", 16);
-    b.Radios(v.captureClicksOnly, {{false, "C&apture All Mouse Movements"},
-                                   {true, "Ca&pture Mouse Movement Only Before A Mouse Click"}});
+    b.Radios(v.captureClicksOnly,
+             {{false, "C&apture All Mouse Movements"}, {true, "Ca&pture Mouse Movement Only Before A Mouse Click"}});
 }
 
 void CaptureSpeed(PageBuilder& b) {
     b.Label("Do you wish the macro to play back");
-    b.Choices(b.v_.captureSpeedChoice,
-              {"&As fast as possible", "At the same speed as recorded", "At twice the speed as recorded",
-               "At four times the speed as recorded", "At ten times the speed as recorded",
-               "At half the speed as recorded"});
+    b.Choices(b.v_.captureSpeedChoice, {"&As fast as possible", "At the same speed as recorded",
+                                        "At twice the speed as recorded", "At four times the speed as recorded",
+                                        "At ten times the speed as recorded", "At half the speed as recorded"});
     b.Label("WARNING: Playing back a macro too fast may cause the macro to not perform as intended.", 32);
 }
 
@@ -388,9 +395,10 @@ std::vector<std::string> SortedWindowTitles() {
 
 void CaptureWindow(PageBuilder& b) {
     WizardValues& v = b.v_;
-    b.Label("The following is a list of the Window Titles of all active Windows on your computer.  Choose the one "
-            "you would like to start your recording in.",
-            32);
+    b.Label(
+        "The following is a list of the Window Titles of all active Windows on your computer.  Choose the one "
+        "you would like to start your recording in.",
+        32);
     b.TextList(v.listText, b.env_.systemList(62, SortedWindowTitles), 200, WizField::List);
     b.Check(v.captureProgramScope, "&Make this macro specific to this program only");
 }
@@ -409,49 +417,58 @@ void CaptureStart(PageBuilder& b) {
 
 void SweepsPage(PageBuilder& b) {
     WizardValues& v = b.v_;
-    b.Label("This wizard requires that you actually enter your sweepstakes entry in your web browser.  You will need "
-            "to make sure that your web browser is on the sweepstakes page.  You can use the URL entry and button "
-            "below if you like.",
-            48);
+    b.Label(
+        "This wizard requires that you actually enter your sweepstakes entry in your web browser.  You will need "
+        "to make sure that your web browser is on the sweepstakes page.  You can use the URL entry and button "
+        "below if you like.",
+        48);
     b.Add(FormLabel("http://", At(kLeft, b.y + 3, 50, 18)));
     b.Edit(v.path, 255, WizField::Path, kLeft + 52, kWidth - 52);
-    b.Button("&Launch Web Page", [&v](HWND owner) {
-        const std::string address = Trimmed(v.path);
-        if (address.empty()) {
-            MessageBoxA(owner, "No web page has been entered.  Please correct.", "Error", MB_OK | MB_ICONERROR);
-            return;
-        }
-        // The field stands after its "http://": an address without a scheme gets it.
-        const std::string target = address.find("://") == std::string::npos ? "http://" + address : address;
-        ShellExecuteA(owner, "open", target.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
-    }, kLeft, 140);
+    b.Button(
+        "&Launch Web Page",
+        [&v](HWND owner) {
+            const std::string address = Trimmed(v.path);
+            if (address.empty()) {
+                MessageBoxA(owner, "No web page has been entered.  Please correct.", "Error", MB_OK | MB_ICONERROR);
+                return;
+            }
+            // The field stands after its "http://": an address without a scheme gets it.
+            const std::string target = address.find("://") == std::string::npos ? "http://" + address : address;
+            ShellExecuteA(owner, "open", target.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+        },
+        kLeft, 140);
     b.y += 34;
     b.Label("When your web browser is up and your sweepstakes page is showing, click \"Next\" below.", 32);
 }
 
 void SweepsInstructions(PageBuilder& b) {
     b.Label("INSTRUCTIONS", 18);
-    b.Label("After you click on the \"Next\" button below, Tapwright will hide itself.  A new window will appear with "
-            "more instructions.  ",
-            32);
-    b.Label("You are to immediately switch to your web browser (where the sweepstakes entry form will be present) and "
-            "go to the first entry field. ",
-            32);
-    b.Label("Starting with the first entry field, fill out the sweepstakes entry form. Use ONLY the keyboard to fill "
-            "out the entry form.  DO NOT USE the mouse.",
-            32);
-    b.Label("To go from field to field, use the TAB key. If you need to select a button (a checkmark or radio "
-            "button), use the SPACE key.",
-            32);
+    b.Label(
+        "After you click on the \"Next\" button below, Tapwright will hide itself.  A new window will appear with "
+        "more instructions.  ",
+        32);
+    b.Label(
+        "You are to immediately switch to your web browser (where the sweepstakes entry form will be present) and "
+        "go to the first entry field. ",
+        32);
+    b.Label(
+        "Starting with the first entry field, fill out the sweepstakes entry form. Use ONLY the keyboard to fill "
+        "out the entry form.  DO NOT USE the mouse.",
+        32);
+    b.Label(
+        "To go from field to field, use the TAB key. If you need to select a button (a checkmark or radio "
+        "button), use the SPACE key.",
+        32);
     b.Label("When you are ready, click \"Next\" below", 18);
 }
 
 void SweepsUse(PageBuilder& b) {
     b.Label("How to use this macro", 18);
-    b.Label("To use this macro, you would first bring up your sweepstakes entry form in your web browser.  Next "
-            "position the cursor on the first entry field (i.e. click on it with the mouse).  And last, invoke the "
-            "macro.",
-            64);
+    b.Label(
+        "To use this macro, you would first bring up your sweepstakes entry form in your web browser.  Next "
+        "position the cursor on the first entry field (i.e. click on it with the mouse).  And last, invoke the "
+        "macro.",
+        64);
     b.Label("Your sweepstakes entry will be filled out and submitted.  Happy Sweeping!", 32);
 }
 
@@ -479,7 +496,10 @@ bool BuildMorePage(int page, PageBuilder& b) {
         case 51: MenuShows(b); return true;
         case 52: MenuTray(b); return true;
         case 53: CommandGroup(b); return true;
-        case 54: case 55: case 56: case 57: CommandOfGroup(b, page - 54); return true;
+        case 54:
+        case 55:
+        case 56:
+        case 57: CommandOfGroup(b, page - 54); return true;
         case 58: FinalCommand(b); return true;
         case 65: Welcome(b); return true;
         case 70: Capabilities(b); return true;

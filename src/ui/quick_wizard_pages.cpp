@@ -70,9 +70,10 @@ void Introduction(PageBuilder& b) {
                 ".  Answer the questions on the following pages and press Finish at the end.",
             48);
     b.Label("Examples", 18);
-    b.Label("Choose how the macro starts (a hot key, a TypeKey, a schedule...), where it plays, and give it a "
-            "nickname.",
-            48);
+    b.Label(
+        "Choose how the macro starts (a hot key, a TypeKey, a schedule...), where it plays, and give it a "
+        "nickname.",
+        48);
     Settings& settings = b.env_.parts.settings;
     FormItem bypass;
     bypass.kind = FormItem::Kind::Check;
@@ -115,14 +116,15 @@ void Schedule(PageBuilder& b) {
     SetScheduleModel& s = b.v_.schedule;
     b.Label("Run Macro", 18);
     const int top = b.y;
-    b.Radios(s.kind, {{SchedKind::Once, "&Once"},
-                      {SchedKind::Hourly, "&Hourly"},
-                      {SchedKind::Daily, "&Daily"},
-                      {SchedKind::Weekly, "&Weekly"},
-                      {SchedKind::Monthly, "&Monthly"},
-                      {SchedKind::Other, "O&ther"},
-                      {SchedKind::AtStartup, "&At Startup"},
-                      {SchedKind::TimeOut, "&Time Out"}},
+    b.Radios(s.kind,
+             {{SchedKind::Once, "&Once"},
+              {SchedKind::Hourly, "&Hourly"},
+              {SchedKind::Daily, "&Daily"},
+              {SchedKind::Weekly, "&Weekly"},
+              {SchedKind::Monthly, "&Monthly"},
+              {SchedKind::Other, "O&ther"},
+              {SchedKind::AtStartup, "&At Startup"},
+              {SchedKind::TimeOut, "&Time Out"}},
              kLeft + 10, 110);
     const int x = 150;
     b.y = top;
@@ -130,9 +132,7 @@ void Schedule(PageBuilder& b) {
         const auto wizField = static_cast<WizField>(Field(WizField::ScheduleBase) + static_cast<int>(f));
         b.Edit(member, length, wizField, left, width).spin = ScheduleSpin(f);
     };
-    auto label = [&](const char* text, int left, int width) {
-        b.Add(FormLabel(text, At(left, b.y + 3, width, 16)));
-    };
+    auto label = [&](const char* text, int left, int width) { b.Add(FormLabel(text, At(left, b.y + 3, width, 16))); };
     auto timeOfDay = [&] {
         label("Start Macro At", x, 90);
         number(s.hour, 2, ScheduleField::Hour, x + 92, 30);
@@ -142,15 +142,17 @@ void Schedule(PageBuilder& b) {
         b.Radios(s.pm, {{false, "AM"}, {true, "PM"}}, x + 92, 60);
     };
     auto days = [&] {
-        static const char* const kDays[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
+        static const char* const kDays[] = {"Monday", "Tuesday",  "Wednesday", "Thursday",
+                                            "Friday", "Saturday", "Sunday"};
         for (int i = 0; i < 7; ++i) b.Add(FormCheck(s.days[i], kDays[i], At(x + 210, top + 22 * i, 100, 20)));
     };
     switch (s.kind) {
         case SchedKind::Once:
             timeOfDay();
             label("on", x, 20);
-            b.OffsetList(s.month, {"January", "February", "March", "April", "May", "June", "July", "August",
-                                   "September", "October", "November", "December"},
+            b.OffsetList(s.month,
+                         {"January", "February", "March", "April", "May", "June", "July", "August", "September",
+                          "October", "November", "December"},
                          At(x + 24, b.y, 100, 90));
             number(s.day, 2, ScheduleField::Day, x + 130, 50);
             b.y -= 28;
@@ -162,7 +164,10 @@ void Schedule(PageBuilder& b) {
             b.y -= 28;
             label("minutes after the hour", x + 148, 150);
             break;
-        case SchedKind::Daily: timeOfDay(); days(); break;
+        case SchedKind::Daily:
+            timeOfDay();
+            days();
+            break;
         case SchedKind::Weekly:
             timeOfDay();
             label("every", x, 40);
@@ -230,9 +235,10 @@ void ScopeChoice(PageBuilder& b) {
 void ScopeTarget(PageBuilder& b) {
     WizardValues& v = b.v_;
     if (v.scope == Scope::Window) {
-        b.Label("Enter the title of the window where you would like the macro to play back.  The \"title\" is what "
-                "appears in the blue caption bar at the top of a window.  A partial title may be entered.",
-                48);
+        b.Label(
+            "Enter the title of the window where you would like the macro to play back.  The \"title\" is what "
+            "appears in the blue caption bar at the top of a window.  A partial title may be entered.",
+            48);
         b.Edit(v.scopeTitle, 50, WizField::ScopeTitle);
         b.Examples();
         return;
@@ -266,9 +272,10 @@ void ScopeTarget(PageBuilder& b) {
 }
 
 void ActivationTitle(PageBuilder& b) {
-    b.Label("Enter the title of the window that should appear to activate the macro.  The \"title\" is what "
-            "appears in the blue caption bar at the top of a window.  A partial title may be entered.",
-            48);
+    b.Label(
+        "Enter the title of the window that should appear to activate the macro.  The \"title\" is what "
+        "appears in the blue caption bar at the top of a window.  A partial title may be entered.",
+        48);
     b.Edit(b.v_.activationTitle, 20, WizField::ActivationTitle, kLeft, 250);
     b.Examples();
 }
@@ -294,7 +301,8 @@ void PopupMenuChoice(PageBuilder& b) {
         return -1;
     };
     list.select = [&v, &menus](int row) {
-        v.menuRecord = row >= 0 && row < static_cast<int>(menus.size()) ? menus[static_cast<std::size_t>(row)].record : 0;
+        v.menuRecord =
+            row >= 0 && row < static_cast<int>(menus.size()) ? menus[static_cast<std::size_t>(row)].record : 0;
     };
     b.Add(std::move(list)).enabled = v.addToMenu;
 }
@@ -303,17 +311,18 @@ void NicknameAndIcon(PageBuilder& b) {
     WizardValues& v = b.v_;
     b.Label("Macro Nickname", 16);
     b.Edit(v.nickname, 50, WizField::Nickname);
-    b.Label("The macro nickname is a name you give the macro to indicate what the macro does.  The nickname "
-            "becomes very important if you choose to have a macro call another macro as this is accomplished "
-            "through the use of the nickname.",
-            64);
+    b.Label(
+        "The macro nickname is a name you give the macro to indicate what the macro does.  The nickname "
+        "becomes very important if you choose to have a macro call another macro as this is accomplished "
+        "through the use of the nickname.",
+        64);
     b.Label("Macro Icon", 16);
     // The icon button shows the chosen icon's picture and picks another as the popup-menu
     // builder's does.
     const std::string iconsFolder = b.env_.parts.appDir + "\\Icons";
     b.Add(FormButton("", At(kLeft, b.y, 44, 44), [&v, iconsFolder](HWND owner) {
-        if (const auto name = ChooseIconFile(owner, iconsFolder)) v.iconName = *name;
-    })).special = PageItem::Special::IconButton;
+         if (const auto name = ChooseIconFile(owner, iconsFolder)) v.iconName = *name;
+     })).special = PageItem::Special::IconButton;
     b.Add(FormLabel("Current icon representing this macro", At(kLeft + 54, b.y + 4, 300, 16)));
     b.Add(FormLabel("(Click on the icon to change it)", At(kLeft + 54, b.y + 24, 300, 16)));
     b.y += 52;
@@ -331,14 +340,79 @@ using namespace wizard_pages;
 
 bool PageBuilt(int page) {
     switch (page) {
-        case 1: case 2: case 3: case 7: case 8: case 9: case 10: case 37:
-        case 14: case 48: case 49: case 13: case 12: case 4: case 30: case 31: case 32: case 33: case 34:
-        case 21: case 22: case 17: case 18: case 20: case 19: case 11: case 26: case 42: case 24: case 23:
-        case 35: case 36: case 38: case 39: case 40: case 25: case 47: case 41: case 64:
-        case 65: case 70: case 66: case 67: case 68: case 69:
-        case 5: case 6: case 29: case 27: case 28: case 16: case 15: case 43: case 44: case 45: case 46:
-        case 53: case 54: case 55: case 56: case 57: case 58: case 50: case 51: case 52:
-        case 59: case 60: case 61: case 62: case 63: case 71: case 72: case 73: return true;
+        case 1:
+        case 2:
+        case 3:
+        case 7:
+        case 8:
+        case 9:
+        case 10:
+        case 37:
+        case 14:
+        case 48:
+        case 49:
+        case 13:
+        case 12:
+        case 4:
+        case 30:
+        case 31:
+        case 32:
+        case 33:
+        case 34:
+        case 21:
+        case 22:
+        case 17:
+        case 18:
+        case 20:
+        case 19:
+        case 11:
+        case 26:
+        case 42:
+        case 24:
+        case 23:
+        case 35:
+        case 36:
+        case 38:
+        case 39:
+        case 40:
+        case 25:
+        case 47:
+        case 41:
+        case 64:
+        case 65:
+        case 70:
+        case 66:
+        case 67:
+        case 68:
+        case 69:
+        case 5:
+        case 6:
+        case 29:
+        case 27:
+        case 28:
+        case 16:
+        case 15:
+        case 43:
+        case 44:
+        case 45:
+        case 46:
+        case 53:
+        case 54:
+        case 55:
+        case 56:
+        case 57:
+        case 58:
+        case 50:
+        case 51:
+        case 52:
+        case 59:
+        case 60:
+        case 61:
+        case 62:
+        case 63:
+        case 71:
+        case 72:
+        case 73: return true;
         default: return false;
     }
 }

@@ -20,9 +20,9 @@ struct QuickWizardParts {
     ActivationTable& table;
     HookLibrary& hooks;
     Clock& clock;
-    MacroRecord& recordBuffer;  // the main window's record buffer, filled by "&Finish"
-    std::vector<MenuChoice> menus;             // the popup-menu macros (page 9)
-    std::vector<MacroChoice> macros;           // every macro but the system ones (page 26)
+    MacroRecord& recordBuffer;        // the main window's record buffer, filled by "&Finish"
+    std::vector<MenuChoice> menus;    // the popup-menu macros (page 9)
+    std::vector<MacroChoice> macros;  // every macro but the system ones (page 26)
     // Page 50's rows: every macro but the system ones in record order, "activation\tnickname\tscope".
     std::vector<MacroChoice> menuCandidates;
     std::string appDir;

@@ -31,22 +31,26 @@ namespace {
 
 void TypeText(PageBuilder& b) {
     b.Label("Enter the text you want typed into your programs.");
-    b.Label("You may mix special keys (such as F1, TAB, RIGHT ARROW, etc) in with your text by pressing the "
-            "\"Keystrokes\" button.  You may also place International characters and symbols in your text by "
-            "pressing the \"Symbols\" button.",
-            48);
+    b.Label(
+        "You may mix special keys (such as F1, TAB, RIGHT ARROW, etc) in with your text by pressing the "
+        "\"Keystrokes\" button.  You may also place International characters and symbols in your text by "
+        "pressing the \"Symbols\" button.",
+        48);
     const int memoHeight = b.env_.showKeystrokes ? 90 : 170;
     b.Add(FormMemo(b.v_.text, At(kLeft, b.y, kWidth, memoHeight), 4000, Field(WizField::Text))).special =
         PageItem::Special::Memo;
     b.y += memoHeight + 6;
     PageEnv& env = b.env_;
     b.Button("&Keystrokes", [&env](HWND) { env.showKeystrokes = !env.showKeystrokes; });
-    b.Button("&Symbols", [&env](HWND owner) {
-        SymbolModel symbol;
-        symbol.charactersOnly = true;
-        if (ShowSymbolDialog(owner, symbol) && symbol.chosenCode)
-            env.insertIntoMemo(std::string(1, static_cast<char>(*symbol.chosenCode)));
-    }, kLeft + 120);
+    b.Button(
+        "&Symbols",
+        [&env](HWND owner) {
+            SymbolModel symbol;
+            symbol.charactersOnly = true;
+            if (ShowSymbolDialog(owner, symbol) && symbol.chosenCode)
+                env.insertIntoMemo(std::string(1, static_cast<char>(*symbol.chosenCode)));
+        },
+        kLeft + 120);
     b.y += 30;
     if (!env.showKeystrokes) return;
     b.Label("Choose a Keystroke", 16);
@@ -135,8 +139,9 @@ void SymbolGrid(PageBuilder& b) {
 
 void LaunchChoice(PageBuilder& b) {
     b.Label("Would you like to");
-    b.Choices(b.v_.choice, {"&Launch a Program", "&Open a Document", "&Activate a Program (Window)",
-                            "Ac&tivate a Program If Is Running; Otherwise, Launch It", "L&aunch a Program and Activate It"});
+    b.Choices(b.v_.choice,
+              {"&Launch a Program", "&Open a Document", "&Activate a Program (Window)",
+               "Ac&tivate a Program If Is Running; Otherwise, Launch It", "L&aunch a Program and Activate It"});
 }
 
 void LaunchFolder(PageBuilder& b) {
@@ -180,7 +185,8 @@ void WebChoice(PageBuilder& b) {
 
 void WebAddress(PageBuilder& b) {
     const bool web = b.v_.choice == 0;
-    b.Label(web ? "Enter the URL of the web site (without the http://)" : "Enter the URL of the ftp site (without the ftp://)");
+    b.Label(web ? "Enter the URL of the web site (without the http://)"
+                : "Enter the URL of the ftp site (without the ftp://)");
     b.Add(FormLabel(web ? "http://" : "ftp://", At(kLeft, b.y + 3, 50, 18)));
     b.Edit(b.v_.path, 255, WizField::Path, kLeft + 52, kWidth - 52);
     b.Label(web ? "Example: www.example.com/index.html" : "Example: ftp.example.com/pub/file.zip");
@@ -250,8 +256,8 @@ void Video(PageBuilder& b) {
     b.Label("Enter the path and name of the video clip file (AVI file)");
     PathRow(b, v.path, "&Browse", "Video Clip Files", "Video Clips (*.AVI)|*.AVI");
     b.Label("Do you want to ");
-    b.Choices(v.choice, {"&Play it immediately and remain in video player", "P&lay it immediately and exit video player",
-                         "&Wait to play it"});
+    b.Choices(v.choice, {"&Play it immediately and remain in video player",
+                         "P&lay it immediately and exit video player", "&Wait to play it"});
 }
 
 void Wallpaper(PageBuilder& b) {
@@ -309,8 +315,10 @@ void MaxTitle(PageBuilder& b) {
 void Explore(PageBuilder& b) {
     WizardValues& v = b.v_;
     const bool specials = b.env_.parts.webBrowserFlag;
-    if (specials) b.Radios(v.flag, {{false, "Enter the name of the folder"}});
-    else b.Label("Enter the name of the folder");
+    if (specials)
+        b.Radios(v.flag, {{false, "Enter the name of the folder"}});
+    else
+        b.Label("Enter the name of the folder");
     const std::size_t first = b.items.size();
     PathRow(b, v.path, "&Browse", nullptr, nullptr);
     for (std::size_t i = first; i < b.items.size(); ++i) b.items[i].enabled = !v.flag;
@@ -332,15 +340,17 @@ void Desktop(PageBuilder& b) {
                             "&Suspend Your Computer"});
     if (b.env_.parts.webBrowserFlag) return;
     for (std::size_t i = first + 3; i < b.items.size(); ++i) b.items[i].enabled = false;
-    b.Label("NOTE: Items grayed out are not available on your computer.  These require either Windows 98 or NT.  Or "
-            "it requires Windows 95 that has Internet Explorer 4.0 or greater installed.",
-            48);
+    b.Label(
+        "NOTE: Items grayed out are not available on your computer.  These require either Windows 98 or NT.  Or "
+        "it requires Windows 95 that has Internet Explorer 4.0 or greater installed.",
+        48);
 }
 
 void Saver(PageBuilder& b) {
     WizardValues& v = b.v_;
     b.Label("What would you like to do?");
-    b.Choices(v.choice, {"&Turn the screen saver on", "&Set the screen saver off", "S&et the idle time for the screen saver"});
+    b.Choices(v.choice,
+              {"&Turn the screen saver on", "&Set the screen saver off", "S&et the idle time for the screen saver"});
     b.Label("Minutes to wait before screen saver kicks in", 16);
     b.Edit(v.number1, 2, WizField::Number1, kLeft, 50).enabled = v.choice == 2;
 }
@@ -379,25 +389,35 @@ void Combine(PageBuilder& b) {
     const int size = static_cast<int>(v.combined.size());
     button("&Add", [take, &v](HWND) { take(static_cast<int>(v.combined.size())); });
     button("Ins&ert", [take, &env](HWND) { take(env.combinedRow < 0 ? 0 : env.combinedRow); });
-    button("&Insert", [take, &env, &v](HWND) {
-        take(env.combinedRow >= 0 ? env.combinedRow + 1 : (v.combined.empty() ? 0 : 1));
-    });
-    button("&Up", [&env, &v](HWND) {
-        std::swap(v.combined[static_cast<std::size_t>(env.combinedRow)], v.combined[static_cast<std::size_t>(env.combinedRow - 1)]);
-        --env.combinedRow;
-    }, selected > 0 && selected < size);
-    button("&Down", [&env, &v](HWND) {
-        std::swap(v.combined[static_cast<std::size_t>(env.combinedRow)], v.combined[static_cast<std::size_t>(env.combinedRow + 1)]);
-        ++env.combinedRow;
-    }, selected >= 0 && selected + 1 < size);
-    button("De&lete", [&env, &v](HWND) {
-        if (env.combinedRow < 0 || env.combinedRow >= static_cast<int>(v.combined.size())) {
-            MessageBoxA(nullptr, "No line selected.  Please select one.", "Error", MB_OK | MB_ICONERROR);
-            return;
-        }
-        v.combined.erase(v.combined.begin() + env.combinedRow);
-        env.combinedRow = std::min(env.combinedRow, static_cast<int>(v.combined.size()) - 1);
-    }, selected >= 0 && selected < size);
+    button("&Insert",
+           [take, &env, &v](HWND) { take(env.combinedRow >= 0 ? env.combinedRow + 1 : (v.combined.empty() ? 0 : 1)); });
+    button(
+        "&Up",
+        [&env, &v](HWND) {
+            std::swap(v.combined[static_cast<std::size_t>(env.combinedRow)],
+                      v.combined[static_cast<std::size_t>(env.combinedRow - 1)]);
+            --env.combinedRow;
+        },
+        selected > 0 && selected < size);
+    button(
+        "&Down",
+        [&env, &v](HWND) {
+            std::swap(v.combined[static_cast<std::size_t>(env.combinedRow)],
+                      v.combined[static_cast<std::size_t>(env.combinedRow + 1)]);
+            ++env.combinedRow;
+        },
+        selected >= 0 && selected + 1 < size);
+    button(
+        "De&lete",
+        [&env, &v](HWND) {
+            if (env.combinedRow < 0 || env.combinedRow >= static_cast<int>(v.combined.size())) {
+                MessageBoxA(nullptr, "No line selected.  Please select one.", "Error", MB_OK | MB_ICONERROR);
+                return;
+            }
+            v.combined.erase(v.combined.begin() + env.combinedRow);
+            env.combinedRow = std::min(env.combinedRow, static_cast<int>(v.combined.size()) - 1);
+        },
+        selected >= 0 && selected < size);
 }
 
 

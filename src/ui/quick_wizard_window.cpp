@@ -80,9 +80,7 @@ public:
         if (kind == kCaptureWizard) SetCaptureDefaults(values_, parts.settings);
     }
 
-    ~QuickWizardWindow() override {
-        publisher_.Unpublish();
-    }
+    ~QuickWizardWindow() override { publisher_.Unpublish(); }
 
     WizardOutcome Run(HWND owner) {
         const WizardKindInfo& info = KindInfo(kind_);
@@ -93,11 +91,15 @@ public:
         logoFont_.reset(CreateFontA(-24, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
                                     CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "Arial"));
         HWND logo = AddControl("STATIC", std::string(info.logo), SS_CENTER, RECT{0, 10, kWizardWidth, 50}, kIdLogo);
-        if (logo != nullptr && logoFont_) SendMessageA(logo, WM_SETFONT, reinterpret_cast<WPARAM>(logoFont_.get()), TRUE);
+        if (logo != nullptr && logoFont_)
+            SendMessageA(logo, WM_SETFONT, reinterpret_cast<WPARAM>(logoFont_.get()), TRUE);
         const int right = kWizardWidth - 16;
-        AddControl("BUTTON", "< &Back", BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, RECT{right - 255, kButtonsTop, right - 175, kButtonsTop + 26}, kIdBack);
-        AddControl("BUTTON", "&Next >", BS_DEFPUSHBUTTON | WS_TABSTOP, RECT{right - 170, kButtonsTop, right - 90, kButtonsTop + 26}, kIdNext);
-        AddControl("BUTTON", "&Cancel", BS_PUSHBUTTON | WS_TABSTOP, RECT{right - 80, kButtonsTop, right, kButtonsTop + 26}, IDCANCEL);
+        AddControl("BUTTON", "< &Back", BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP,
+                   RECT{right - 255, kButtonsTop, right - 175, kButtonsTop + 26}, kIdBack);
+        AddControl("BUTTON", "&Next >", BS_DEFPUSHBUTTON | WS_TABSTOP,
+                   RECT{right - 170, kButtonsTop, right - 90, kButtonsTop + 26}, kIdNext);
+        AddControl("BUTTON", "&Cancel", BS_PUSHBUTTON | WS_TABSTOP,
+                   RECT{right - 80, kButtonsTop, right, kButtonsTop + 26}, IDCANCEL);
         machine_.Open(values_, context_);
         BuildCurrent();
         RunModal(FirstPageControl());
@@ -106,7 +108,13 @@ public:
 
 private:
     PageEnv Env() {
-        return PageEnv{values_, parts_, setup_, showKeystrokes_, keystrokeRow_, availableRow_, combinedRow_,
+        return PageEnv{values_,
+                       parts_,
+                       setup_,
+                       showKeystrokes_,
+                       keystrokeRow_,
+                       availableRow_,
+                       combinedRow_,
                        [this](const std::string& text) { InsertIntoMemo(text); },
                        [this]() -> const std::vector<std::string>& { return InstalledNames(); },
                        [this]() -> const std::vector<std::string>& { return InstalledPaths(); },
@@ -164,7 +172,8 @@ private:
         // The page's buttons keep references into the environment: it lives as long as the window.
         if (!env_) env_ = std::make_unique<PageEnv>(Env());
         items_ = BuildPage(page, *env_);
-        for (std::size_t i = 0; i < items_.size(); ++i) controls_.push_back(Create(items_[i], kIdFirstItem + static_cast<int>(i)));
+        for (std::size_t i = 0; i < items_.size(); ++i)
+            controls_.push_back(Create(items_[i], kIdFirstItem + static_cast<int>(i)));
         EnableWindow(GetDlgItem(hwnd_, kIdBack), machine_.BackEnabled());
         SetText(kIdNext, machine_.AtLast() ? "&Finish" : "&Next >");
     }
@@ -180,7 +189,8 @@ private:
                 entryId_ = id;
                 break;
             case PageItem::Special::HotKeyList: {
-                control = AddControl("LISTBOX", "", LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY | WS_VSCROLL | WS_TABSTOP,
+                control = AddControl("LISTBOX", "",
+                                     LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY | WS_VSCROLL | WS_TABSTOP,
                                      f.bounds, id, WS_EX_CLIENTEDGE);
                 hotKeys_ = std::make_unique<HotKeyListView>(control, GetDlgItem(hwnd_, entryId_), scale_.Px(16));
                 hotKeys_->Fill(usage_);
@@ -189,7 +199,8 @@ private:
             }
             case PageItem::Special::IconButton: {
                 // The text is the button's name for a screen reader; the icon covers it.
-                control = AddControl("BUTTON", kIconButtonName, BS_PUSHBUTTON | BS_ICON | WS_TABSTOP | WS_GROUP, f.bounds, id);
+                control = AddControl("BUTTON", kIconButtonName, BS_PUSHBUTTON | BS_ICON | WS_TABSTOP | WS_GROUP,
+                                     f.bounds, id);
                 const int size = scale_.Px(32);
                 pageIcon_ = LoadMacroIcon(parts_.appDir + "\\Icons", values_.iconName, size);
                 // A host without the built-in icons shows the system's, which is shared.
@@ -198,17 +209,18 @@ private:
                 break;
             }
             case PageItem::Special::SampleList: {
-                control = AddControl("LISTBOX", "",
-                                     LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY | WS_VSCROLL | WS_TABSTOP | WS_GROUP,
-                                     f.bounds, id, WS_EX_CLIENTEDGE);
-                for (const std::string& row : f.rows)
-                    ListBoxAdd(control, row);
+                control =
+                    AddControl("LISTBOX", "",
+                               LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY | WS_VSCROLL | WS_TABSTOP | WS_GROUP,
+                               f.bounds, id, WS_EX_CLIENTEDGE);
+                for (const std::string& row : f.rows) ListBoxAdd(control, row);
                 if (f.selected) SendMessageA(control, LB_SETCURSEL, static_cast<WPARAM>(f.selected()), 0);
                 break;
             }
             case PageItem::Special::MenuItems: {
-                control = AddControl("LISTBOX", "", LBS_MULTIPLESEL | LBS_NOTIFY | LBS_USETABSTOPS | WS_VSCROLL | WS_TABSTOP,
-                                     f.bounds, id, WS_EX_CLIENTEDGE);
+                control =
+                    AddControl("LISTBOX", "", LBS_MULTIPLESEL | LBS_NOTIFY | LBS_USETABSTOPS | WS_VSCROLL | WS_TABSTOP,
+                               f.bounds, id, WS_EX_CLIENTEDGE);
                 int stops[] = {110, 220};
                 SendMessageA(control, LB_SETTABSTOPS, 2, reinterpret_cast<LPARAM>(stops));
                 const auto& rows = parts_.menuCandidates;
@@ -238,19 +250,24 @@ private:
             case FormItem::Kind::Label: return AddControl("STATIC", f.caption, SS_LEFT, f.bounds, -1);
             case FormItem::Kind::Edit: return AddEdit(id, f.bounds, f.maxLength);
             case FormItem::Kind::MultiLineEdit: {
-                HWND memo = AddControl("EDIT", "", ES_LEFT | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL | WS_TABSTOP,
-                                       f.bounds, id, WS_EX_CLIENTEDGE);
+                HWND memo = AddControl(
+                    "EDIT", "", ES_LEFT | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL | WS_TABSTOP,
+                    f.bounds, id, WS_EX_CLIENTEDGE);
                 if (memo != nullptr) SendMessageA(memo, EM_LIMITTEXT, f.maxLength, 0);
                 return memo;
             }
             case FormItem::Kind::Radio:
-                return AddControl("BUTTON", f.caption, BS_AUTORADIOBUTTON | (f.pushLike ? BS_PUSHLIKE : 0) | (f.groupStart ? WS_TABSTOP | WS_GROUP : 0), f.bounds, id);
+                return AddControl(
+                    "BUTTON", f.caption,
+                    BS_AUTORADIOBUTTON | (f.pushLike ? BS_PUSHLIKE : 0) | (f.groupStart ? WS_TABSTOP | WS_GROUP : 0),
+                    f.bounds, id);
             case FormItem::Kind::Check:
                 return AddControl("BUTTON", f.caption, BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP, f.bounds, id);
             case FormItem::Kind::Button:
                 return AddControl("BUTTON", f.caption, BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, f.bounds, id);
             case FormItem::Kind::List: {
-                HWND list = AddControl("LISTBOX", "", LBS_NOTIFY | WS_VSCROLL | WS_TABSTOP | WS_GROUP, f.bounds, id, WS_EX_CLIENTEDGE);
+                HWND list = AddControl("LISTBOX", "", LBS_NOTIFY | WS_VSCROLL | WS_TABSTOP | WS_GROUP, f.bounds, id,
+                                       WS_EX_CLIENTEDGE);
                 for (const std::string& row : f.rows) ListBoxAdd(list, row);
                 if (f.selected) SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(f.selected()), 0);
                 return list;
@@ -322,8 +339,10 @@ private:
             }
             if (f.kind == FormItem::Kind::List && f.select) f.select(ListSelection(controls_[i]));
             if (f.setText) f.setText(Text(id));
-            if (f.choose && Checked(id)) f.choose();
-            else if (f.clear && !Checked(id)) f.clear();
+            if (f.choose && Checked(id))
+                f.choose();
+            else if (f.clear && !Checked(id))
+                f.clear();
         }
     }
 
@@ -343,8 +362,7 @@ private:
         if (page == 66) {
             refusal = setup_.CheckPrefix();
             if (refusal) refusal->field = static_cast<int>(WizField::Text);  // the prefix field
-        }
-        else {
+        } else {
             WizardFilesWin32 files;
             CheckContext check{files, Boxes(), usage_, parts_.clock.Now(), parts_.menus};
             refusal = CheckPage(page, values_, check);
@@ -469,14 +487,16 @@ private:
             PostMessageA(hwnd_, kRebuildPage, static_cast<WPARAM>(index), 1);
             return;
         }
-        if (notification == BN_CLICKED && item.rebuild) PostMessageA(hwnd_, kRebuildPage, static_cast<WPARAM>(index), 0);
+        if (notification == BN_CLICKED && item.rebuild)
+            PostMessageA(hwnd_, kRebuildPage, static_cast<WPARAM>(index), 0);
     }
 
     void OnRebuild(int index, bool valuesCurrent) {
         if (!valuesCurrent) ReadPage();
         AfterPageButton();
         if (GetFocus() == nullptr || GetParent(GetFocus()) != hwnd_ || !IsWindowVisible(GetFocus())) {
-            if (index >= 0 && index < static_cast<int>(controls_.size()) && controls_[static_cast<std::size_t>(index)] != nullptr)
+            if (index >= 0 && index < static_cast<int>(controls_.size()) &&
+                controls_[static_cast<std::size_t>(index)] != nullptr)
                 SetFocus(controls_[static_cast<std::size_t>(index)]);
             else
                 SetFocus(FirstPageControl());
@@ -559,8 +579,9 @@ private:
                 return 0;
             case kRebuildPage: OnRebuild(static_cast<int>(wParam), lParam != 0); return 0;
             case UM_CAPTURECHAR:
-                if (sweepCapturing_) parts_.capture->OnCaptureChar(static_cast<std::uint32_t>(wParam),
-                                                                   static_cast<std::uint32_t>(lParam));
+                if (sweepCapturing_)
+                    parts_.capture->OnCaptureChar(static_cast<std::uint32_t>(wParam),
+                                                  static_cast<std::uint32_t>(lParam));
                 return 0;
             case UM_CAPTUREEND:
                 if (sweepCapturing_) EndSweep(true);

@@ -49,8 +49,8 @@ public:
         if (!CreateFrame(owner, "Select Character", client)) return -1;
         cell_ = scale_.Px(kRowHeight);
         const int right = client.x - 8;
-        AddControl("BUTTON", "&Ok", BS_DEFPUSHBUTTON | WS_TABSTOP, RECT{right - 160, buttonTop, right - 85, buttonTop + 23},
-                   kIdOk);
+        AddControl("BUTTON", "&Ok", BS_DEFPUSHBUTTON | WS_TABSTOP,
+                   RECT{right - 160, buttonTop, right - 85, buttonTop + 23}, kIdOk);
         AddControl("BUTTON", "&Cancel", BS_PUSHBUTTON | WS_TABSTOP, RECT{right - 75, buttonTop, right, buttonTop + 23},
                    IDCANCEL);
         const Point outer = OuterSize();
@@ -169,8 +169,8 @@ public:
             });
         }
         const int right = client.x - margin;
-        AddControl("BUTTON", "&Ok", BS_DEFPUSHBUTTON | WS_TABSTOP, RECT{right - 160, buttonTop, right - 85, buttonTop + 23},
-                   kIdOk);
+        AddControl("BUTTON", "&Ok", BS_DEFPUSHBUTTON | WS_TABSTOP,
+                   RECT{right - 160, buttonTop, right - 85, buttonTop + 23}, kIdOk);
         AddControl("BUTTON", "&Help", BS_PUSHBUTTON | WS_TABSTOP, RECT{right - 75, buttonTop, right, buttonTop + 23},
                    kIdHelp);
         CentreOnScreen();

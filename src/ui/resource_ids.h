@@ -32,7 +32,7 @@
 #define IDM_NEW_FILE 1010
 #define IDM_OPEN_FILE 1011
 #define IDM_OUTPUT 1012
-#define IDM_LAST_FILE_1 1021  /* .. 1025 */
+#define IDM_LAST_FILE_1 1021 /* .. 1025 */
 #define IDM_ADD 1030
 #define IDM_COPY 1031
 #define IDM_RENAME 1035

@@ -38,10 +38,9 @@ public:
         AddControl("BUTTON", "What To Show On Popup Menu", BS_GROUPBOX, RECT{s.Px(8), s.Px(196), s.Px(410), s.Px(284)},
                    -1);
         for (int i = 0; i < 3; ++i) {
-            menuChoices_[i] = AddControl("BUTTON", kMenuChoices[i],
-                                         BS_AUTORADIOBUTTON | WS_TABSTOP | (i == 0 ? WS_GROUP : 0),
-                                         RECT{s.Px(20), s.Px(214 + i * 22), s.Px(300), s.Px(232 + i * 22)},
-                                         kFirstMenuChoice + i);
+            menuChoices_[i] =
+                AddControl("BUTTON", kMenuChoices[i], BS_AUTORADIOBUTTON | WS_TABSTOP | (i == 0 ? WS_GROUP : 0),
+                           RECT{s.Px(20), s.Px(214 + i * 22), s.Px(300), s.Px(232 + i * 22)}, kFirstMenuChoice + i);
             SendMessageA(menuChoices_[i], BM_SETCHECK, model_.systemMenu == i + 1 ? BST_CHECKED : BST_UNCHECKED, 0);
         }
         const int top = s.Px(296);
@@ -111,8 +110,8 @@ private:
 
 }  // namespace
 
-bool ShowSystemHotKeys(HWND owner, WindowSystem& windows, ActivationTable& table, HookLibrary& hooks,
-                       int preselected, SystemHotKeysModel& model) {
+bool ShowSystemHotKeys(HWND owner, WindowSystem& windows, ActivationTable& table, HookLibrary& hooks, int preselected,
+                       SystemHotKeysModel& model) {
     SystemHotKeysWindow window(table, hooks, model);
     return window.Run(owner, windows, preselected);
 }

@@ -8,5 +8,5 @@
 #include "core/window_system.h"
 #include "dialogs/option_models.h"
 
-bool ShowSystemHotKeys(HWND owner, WindowSystem& windows, ActivationTable& table, HookLibrary& hooks,
-                       int preselected, SystemHotKeysModel& model);
+bool ShowSystemHotKeys(HWND owner, WindowSystem& windows, ActivationTable& table, HookLibrary& hooks, int preselected,
+                       SystemHotKeysModel& model);

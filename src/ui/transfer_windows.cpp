@@ -32,8 +32,8 @@ bool SameFileOnDisk(const std::string& a, const std::string& b) {
     };
     BY_HANDLE_FILE_INFORMATION first{}, second{};
     if (!identify(a, first) || !identify(b, second)) return false;
-    return first.dwVolumeSerialNumber == second.dwVolumeSerialNumber &&
-           first.nFileIndexHigh == second.nFileIndexHigh && first.nFileIndexLow == second.nFileIndexLow;
+    return first.dwVolumeSerialNumber == second.dwVolumeSerialNumber && first.nFileIndexHigh == second.nFileIndexHigh &&
+           first.nFileIndexLow == second.nFileIndexLow;
 }
 
 // One list row: the entry's three columns.
@@ -55,8 +55,9 @@ protected:
         const int buttonTop = margin + listHeight + 10, buttonWidth = 80, buttonHeight = 24;
         if (!CreateFrame(owner, caption, Point{width, buttonTop + buttonHeight + margin})) return false;
         row_ = scale_.Px(kRowHeight);
-        list_ = AddControl("LISTBOX", "", LBS_OWNERDRAWFIXED | LBS_MULTIPLESEL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT |
-                                              WS_VSCROLL | WS_BORDER | WS_TABSTOP,
+        list_ = AddControl("LISTBOX", "",
+                           LBS_OWNERDRAWFIXED | LBS_MULTIPLESEL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL |
+                               WS_BORDER | WS_TABSTOP,
                            RECT{margin, margin, width - margin, margin + listHeight}, kIdList);
         SendMessageA(list_, LB_SETITEMHEIGHT, 0, row_);
         // A screen reader hears each row by its nickname, then its activation and scope.
@@ -89,8 +90,7 @@ protected:
 
     std::vector<bool> Selection() const {
         std::vector<bool> selected(rows_.size(), false);
-        for (std::size_t i = 0; i < rows_.size(); ++i)
-            selected[i] = SendMessageA(list_, LB_GETSEL, i, 0) > 0;
+        for (std::size_t i = 0; i < rows_.size(); ++i) selected[i] = SendMessageA(list_, LB_GETSEL, i, 0) > 0;
         return selected;
     }
 
@@ -99,9 +99,7 @@ protected:
             SendMessageA(list_, LB_SETSEL, selected[i] ? TRUE : FALSE, static_cast<LPARAM>(i));
     }
 
-    void Help(const char* keyword) {
-        OpenHelp(hwnd_, keyword);
-    }
+    void Help(const char* keyword) { OpenHelp(hwnd_, keyword); }
 
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
         if (message == WM_DRAWITEM && wParam == kIdList) {
@@ -153,7 +151,10 @@ public:
 
     void Run(HWND owner) {
         if (!Build(owner, "Export Macros",
-                   {{kIdSelectAll, "Select &All"}, {kIdClear, "C&lear"}, {kIdSave, "&Save File"}, {kIdExit, "&Exit"},
+                   {{kIdSelectAll, "Select &All"},
+                    {kIdClear, "C&lear"},
+                    {kIdSave, "&Save File"},
+                    {kIdExit, "&Exit"},
                     {kIdHelp, "&Help"}}))
             return;
         const ActivationTable& t = context_.table;
@@ -192,8 +193,8 @@ private:
             context_.boxes.Show("Error", "No Hot Key Macros have been selected for exporting.");
             return;
         }
-        FileDialogSpec spec(hwnd_, "Tapwright File (*.TPW)\0*.TPW\0",
-                            "Save Macro File", "TPW", OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST);
+        FileDialogSpec spec(hwnd_, "Tapwright File (*.TPW)\0*.TPW\0", "Save Macro File", "TPW",
+                            OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST);
         const auto chosenFile = AskSaveFileName(spec);
         if (!chosenFile) return;
         const char* file = chosenFile->c_str();
@@ -221,8 +222,12 @@ public:
 
     ImportResult Run(HWND owner) {
         if (!Build(owner, "Import Macros",
-                   {{kIdOpen, "O&pen File"}, {kIdSelectAll, "Select &All"}, {kIdClear, "C&lear"}, {IDOK, "&Ok"},
-                    {IDCANCEL, "&Cancel"}, {kIdHelp, "&Help"}}))
+                   {{kIdOpen, "O&pen File"},
+                    {kIdSelectAll, "Select &All"},
+                    {kIdClear, "C&lear"},
+                    {IDOK, "&Ok"},
+                    {IDCANCEL, "&Cancel"},
+                    {kIdHelp, "&Help"}}))
             return result_;
         EnableFileButtons(false);
         RunModal(context_.windows, false);

@@ -27,13 +27,13 @@ struct Picture {
     const char* sign;
 };
 constexpr Picture kPictures[] = {
-    {RGB(0, 90, 170), "Abc"}, {RGB(0, 130, 120), "Pst"}, {RGB(120, 60, 160), "#@"},  {RGB(190, 90, 0), "Run"},
-    {RGB(0, 110, 200), "www"}, {RGB(160, 120, 0), "12"}, {RGB(200, 30, 30), "Rec"},  {RGB(40, 100, 60), "Net"},
-    {RGB(120, 0, 0), "Off"},   {RGB(220, 140, 0), "!"},  {RGB(90, 90, 90), "Cpy"},   {RGB(0, 80, 110), "Tel"},
-    {RGB(60, 60, 150), "Res"}, {RGB(80, 80, 40), "Prn"}, {RGB(150, 0, 110), "CD"},   {RGB(100, 30, 130), "Vid"},
-    {RGB(0, 140, 60), "Vol"},  {RGB(170, 130, 0), "$"},  {RGB(30, 120, 160), "Wp"},  {RGB(110, 70, 30), "Mov"},
+    {RGB(0, 90, 170), "Abc"},   {RGB(0, 130, 120), "Pst"},  {RGB(120, 60, 160), "#@"},  {RGB(190, 90, 0), "Run"},
+    {RGB(0, 110, 200), "www"},  {RGB(160, 120, 0), "12"},   {RGB(200, 30, 30), "Rec"},  {RGB(40, 100, 60), "Net"},
+    {RGB(120, 0, 0), "Off"},    {RGB(220, 140, 0), "!"},    {RGB(90, 90, 90), "Cpy"},   {RGB(0, 80, 110), "Tel"},
+    {RGB(60, 60, 150), "Res"},  {RGB(80, 80, 40), "Prn"},   {RGB(150, 0, 110), "CD"},   {RGB(100, 30, 130), "Vid"},
+    {RGB(0, 140, 60), "Vol"},   {RGB(170, 130, 0), "$"},    {RGB(30, 120, 160), "Wp"},  {RGB(110, 70, 30), "Mov"},
     {RGB(70, 110, 150), "Max"}, {RGB(180, 150, 40), "Dir"}, {RGB(50, 130, 130), "Dsk"}, {RGB(20, 20, 90), "Zz"},
-    {RGB(140, 40, 60), "Mnu"}, {RGB(60, 120, 20), "Bld"}, {RGB(40, 40, 40), "Cmd"},
+    {RGB(140, 40, 60), "Mnu"},  {RGB(60, 120, 20), "Bld"},  {RGB(40, 40, 40), "Cmd"},
 };
 static_assert(std::size(kPictures) == 27);
 
@@ -76,16 +76,17 @@ bool WizardPage::Create(HWND owner, const DisplayScale& scale) {
     wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     wc.lpszClassName = kPageClassName;
     if (!RegisterWindowClassOnce(wc)) return false;
-    if (!CreateWindowExA(WS_EX_CONTROLPARENT, kPageClassName, "", WS_CHILD | WS_VSCROLL | WS_CLIPCHILDREN | WS_CLIPSIBLINGS,
-                         0, 0, 0, 0, owner, nullptr, instance, this))
+    if (!CreateWindowExA(WS_EX_CONTROLPARENT, kPageClassName, "",
+                         WS_CHILD | WS_VSCROLL | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, 0, 0, 0, owner, nullptr,
+                         instance, this))
         return false;
     for (const WizardFace& face : WizardFaces()) {
         // The text is not drawn over the bitmap; it is the button's name for a screen reader.
         const std::string name = FaceName(face);
-        HWND button = CreateWindowExA(0, "BUTTON", name.c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON | BS_BITMAP,
-                                      0, 0, scale_.Px(kButtonWidth), scale_.Px(kButtonHeight), hwnd_,
-                                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDM_WIZARD_BASE + face.kind)),
-                                      instance, nullptr);
+        HWND button = CreateWindowExA(
+            0, "BUTTON", name.c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON | BS_BITMAP, 0, 0,
+            scale_.Px(kButtonWidth), scale_.Px(kButtonHeight), hwnd_,
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDM_WIZARD_BASE + face.kind)), instance, nullptr);
         if (!button) return false;
         SetWindowSubclass(button, ButtonProc, 1, reinterpret_cast<DWORD_PTR>(this));
         buttons_.push_back(button);
@@ -163,8 +164,8 @@ void WizardPage::ArrangeButtons() {
     const int w = scale_.Px(kButtonWidth), h = scale_.Px(kButtonHeight), gap = scale_.Px(kButtonGap);
     const auto spots = WizardButtonSpots(static_cast<int>(buttons_.size()), client.right, w, h, gap);
     if (spots.empty()) return;
-    columns_ = static_cast<int>(std::count_if(spots.begin(), spots.end(),
-                                              [&](const ButtonSpot& s) { return s.y == spots.front().y; }));
+    columns_ = static_cast<int>(
+        std::count_if(spots.begin(), spots.end(), [&](const ButtonSpot& s) { return s.y == spots.front().y; }));
     contentHeight_ = spots.back().y + h + gap;
     scrollTop_ = std::clamp(scrollTop_, 0, std::max(0, contentHeight_ - static_cast<int>(client.bottom)));
     for (std::size_t i = 0; i < spots.size(); ++i)
@@ -283,7 +284,6 @@ LRESULT CALLBACK WizardPage::ButtonProc(HWND hwnd, UINT msg, WPARAM wParam, LPAR
             case WM_NCDESTROY: RemoveWindowSubclass(hwnd, ButtonProc, 1); break;
             default: break;
         }
-    } catch (...) {
-    }
+    } catch (...) {}
     return DefSubclassProc(hwnd, msg, wParam, lParam);
 }

@@ -9,7 +9,9 @@ inline RECT ToRECT(const Rect& r) { return RECT{r.left, r.top, r.right, r.bottom
 inline Rect FromRECT(const RECT& r) { return Rect{r.left, r.top, r.right, r.bottom}; }
 // A rectangle from its corner and size (not scaled).
 inline RECT At(int left, int top, int width, int height = 20) { return ToRECT(RectAt(left, top, width, height)); }
-inline RECT ScaledRECT(const DisplayScale& scale, const RECT& layout) { return ToRECT(ScaledRect(scale, FromRECT(layout))); }
+inline RECT ScaledRECT(const DisplayScale& scale, const RECT& layout) {
+    return ToRECT(ScaledRect(scale, FromRECT(layout)));
+}
 
 //--- controls
 struct ControlSpec {

@@ -62,7 +62,7 @@ void StoreMenu(const WizardValues& v, MacroRecord& r) {
 }  // namespace
 
 std::optional<Refusal> FinishRecord(const WizardValues& v, const std::string& script, MessageBoxes& boxes,
-                                       const LocalTime& now, MacroRecord& record) {
+                                    const LocalTime& now, MacroRecord& record) {
     if (script.size() > kMaxScriptLength) return Refusal{kScriptTooLong, static_cast<int>(WizField::None)};
     if (v.activation == Activation::HotKey) {
         if (v.hotKeyCode < 0 || v.hotKeyCode >= kHotKeyCount) return Refusal{"", 0};

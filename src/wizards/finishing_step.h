@@ -18,4 +18,4 @@ inline constexpr char kScriptTooLong[] =
 // wizard stays on its last page); refuses a script over 5000 characters. On success
 // `record` holds the whole new macro; record fields the wizard does not choose are clear.
 std::optional<Refusal> FinishRecord(const WizardValues& values, const std::string& script, MessageBoxes& boxes,
-                                       const LocalTime& now, MacroRecord& record);
+                                    const LocalTime& now, MacroRecord& record);

@@ -37,9 +37,14 @@ public:
 };
 
 inline constexpr char kFirstTimeChoiceLabels[kFirstTimeChoiceCount][48] = {
-    "&Type your name and address into a program", "&Insert an E-Mail tagline",
-    "Type the &date and time into a program",     "Initiate a Dial-&Up Networking connection",
-    "T&oggle a network drive connection",         "&Logoff the computer",
-    "&Play an audio CD",                          "P&ause an audio CD",
-    "Toggle the audio &mute",                     "&Select a default printer",
+    "&Type your name and address into a program",
+    "&Insert an E-Mail tagline",
+    "Type the &date and time into a program",
+    "Initiate a Dial-&Up Networking connection",
+    "T&oggle a network drive connection",
+    "&Logoff the computer",
+    "&Play an audio CD",
+    "P&ause an audio CD",
+    "Toggle the audio &mute",
+    "&Select a default printer",
 };

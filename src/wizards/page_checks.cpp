@@ -31,8 +31,8 @@ bool FileThere(WizardFiles& files, const std::string& path) {
 }
 
 // A file field: empty, then missing.
-std::optional<Refusal> NeedFile(WizardFiles& files, const std::string& path, const char* missing,
-                                   WizField field, const char* empty = kNoFileName) {
+std::optional<Refusal> NeedFile(WizardFiles& files, const std::string& path, const char* missing, WizField field,
+                                const char* empty = kNoFileName) {
     if (Trimmed(path).empty()) return Refuse(empty, field);
     if (!FileThere(files, path)) return Refuse(missing, field);
     return std::nullopt;
@@ -172,14 +172,16 @@ std::optional<Refusal> CheckTaskPage(int page, WizardValues& v, CheckContext& c)
                               WizField::Path);
             return std::nullopt;
         case 18:
-            if (v.dateFormat < 0) return Refuse("No date format has been selected. Please select one.", WizField::DateList);
+            if (v.dateFormat < 0)
+                return Refuse("No date format has been selected. Please select one.", WizField::DateList);
             return std::nullopt;
         case 20:
             if (v.choice2 >= 3 && !NumberAtLeast(v.number1, 0))
                 return Refuse("Invalid days specified. Please correct.", WizField::Number1);
             return std::nullopt;
         case 19:
-            if (v.timeFormat < 0) return Refuse("No time format has been selected. Please select one.", WizField::TimeList);
+            if (v.timeFormat < 0)
+                return Refuse("No time format has been selected. Please select one.", WizField::TimeList);
             return std::nullopt;
         case 6:
             if (v.choice != 1 && Trimmed(v.path).empty())
@@ -187,22 +189,29 @@ std::optional<Refusal> CheckTaskPage(int page, WizardValues& v, CheckContext& c)
             return std::nullopt;
         case 29:
             if (v.choice == 1 || v.defaultLogon) return std::nullopt;
-            if (Trimmed(v.logonName).empty()) return Refuse("No logon name has been entered. Please correct.", WizField::LogonName);
-            if (Trimmed(v.password).empty()) return Refuse("No password has been entered. Please correct.", WizField::Password);
+            if (Trimmed(v.logonName).empty())
+                return Refuse("No logon name has been entered. Please correct.", WizField::LogonName);
+            if (Trimmed(v.password).empty())
+                return Refuse("No password has been entered. Please correct.", WizField::Password);
             return std::nullopt;
         case 26:
             if (v.text.empty()) return Refuse(kNoText, WizField::Text);
             if (!FitsInToken(v.text)) return Refuse(kTextInToken, WizField::Text);
-            if (v.choice == 1) return NeedFile(files, v.path, "Specified WAV file does not exist.  Please correct.", WizField::Path);
+            if (v.choice == 1)
+                return NeedFile(files, v.path, "Specified WAV file does not exist.  Please correct.", WizField::Path);
             return std::nullopt;
         case 49: return CheckFileManagement(v, files);
         case 28:
-            if (v.listText.empty()) return Refuse("A phone booke entry has not been selected. Please select one.", WizField::List);
-            if (Trimmed(v.logonName).empty()) return Refuse("No user name has been entered. Please correct.", WizField::LogonName);
-            if (Trimmed(v.password).empty()) return Refuse("No password has been entered. Please correct.", WizField::LogonName);
+            if (v.listText.empty())
+                return Refuse("A phone booke entry has not been selected. Please select one.", WizField::List);
+            if (Trimmed(v.logonName).empty())
+                return Refuse("No user name has been entered. Please correct.", WizField::LogonName);
+            if (Trimmed(v.password).empty())
+                return Refuse("No password has been entered. Please correct.", WizField::LogonName);
             return std::nullopt;
         case 16:
-            if (v.listRow < 0) return Refuse("No display setting has been selected. Please select one.", WizField::List);
+            if (v.listRow < 0)
+                return Refuse("No display setting has been selected. Please select one.", WizField::List);
             return std::nullopt;
         case 15:
             if (v.listText.empty()) return Refuse("No printer has been selected. Please select one.", WizField::List);
@@ -231,28 +240,34 @@ std::optional<Refusal> CheckTaskPage(int page, WizardValues& v, CheckContext& c)
                                   "Invalid height specified. Please correct.", 0);
         case 25:
             if (v.flag) {
-                if (v.listRow < 0) return Refuse("A special folder has not been selected. Please select one.", WizField::List);
+                if (v.listRow < 0)
+                    return Refuse("A special folder has not been selected. Please select one.", WizField::List);
                 return std::nullopt;
             }
             return NeedFolder(files, v.path, WizField::Path);
         case 41:
             if (v.choice == 2 && !NumberWithin(v.number1, 1, 60))
-                return Refuse("Invalid minutes specified. Value must be between 1 and 60. Please correct.", WizField::Number1);
+                return Refuse("Invalid minutes specified. Value must be between 1 and 60. Please correct.",
+                              WizField::Number1);
             return std::nullopt;
         case 50:
-            if (v.menuItems.empty()) return Refuse("No macros have been selected for the menu. Please correct.", WizField::List);
+            if (v.menuItems.empty())
+                return Refuse("No macros have been selected for the menu. Please correct.", WizField::List);
             if (v.menuItems.size() > 36) return Refuse(kTooManyMenuItems, WizField::List);
             return std::nullopt;
         case 64:
-            if (v.combined.empty()) return Refuse("No macro commands have been moved over to form the new macro.", WizField::List);
+            if (v.combined.empty())
+                return Refuse("No macro commands have been moved over to form the new macro.", WizField::List);
             for (const MacroChoice& m : v.combined)
                 if (!FitsInToken(m.nickname)) return Refuse(kNicknameInToken, WizField::List);
             return std::nullopt;
         case 58:
-            if (Trimmed(v.commandText).empty()) return Refuse("A macro command has not been chosen yet.", WizField::CommandButton);
+            if (Trimmed(v.commandText).empty())
+                return Refuse("A macro command has not been chosen yet.", WizField::CommandButton);
             return std::nullopt;
         case 60:
-            if (!v.flag && !v.flag2) return Refuse("You must capture either keystrokes, mouse or both.", WizField::None);
+            if (!v.flag && !v.flag2)
+                return Refuse("You must capture either keystrokes, mouse or both.", WizField::None);
             return std::nullopt;
         case 62:
             if (v.listText.empty()) return Refuse("No window title has been selected.", WizField::List);

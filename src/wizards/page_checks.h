@@ -56,11 +56,9 @@ inline constexpr char kMissingFolder[] = "Specified folder does not exist.  Plea
 inline constexpr char kNoFileName[] = "A file name has not been entered. Please correct.";
 inline constexpr char kTitleInToken[] =
     "A window title used inside a macro command may not contain the character \">\".  Please correct.";
-inline constexpr char kTextInToken[] =
-    "The reminder text may not contain the character \">\".  Please correct.";
+inline constexpr char kTextInToken[] = "The reminder text may not contain the character \">\".  Please correct.";
 inline constexpr char kNicknameInToken[] =
     "A nickname used inside a macro command may not contain the character \">\".  Please correct.";
-inline constexpr char kTooManyMenuItems[] =
-    "A popup menu holds at most 36 macros.  Please select fewer macros.";
+inline constexpr char kTooManyMenuItems[] = "A popup menu holds at most 36 macros.  Please select fewer macros.";
 inline constexpr char kNoMidiChoice[] = "No MIDI sound control has been selected. Please select one.";
 }  // namespace wizard_text

@@ -48,9 +48,7 @@ bool PageApplies(int page, const WizardValues& v, const PageContext& context) {
 }
 
 PageMachine::PageMachine(int kind, bool bypassIntroduction)
-    : sequence_(PageSequence(kind)),
-      start_(bypassIntroduction && kind != kFirstTimeSetup ? 2 : 1),
-      position_(start_) {}
+    : sequence_(PageSequence(kind)), start_(bypassIntroduction && kind != kFirstTimeSetup ? 2 : 1), position_(start_) {}
 
 void PageMachine::Open(const WizardValues& values, const PageContext& context) {
     if (!Settle(start_, Travel::Forward, values, context)) Settle(start_, Travel::Backward, values, context);

@@ -24,7 +24,7 @@ struct CaptureChoice {
 struct WizardOutcome {
     bool recordAdded = false;
     bool trayMenusChanged = false;
-    int joinMenu = 0;  // the popup menu (record number) page 9 chose, 0 for none
+    int joinMenu = 0;           // the popup menu (record number) page 9 chose, 0 for none
     bool startCapture = false;  // the capture wizard: a capture fills the new macro's script
     CaptureChoice capture;
     FirstTimeChoices firstTimeChoices{};

@@ -85,17 +85,17 @@ FamilyPicture PictureOf(std::string_view button) {
         P picture;
     };
     static constexpr Entry kPictures[] = {
-        {"TextSpeed", P::Text},        {"MouseSpeed", P::Mouse},       {"DateSpeed", P::Calendar},
-        {"TimeSpeed", P::Clock},       {"ClipSpeed", P::Clipboard},    {"RemarkSpeed", P::Note},
-        {"AltSpeed", P::Key},          {"TFileSpeed", P::Files},       {"CDRomSpeed", P::Disc},
-        {"NetworkSpeed", P::Network},  {"SizeSpeed", P::Resize},       {"MaxSpeed", P::Window},
-        {"DialSpeed", P::Phone},       {"SpeakerSpeed", P::Speaker},   {"PrinterSpeed", P::Printer},
-        {"ScreenSpeed", P::Monitor},   {"DesktopSpeed", P::Tiles},     {"RebootSpeed", P::Power},
-        {"SaverSpeed", P::Monitor},    {"LaunchSpeed", P::Launch},     {"WebSpeed", P::Globe},
-        {"FTPSpeed", P::Download},     {"DOSFileSpeed", P::Files},     {"SoundSpeed", P::Speaker},
-        {"VideoSpeed", P::Film},       {"FolderSpeed", P::Folder},     {"SpeedSpeed", P::Speed},
-        {"DelaySpeed", P::Hourglass},  {"RepeatSpeed", P::Loop},       {"WaitSpeed", P::Window},
-        {"BuildSpeed", P::Macros},     {"PauseSpeed", P::Pause},       {"NewSpeed", P::Swap},
+        {"TextSpeed", P::Text},       {"MouseSpeed", P::Mouse},     {"DateSpeed", P::Calendar},
+        {"TimeSpeed", P::Clock},      {"ClipSpeed", P::Clipboard},  {"RemarkSpeed", P::Note},
+        {"AltSpeed", P::Key},         {"TFileSpeed", P::Files},     {"CDRomSpeed", P::Disc},
+        {"NetworkSpeed", P::Network}, {"SizeSpeed", P::Resize},     {"MaxSpeed", P::Window},
+        {"DialSpeed", P::Phone},      {"SpeakerSpeed", P::Speaker}, {"PrinterSpeed", P::Printer},
+        {"ScreenSpeed", P::Monitor},  {"DesktopSpeed", P::Tiles},   {"RebootSpeed", P::Power},
+        {"SaverSpeed", P::Monitor},   {"LaunchSpeed", P::Launch},   {"WebSpeed", P::Globe},
+        {"FTPSpeed", P::Download},    {"DOSFileSpeed", P::Files},   {"SoundSpeed", P::Speaker},
+        {"VideoSpeed", P::Film},      {"FolderSpeed", P::Folder},   {"SpeedSpeed", P::Speed},
+        {"DelaySpeed", P::Hourglass}, {"RepeatSpeed", P::Loop},     {"WaitSpeed", P::Window},
+        {"BuildSpeed", P::Macros},    {"PauseSpeed", P::Pause},     {"NewSpeed", P::Swap},
         {"TBoxSpeed", P::TextBox},
     };
     for (const Entry& e : kPictures)

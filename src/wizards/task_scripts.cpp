@@ -9,27 +9,48 @@
 #include "wizards/page_checks.h"
 
 const std::array<NamedToken, 25> kKeystrokeList = {{
-    {"F1", "<F1>"},           {"F2", "<F2>"},
-    {"F3", "<F3>"},           {"F4", "<F4>"},
-    {"F5", "<F5>"},           {"F6", "<F6>"},
-    {"F7", "<F7>"},           {"F8", "<F8>"},
-    {"F9", "<F9>"},           {"F10", "<F10>"},
-    {"F11", "<F11>"},         {"F12", "<F12>"},
-    {"Insert", "<INSERT>"},   {"Delete", "<DELETE>"},
-    {"Home", "<HOME>"},       {"End", "<END>"},
-    {"Page Up", "<PAGE UP>"}, {"Page Down", "<PAGE DOWN>"},
-    {"Left Arrow", "<LEFT ARROW>"}, {"Right Arrow", "<RIGHT ARROW>"},
-    {"Up Arrow", "<UP ARROW>"},     {"Backspace", "<BACKSPACE>"},
-    {"Tab", "<TAB>"},               {"Esc", "<ESC>"},
+    {"F1", "<F1>"},
+    {"F2", "<F2>"},
+    {"F3", "<F3>"},
+    {"F4", "<F4>"},
+    {"F5", "<F5>"},
+    {"F6", "<F6>"},
+    {"F7", "<F7>"},
+    {"F8", "<F8>"},
+    {"F9", "<F9>"},
+    {"F10", "<F10>"},
+    {"F11", "<F11>"},
+    {"F12", "<F12>"},
+    {"Insert", "<INSERT>"},
+    {"Delete", "<DELETE>"},
+    {"Home", "<HOME>"},
+    {"End", "<END>"},
+    {"Page Up", "<PAGE UP>"},
+    {"Page Down", "<PAGE DOWN>"},
+    {"Left Arrow", "<LEFT ARROW>"},
+    {"Right Arrow", "<RIGHT ARROW>"},
+    {"Up Arrow", "<UP ARROW>"},
+    {"Backspace", "<BACKSPACE>"},
+    {"Tab", "<TAB>"},
+    {"Esc", "<ESC>"},
     {"Print Screen", "<PRTSCR>"},
 }};
 
 const std::array<NamedToken, 14> kSpecialFolders = {{
-    {"Control Panel", "<EXPCP>"},     {"Desktop", "<EXPDT>"},          {"Desktop Programs", "<EXPDP>"},
-    {"Favorites", "<EXPFV>"},         {"Fonts", "<EXPFT>"},            {"My Computer", "<EXPMC>"},
-    {"Network Neighborhood", "<EXPNW>"}, {"Printers", "<EXPPR>"},      {"Programs", "<EXPPF>"},
-    {"Recent Documents", "<EXPRD>"},  {"Recycle Bin", "<EXPRB>"},      {"Start Menu", "<EXPSM>"},
-    {"Startup Folder", "<EXPSU>"},    {"User Documents", "<EXPUD>"},
+    {"Control Panel", "<EXPCP>"},
+    {"Desktop", "<EXPDT>"},
+    {"Desktop Programs", "<EXPDP>"},
+    {"Favorites", "<EXPFV>"},
+    {"Fonts", "<EXPFT>"},
+    {"My Computer", "<EXPMC>"},
+    {"Network Neighborhood", "<EXPNW>"},
+    {"Printers", "<EXPPR>"},
+    {"Programs", "<EXPPF>"},
+    {"Recent Documents", "<EXPRD>"},
+    {"Recycle Bin", "<EXPRB>"},
+    {"Start Menu", "<EXPSM>"},
+    {"Startup Folder", "<EXPSU>"},
+    {"User Documents", "<EXPUD>"},
 }};
 
 namespace {
@@ -55,8 +76,7 @@ std::string PasteScript(const WizardValues& v) {
 }
 
 std::string LaunchScript(const WizardValues& v, WizardFiles& files) {
-    const std::string program =
-        v.choice2 == 1 ? InstalledEntryValue(v.listText) : ShortOr(files, v.path);
+    const std::string program = v.choice2 == 1 ? InstalledEntryValue(v.listText) : ShortOr(files, v.path);
     const bool launches = v.choice == 0 || v.choice == 3 || v.choice == 4;
     std::string script = v.flag && launches ? Wrap("<CHDIR:", Trimmed(v.folder)) : "";
     switch (v.choice) {
@@ -126,9 +146,9 @@ std::string SizeScript(const WizardValues& v) {
 }
 
 std::string SoundScript(const WizardValues& v, WizardFiles& files) {
-    static const std::array<std::string_view, 12> kAudio = {
-        "<AUDOFF>",  "<AUDON>",     "<AUDUP>",  "<AUDDOWN>",  "<AUDMUTE>", "<AUDLEFT>",
-        "<AUDRIGHT>", "<AUDCENTER>", "<TREBUP>", "<TREBDOWN>", "<BASSUP>",  "<BASSDOWN>"};
+    static const std::array<std::string_view, 12> kAudio = {"<AUDOFF>",  "<AUDON>",    "<AUDUP>",    "<AUDDOWN>",
+                                                            "<AUDMUTE>", "<AUDLEFT>",  "<AUDRIGHT>", "<AUDCENTER>",
+                                                            "<TREBUP>",  "<TREBDOWN>", "<BASSUP>",   "<BASSDOWN>"};
     static const std::array<std::string_view, 8> kMidi = {"<MIDIOFF>",  "<MIDION>",   "<MIDIUP>",    "<MIDIDOWN>",
                                                           "<MIDIMUTE>", "<MIDILEFT>", "<MIDIRIGHT>", "<MIDICENTER>"};
     if (v.choice == 1) return Pick(kAudio, v.audioChoice);
@@ -197,8 +217,8 @@ std::string InstalledEntryValue(std::string_view entry) {
 }
 
 std::string SweepScript(std::string_view captured, std::string_view spillPath) {
-    const std::string body =
-        spillPath.empty() ? std::string(captured.substr(0, kSweepInlineLimit)) : Wrap("<TFILE:", std::string(spillPath));
+    const std::string body = spillPath.empty() ? std::string(captured.substr(0, kSweepInlineLimit))
+                                               : Wrap("<TFILE:", std::string(spillPath));
     return "<SPKEY:0050>" + body + "<SPACE>";
 }
 

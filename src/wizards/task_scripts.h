@@ -26,5 +26,5 @@ struct NamedToken {
     std::string_view name;
     std::string_view token;
 };
-extern const std::array<NamedToken, 25> kKeystrokeList;     // page 14
-extern const std::array<NamedToken, 14> kSpecialFolders;    // page 25
+extern const std::array<NamedToken, 25> kKeystrokeList;   // page 14
+extern const std::array<NamedToken, 14> kSpecialFolders;  // page 25

@@ -73,7 +73,7 @@ constexpr int k28[] = {65, 70, 66, 67, 68, 69};
 #undef TAIL
 
 constexpr std::array<std::span<const int>, 28> kSequences = {
-    k1, k2, k3, k4, k5, k6, k7, k8, k9, k10, k11, k12, k13, k14,
+    k1,  k2,  k3,  k4,  k5,  k6,  k7,  k8,  k9,  k10, k11, k12, k13, k14,
     k15, k16, k17, k18, k19, k20, k21, k22, k23, k24, k25, k26, k27, k28,
 };
 

@@ -34,7 +34,10 @@ WizardValues DefaultValues(int kind, const LocalTime& today) {
     switch (kind) {
         case 4: v.choice2 = 1; break;  // program from the installed list
         case 6: v.choice = 2; break;   // date and time
-        case 8: v.choice = 2; v.flag = true; break;  // toggle, permanent
+        case 8:
+            v.choice = 2;
+            v.flag = true;
+            break;  // toggle, permanent
         case kReminderWizard: v.activation = Activation::Timed; break;
         case 15: v.number1 = "1"; break;
         case 24: v.number1 = "5"; break;

@@ -27,15 +27,15 @@ struct WizardValues {
     SetScheduleModel schedule;
     Scope scope = Scope::AllPrograms;  // page 7
     bool allProgramsEnabled = true;
-    std::string scopeTitle;              // page 8, window
-    bool programFromList = true;         // page 8, program
-    std::string installedProgramEntry;   // the chosen row of the installed list, empty for none
-    std::string programExe;              // typed
+    std::string scopeTitle;                // page 8, window
+    bool programFromList = true;           // page 8, program
+    std::string installedProgramEntry;     // the chosen row of the installed list, empty for none
+    std::string programExe;                // typed
     RunningProgramsPanel runningPrograms;  // its "&List Programs Running" panel
-    std::string activationTitle;         // page 37
-    bool addToMenu = false;              // page 9
-    int menuRecord = 0;                  // the chosen menu, 0 for none
-    std::string nickname;                // page 10
+    std::string activationTitle;           // page 37
+    bool addToMenu = false;                // page 9
+    int menuRecord = 0;                    // the chosen menu, 0 for none
+    std::string nickname;                  // page 10
     std::string iconName = "MAIN";
 
     //--- task pages (shared where several wizards use the same page)
@@ -47,7 +47,7 @@ struct WizardValues {
     std::string title;     // pages 33 and 40
     std::string folder;    // pages 31, 49 (folders)
     std::string document;  // page 34
-    bool flag = false;  // 31 "&Yes", 59 keys, 29 permanent, 26 delete, 46 wait, 22 special folder
+    bool flag = false;     // 31 "&Yes", 59 keys, 29 permanent, 26 delete, 46 wait, 22 special folder
     bool flag2 = false;
     std::string number1, number2;  // small numeric fields (days, track, minutes, positions)
     int listRow = -1;              // the chosen row of the task page's list

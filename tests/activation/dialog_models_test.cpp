@@ -177,10 +177,10 @@ const UpdateCase kUpdateCases[] = {
     {"WeeklyAccepted", SchedKind::Weekly, "12", "00", 1, "", "", "", "", ScheduleField::Hour},
     {"MonthlyDay32", SchedKind::Monthly, "9", "00", 1, "32", "", "", "Invalid day of month specified.",
      ScheduleField::MonthlyDay},
-    {"Other721", SchedKind::Other, "", "", 1, "", "", "721",
-     "Invalid minutes specified.  Must be between 1 and 720.", ScheduleField::OtherMinutes},
-    {"TimeOut91", SchedKind::TimeOut, "", "", 1, "", "", "91",
-     "Invalid minutes specified.  Must be between 1 and 90.", ScheduleField::TimeOutMinutes},
+    {"Other721", SchedKind::Other, "", "", 1, "", "", "721", "Invalid minutes specified.  Must be between 1 and 720.",
+     ScheduleField::OtherMinutes},
+    {"TimeOut91", SchedKind::TimeOut, "", "", 1, "", "", "91", "Invalid minutes specified.  Must be between 1 and 90.",
+     ScheduleField::TimeOutMinutes},
     {"TimeOutAccepted", SchedKind::TimeOut, "", "", 1, "", "", "90", "", ScheduleField::Hour},
     {"StartupAcceptsAnything", SchedKind::AtStartup, "x", "y", 1, "", "", "", "", ScheduleField::Hour},
 };
@@ -290,7 +290,7 @@ TEST(BuildMacroMenu, AddInsertRemoveAndMove) {
     const auto file = File();
     BuildMenuModel model(file, nullptr);
     model.selectedAvailable = 0;
-    EXPECT_FALSE(model.Add());  // 1
+    EXPECT_FALSE(model.Add());              // 1
     EXPECT_EQ(0, model.selectedAvailable);  // the next row, 3, is selected
     model.selectedItem = 0;
     EXPECT_FALSE(model.InsertBefore());  // 3 before 1
@@ -383,9 +383,10 @@ TEST(BuildMacroMenuIcon, PickedFiles) {
 
     pick = PickIcon("D:\\art\\mail.ico", icons, files);
     EXPECT_FALSE(pick.isError);
-    EXPECT_EQ("The selected icon could not be opened.  An icon of this name already exists in the default icon "
-              "folder.  It will be opened instead.",
-              pick.message);
+    EXPECT_EQ(
+        "The selected icon could not be opened.  An icon of this name already exists in the default icon "
+        "folder.  It will be opened instead.",
+        pick.message);
     EXPECT_TRUE(files.copies.empty());
 
     pick = PickIcon("D:\\art\\Telephone.ico", icons, files);

@@ -67,7 +67,9 @@ public:
 class FakeOnTopMessage : public OnTopMessage {
 public:
     std::vector<std::string> shown;
-    void DoAMessage(const std::string& title, const std::string& text) override { shown.push_back(title + ": " + text); }
+    void DoAMessage(const std::string& title, const std::string& text) override {
+        shown.push_back(title + ": " + text);
+    }
 };
 
 class FakeDispatchUi : public DispatchUi {
@@ -184,9 +186,7 @@ protected:
         SetRunningCount(*table, static_cast<std::int32_t>(names.size()));
         for (std::size_t i = 0; i < names.size(); ++i) WriteShortString(table->RunningPrograms[i], names[i]);
     }
-    WindowId OpenWindow(const std::string& title, const std::string& program) {
-        return desk.AddWindow(title, program);
-    }
+    WindowId OpenWindow(const std::string& title, const std::string& program) { return desk.AddWindow(title, program); }
 
     std::unique_ptr<ActivationTable> table = std::make_unique<ActivationTable>();
     std::unique_ptr<Settings> settings = std::make_unique<Settings>();

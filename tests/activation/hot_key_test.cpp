@@ -112,8 +112,8 @@ TEST_F(DispatchTest, TopWindowMenuSystemMacroShowsTheMenuAndPlaysTheChoice) {
 
     dispatcher->OnHotKey(kCode, notepad);
 
-    EXPECT_EQ(ui.log, (std::vector<std::string>{"RestoreApplication", "HideMainWindow", "ShowPopupMenu ",
-                                                 "ShowMainWindow"}));
+    EXPECT_EQ(ui.log,
+              (std::vector<std::string>{"RestoreApplication", "HideMainWindow", "ShowPopupMenu ", "ShowMainWindow"}));
     ASSERT_EQ(player.PlayedRecords(), std::vector<int>{letter});
     EXPECT_EQ(notepad, player.played[0].targetWindow);
     EXPECT_EQ("Letter", player.played[0].macro.nickname);
@@ -261,8 +261,7 @@ TEST_F(PopupTest, TrayModeShowsAndHidesTheTaskbarWindowAndHandsTheFocusBack) {
     settings->UseTray = 1;
     ui.popupChoices = {item};
     dispatcher->OnHotKey(kCode, child);
-    EXPECT_EQ(ui.log,
-              (std::vector<std::string>{"ShowTaskbarWindow", "ShowPopupMenu Menu", "HideTaskbarWindow"}));
+    EXPECT_EQ(ui.log, (std::vector<std::string>{"ShowTaskbarWindow", "ShowPopupMenu Menu", "HideTaskbarWindow"}));
     EXPECT_EQ(desk.log, std::vector<std::string>{"focus " + std::to_string(parent)});
     EXPECT_EQ(player.PlayedRecords(), std::vector<int>{item});
     EXPECT_EQ(player.played[0].targetWindow, parent);
@@ -321,8 +320,8 @@ TEST_F(DispatchTest, NetworkReplayOfAMouseCodeWaitsThenClicks) {
 
     dispatcher->OnHotKey(705, 0);  // Shift+Alt+LMouse
 
-    EXPECT_EQ(input.events, (std::vector<std::string>{"v12 down", "v10 down", "mouse LeftDown", "mouse LeftUp",
-                                                      "v10 up", "v12 up"}));
+    EXPECT_EQ(input.events,
+              (std::vector<std::string>{"v12 down", "v10 down", "mouse LeftDown", "mouse LeftUp", "v10 up", "v12 up"}));
     EXPECT_GE(clock.TickCount() - before, 50u);
 }
 

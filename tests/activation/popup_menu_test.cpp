@@ -138,9 +138,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MenuPlace,
                                          PositionCase{"TrayFitsExactly", true, 724, {724, 568}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(MenuPlace, NeverLeftOfTheScreen) {
-    EXPECT_EQ(0, MenuPosition({700, 200}, {1024, 768}, true, 500).x);
-}
+TEST(MenuPlace, NeverLeftOfTheScreen) { EXPECT_EQ(0, MenuPosition({700, 200}, {1024, 768}, true, 500).x); }
 
 MacroRecord Macro(MacroKind kind, std::uint16_t code, const std::string& nickname, const std::string& scope = "",
                   const std::string& script = "") {
@@ -173,16 +171,19 @@ TEST(MenuTexts, NicknameOrActivationAndScope) {
 TEST(QuickInfo, Paragraphs) {
     MacroRecord r = Macro(MacroKind::Window, 257, "Letter", "Notepad", "Dear Sir");
     r.TopMostOnly = 1;
-    EXPECT_EQ("Hot Key: Ctrl+Alt+Shift+R\r\n\r\nName: Letter\r\n\r\nScope: Notepad \"Window\" (Top Most Only)"
-              "\r\n\r\nActive: Yes\r\n\r\nMacro: Dear Sir",
-              QuickInfoText(r));
+    EXPECT_EQ(
+        "Hot Key: Ctrl+Alt+Shift+R\r\n\r\nName: Letter\r\n\r\nScope: Notepad \"Window\" (Top Most Only)"
+        "\r\n\r\nActive: Yes\r\n\r\nMacro: Dear Sir",
+        QuickInfoText(r));
 
     MacroRecord timed = Macro(MacroKind::Global, HK_TIMED, "Tick", "", std::string(150, 'x'));
     timed.Active = 0;
     SetSchedType(timed, 0);
-    EXPECT_EQ("Timed Macro\r\n\r\nName: Tick\r\n\r\nScope: GLOBAL\r\n\r\nActive: No\r\n\r\nSchdedule: At Startup"
-              "\r\n\r\nMacro: " + std::string(100, 'x'),
-              QuickInfoText(timed));
+    EXPECT_EQ(
+        "Timed Macro\r\n\r\nName: Tick\r\n\r\nScope: GLOBAL\r\n\r\nActive: No\r\n\r\nSchdedule: At Startup"
+        "\r\n\r\nMacro: " +
+            std::string(100, 'x'),
+        QuickInfoText(timed));
 }
 
 class TopWindowMenuTest : public DispatchTest {};
@@ -218,9 +219,10 @@ TEST_F(TopWindowMenuTest, WarnsWhenNothingMatches) {
     dispatcher->MenuTopWindow();
 
     ASSERT_EQ(1u, messages.shown.size());
-    EXPECT_EQ("Warning: There are no macros defined with a specific window title or program name that match the "
-              "current top most active window.",
-              messages.shown[0]);
+    EXPECT_EQ(
+        "Warning: There are no macros defined with a specific window title or program name that match the "
+        "current top most active window.",
+        messages.shown[0]);
     EXPECT_TRUE(player.played.empty());
 }
 

@@ -25,9 +25,7 @@ TEST_F(NicknameTest, FirstNicknameMatchingWithoutCaseRuns) {
 TEST_F(NicknameTest, NetworkChangeIsReloadedBeforeTheNicknameIsLookedUp) {
     settings->NetworkMode = 1;
     network.moved = true;
-    network.onReload = [&] {
-        SetNickname(*settings, report, "Deleted by the other user");
-    };
+    network.onReload = [&] { SetNickname(*settings, report, "Deleted by the other user"); };
     dispatcher->OnRunNickname(buffer);
     EXPECT_EQ(network.reloads, 1);
     EXPECT_EQ(player.PlayedRecords(), std::vector<int>{report + 1});

@@ -75,8 +75,8 @@ public:
 };
 
 Options RandomSetup(std::mt19937& random) {
-    static const char* const kTexts[] = {"sig", "ig", "g", "SIG", "Sig", "abs", "a/b", "b!", "1", "abcdefghijkl",
-                                         "ab", "sigs", "x", "", "/sig"};
+    static const char* const kTexts[] = {"sig", "ig",           "g",  "SIG",  "Sig", "abs", "a/b", "b!",
+                                         "1",   "abcdefghijkl", "ab", "sigs", "x",   "",    "/sig"};
     static const char* const kPrefixes[] = {"", "", "/", "//", "ab"};
     Options setup;
     setup.useSuffix = random() % 3 == 0;
@@ -145,16 +145,18 @@ TEST(TypeKeyQueue, IndexHoldsEveryActiveEndingUnderTheOptions) {
     Options setup;
     setup.prefix = "//";
     setup.caseSensitive = false;
-    setup.macros = {{"sig", MacroKind::Global, "", true}, {"off", MacroKind::Global, "", false},
-                    {"", MacroKind::Global, "", true}};
+    setup.macros = {
+        {"sig", MacroKind::Global, "", true}, {"off", MacroKind::Global, "", false}, {"", MacroKind::Global, "", true}};
     Program program(setup);
     const TypeKeyIndex index = TypeKeyIndexOf(*program.table, *program.settings);
     EXPECT_EQ(kTypeKeyIndexVersion, index.Version);
     EXPECT_EQ(1u, index.Count);
     EXPECT_EQ(1u << 5, index.LengthMask);
     const auto slot = [&](std::size_t i) { return index.Slots[i]; };
-    for (const char* typed : {"x//sig", "//SIG", "a//SiG"}) EXPECT_TRUE(EndsWithIndexed(typed, std::strlen(typed), index.LengthMask, false, slot)) << typed;
-    for (const char* typed : {"sig", "//sigx", "/sig", "//off"}) EXPECT_FALSE(EndsWithIndexed(typed, std::strlen(typed), index.LengthMask, false, slot)) << typed;
+    for (const char* typed : {"x//sig", "//SIG", "a//SiG"})
+        EXPECT_TRUE(EndsWithIndexed(typed, std::strlen(typed), index.LengthMask, false, slot)) << typed;
+    for (const char* typed : {"sig", "//sigx", "/sig", "//off"})
+        EXPECT_FALSE(EndsWithIndexed(typed, std::strlen(typed), index.LengthMask, false, slot)) << typed;
 
     // Events watched with an index that no longer holds start a new word: nothing fires late.
     SetTypeKeyText(*program.settings, 1, "sog");

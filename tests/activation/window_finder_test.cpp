@@ -66,8 +66,8 @@ TEST_F(WindowFinderTest, ActivateItRestoresAMinimizedWindowAndHandsTheFocusOver)
     EXPECT_EQ(target, notepad);
     EXPECT_EQ(desk.foreground, notepad);
     EXPECT_FALSE(desk.IsIconic(notepad));
-    EXPECT_EQ(desk.log, (std::vector<std::string>{"restore " + std::to_string(notepad),
-                                                  "focus " + std::to_string(notepad)}));
+    EXPECT_EQ(desk.log,
+              (std::vector<std::string>{"restore " + std::to_string(notepad), "focus " + std::to_string(notepad)}));
 }
 
 TEST_F(WindowFinderTest, AttachesInputOnlyWhenTheSystemNeedsIt) {

@@ -37,8 +37,8 @@ struct BenchPlayer {
     FakePlaybackWindows playbackWindows;
     FakeTray tray;
     FakeApplicationWindows application;
-    Player player{PlayerServices{input, layout, clock, pump, windows, settings, playbackWindows, tray, application,
-                                 false}};
+    Player player{
+        PlayerServices{input, layout, clock, pump, windows, settings, playbackWindows, tray, application, false}};
 };
 
 std::string LiteralText(std::size_t length) {
@@ -62,10 +62,21 @@ void BM_PlayLiteralText(benchmark::State& state) {
 BENCHMARK(BM_PlayLiteralText);
 
 std::string TokenHeavyScript() {
-    const std::string pieces[] = {"<ENTER>",          "<TAB>",       "<SHIFT>a",         "<ALT:065>",
-                                  "<MMS:00100,00200>", "<LCLK>",      "<DELAY:00.10>",    "<WAITWIN:001:Notepad>",
-                                  "<ACTIVATE:Calc>",  "<REM:remark>", "<MM/DD/YYYY{YF000}>", "<hh:mm:ss AM{N}>",
-                                  "<F12>",            "<REP:0002:000001:000001><I><ENDREP>", "x<y"};
+    const std::string pieces[] = {"<ENTER>",
+                                  "<TAB>",
+                                  "<SHIFT>a",
+                                  "<ALT:065>",
+                                  "<MMS:00100,00200>",
+                                  "<LCLK>",
+                                  "<DELAY:00.10>",
+                                  "<WAITWIN:001:Notepad>",
+                                  "<ACTIVATE:Calc>",
+                                  "<REM:remark>",
+                                  "<MM/DD/YYYY{YF000}>",
+                                  "<hh:mm:ss AM{N}>",
+                                  "<F12>",
+                                  "<REP:0002:000001:000001><I><ENDREP>",
+                                  "x<y"};
     std::string script;
     for (std::size_t i = 0; script.size() < 5000; ++i) script += pieces[i % std::size(pieces)];
     return script;

@@ -11,10 +11,21 @@
 namespace {
 
 std::string TokenHeavyScript() {
-    const std::string pieces[] = {"<ENTER>",          "<TAB>",       "<SHIFT>a",         "<ALT:065>",
-                                  "<MMS:00100,00200>", "<LCLK>",      "<DELAY:00.10>",    "<WAITWIN:001:Notepad>",
-                                  "<ACTIVATE:Calc>",  "<REM:remark>", "<MM/DD/YYYY{YF000}>", "<hh:mm:ss AM{N}>",
-                                  "<F12>",            "<REP:0002:000001:000001><I><ENDREP>", "x<y"};
+    const std::string pieces[] = {"<ENTER>",
+                                  "<TAB>",
+                                  "<SHIFT>a",
+                                  "<ALT:065>",
+                                  "<MMS:00100,00200>",
+                                  "<LCLK>",
+                                  "<DELAY:00.10>",
+                                  "<WAITWIN:001:Notepad>",
+                                  "<ACTIVATE:Calc>",
+                                  "<REM:remark>",
+                                  "<MM/DD/YYYY{YF000}>",
+                                  "<hh:mm:ss AM{N}>",
+                                  "<F12>",
+                                  "<REP:0002:000001:000001><I><ENDREP>",
+                                  "x<y"};
     std::string script;
     for (std::size_t i = 0; script.size() < 5000; ++i) script += pieces[i % std::size(pieces)];
     return script;
@@ -22,7 +33,8 @@ std::string TokenHeavyScript() {
 
 std::string TextHeavyScript() {
     std::string script;
-    while (script.size() < 5000) script += "Dear Sir,<ENTER><ENTER>Thank you for your letter of the 3rd.<TAB><DELAY:00.50>";
+    while (script.size() < 5000)
+        script += "Dear Sir,<ENTER><ENTER>Thank you for your letter of the 3rd.<TAB><DELAY:00.50>";
     return script;
 }
 

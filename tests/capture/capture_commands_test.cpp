@@ -127,7 +127,7 @@ TEST_F(CaptureCommandsTest, RecaptureRefusesWithoutMacrosOrSelection) {
     auto parts = Parts();
     RecaptureMacro(0, parts);
     EXPECT_EQ(boxes_.shown, (std::vector<std::string>{"Error: No hot keys have been added yet.  Please add one first.",
-                                                       "Error: No hot key selected.  Please select one."}));
+                                                      "Error: No hot key selected.  Please select one."}));
     EXPECT_TRUE(claim_.log.empty()) << "nothing is claimed";
 }
 

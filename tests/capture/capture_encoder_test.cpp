@@ -40,7 +40,8 @@ public:
         event.virtualKey = vk;
         event.down = down;
         event.plain = Find(vk, false);
-        event.typed = ctrl_ || alt_ ? (vk >= 'A' && vk <= 'Z' && ctrl_ && !alt_ ? char(vk - 'A' + 1) : 0) : Find(vk, shift_);
+        event.typed =
+            ctrl_ || alt_ ? (vk >= 'A' && vk <= 'Z' && ctrl_ && !alt_ ? char(vk - 'A' + 1) : 0) : Find(vk, shift_);
         if (vk == 0x0D) event.typed = '\r';
         if (vk == 0x09) event.typed = '\t';
         if (vk == 0x08) event.typed = '\b';
@@ -142,31 +143,77 @@ CaptureEncoderOptions Timed() {
 
 const EncodeCase kCases[] = {
     {"PrintableTextIsLiteral", [](User& u) { u.Type("Hi there!"); }, "Hi there!"},
-    {"EnterTabBackspaceAreKeyTokens", [](User& u) { u.Press(0x0D); u.Press(0x09); u.Press(0x08); u.Press(0x1B); },
+    {"EnterTabBackspaceAreKeyTokens",
+     [](User& u) {
+         u.Press(0x0D);
+         u.Press(0x09);
+         u.Press(0x08);
+         u.Press(0x1B);
+     },
      "<ENTER><TAB><BACKSPACE><ESC>"},
-    {"ShiftWithANonPrintingKeyIsHeld", [](User& u) { u.Chord({kShift}, 0x09); u.Chord({kShift}, 0x24); },
+    {"ShiftWithANonPrintingKeyIsHeld",
+     [](User& u) {
+         u.Chord({kShift}, 0x09);
+         u.Chord({kShift}, 0x24);
+     },
      "<SHFD><TAB><SHFU><SHFD><HOME><SHFU>"},
     {"CtrlChordHoldsCtrlAroundThePlainKey", [](User& u) { u.Chord({kCtrl}, 'A'); }, "<CTLD>a<CTLU>"},
-    {"ChordOfThreeModifiers", [](User& u) { u.Chord({kCtrl, kAlt, kShift}, 'R'); },
+    {"ChordOfThreeModifiers",
+     [](User& u) {
+         u.Chord({kCtrl, kAlt, kShift}, 'R');
+     },
      "<CTLD><ALTD><SHFD>r<SHFU><ALTU><CTLU>"},
-    {"ModifierHeldOverSeveralKeysIsWrittenOnce", [](User& u) {
-         u.Key(kCtrl, true); u.Press('C'); u.Press('V'); u.Key(kCtrl, false); },
+    {"ModifierHeldOverSeveralKeysIsWrittenOnce",
+     [](User& u) {
+         u.Key(kCtrl, true);
+         u.Press('C');
+         u.Press('V');
+         u.Key(kCtrl, false);
+     },
      "<CTLD>cv<CTLU>"},
-    {"CtrlWithAKeyToken", [](User& u) { u.Chord({kCtrl}, 0x70); u.Chord({kAlt}, 0x73); },
+    {"CtrlWithAKeyToken",
+     [](User& u) {
+         u.Chord({kCtrl}, 0x70);
+         u.Chord({kAlt}, 0x73);
+     },
      "<CTLD><F1><CTLU><ALTD><F4><ALTU>"},
-    {"LoneAltTapIsKeptForMenus", [](User& u) { u.Press(kAlt); u.Type("f"); }, "<ALT><ALT>f"},
+    {"LoneAltTapIsKeptForMenus",
+     [](User& u) {
+         u.Press(kAlt);
+         u.Type("f");
+     },
+     "<ALT><ALT>f"},
     {"LoneWinTapPressesTheWindowsKey", [](User& u) { u.Press(kLeftWin); }, "<LEFTWIN>"},
     {"WinChord", [](User& u) { u.Chord({kLeftWin}, 'E'); }, "<WIND>e<WINU>"},
-    {"ToggleKeysLeaveNoTrace", [](User& u) { u.Press(0x14); u.Press(0x90); u.Type("a"); }, "a"},
-    {"LessThanBeforeALetterCannotFormAToken", [](User& u) { u.Type("<ENTER>"); },
-     "<<MSD:0000>ENTER>"},
-    {"LessThanBeforeOtherTextNeedsNoBreak", [](User& u) { u.Type("a<b <1 <<"); },
-     "a<<MSD:0000>b <1 <<"},
-    {"LessThanBeforeAKeyTokenNeedsNoBreak", [](User& u) { u.Type("<"); u.Press(0x0D); }, "<<ENTER>"},
+    {"ToggleKeysLeaveNoTrace",
+     [](User& u) {
+         u.Press(0x14);
+         u.Press(0x90);
+         u.Type("a");
+     },
+     "a"},
+    {"LessThanBeforeALetterCannotFormAToken", [](User& u) { u.Type("<ENTER>"); }, "<<MSD:0000>ENTER>"},
+    {"LessThanBeforeOtherTextNeedsNoBreak", [](User& u) { u.Type("a<b <1 <<"); }, "a<<MSD:0000>b <1 <<"},
+    {"LessThanBeforeAKeyTokenNeedsNoBreak",
+     [](User& u) {
+         u.Type("<");
+         u.Press(0x0D);
+     },
+     "<<ENTER>"},
     {"KeypadKeysTypeTheirCharacter", [](User& u) { u.Chord({kCtrl}, 0x65); }, "<CTLD><KEYP5><CTLU>"},
-    {"ModifiersStillHeldAtTheEndAreReleased", [](User& u) { u.Key(kCtrl, true); u.Key(kShift, true); u.Press('K'); },
+    {"ModifiersStillHeldAtTheEndAreReleased",
+     [](User& u) {
+         u.Key(kCtrl, true);
+         u.Key(kShift, true);
+         u.Press('K');
+     },
      "<CTLD><SHFD>k<SHFU><CTLU>"},
-    {"ReleasedModifiersNeverPressedAreIgnored", [](User& u) { u.Key(kCtrl, false); u.Key(kAlt, false); u.Type("x"); },
+    {"ReleasedModifiersNeverPressedAreIgnored",
+     [](User& u) {
+         u.Key(kCtrl, false);
+         u.Key(kAlt, false);
+         u.Type("x");
+     },
      "x"},
     {"ClickOnlyMovesBeforeTheClick",
      [](User& u) {
@@ -182,7 +229,10 @@ const EncodeCase kCases[] = {
          u.Mouse(CaptureMouseKind::ButtonUp, {50, 60});
      },
      "<MMS:00010,00010><LDN><MMS:00050,00060><LUP>", Mouse(MouseReference::Screen, true)},
-    {"WindowRelativeMoves", [](User& u) { u.Click({130, 70}); },
+    {"WindowRelativeMoves",
+     [](User& u) {
+         u.Click({130, 70});
+     },
      "<MMW:00030,00020><LCLK>", Mouse(MouseReference::Window, true)},
     {"WindowSizeIsRecordedOncePerWindow",
      [](User& u) {
@@ -214,7 +264,12 @@ const EncodeCase kCases[] = {
          u.Mouse(CaptureMouseKind::Wheel, {1, 1}, CaptureButton::Left, -60);
      },
      "<MMS:00001,00001><WFW:002><WBW:001>", Mouse(MouseReference::Screen, true)},
-    {"MouseOffRecordsNoMouse", [](User& u) { u.Click({1, 2}); u.Type("a"); }, "a", KeysOnly()},
+    {"MouseOffRecordsNoMouse",
+     [](User& u) {
+         u.Click({1, 2});
+         u.Type("a");
+     },
+     "a", KeysOnly()},
     {"GapsBecomeDelays",
      [](User& u) {
          u.Type("a");
@@ -235,7 +290,12 @@ const EncodeCase kCases[] = {
          u.Wait(5000);
      },
      "a<MSD:0330><CTLD>k<CTLU>", Timed()},
-    {"GapOfExactlyTheLongestTokenIsOneToken", [](User& u) { u.Type("a"); u.Wait(9979); u.Type("b"); },
+    {"GapOfExactlyTheLongestTokenIsOneToken",
+     [](User& u) {
+         u.Type("a");
+         u.Wait(9979);
+         u.Type("b");
+     },
      "a<MSD:9999>b", Timed()},
 };
 

@@ -144,7 +144,8 @@ protected:
         macros_.records[k] = MacroRecord{};
     }
     void Send(const std::string& text) {
-        for (char c : text) run_.OnCaptureChar(static_cast<std::uint32_t>(run_.CaptureIndex()), static_cast<unsigned char>(c));
+        for (char c : text)
+            run_.OnCaptureChar(static_cast<std::uint32_t>(run_.CaptureIndex()), static_cast<unsigned char>(c));
     }
     std::string ScriptOf(int k) { return std::string(macros_.records[k].Script); }
 
@@ -356,8 +357,9 @@ TEST_F(CaptureRunTest, DialogCaptureOfAHotKeyMacroWithProgramScope) {
     EXPECT_EQ(ReadShortString(stored.ScopeText), "A_VERY_LONG_PROGRAM_NAME_OF_MO");
     EXPECT_EQ(stored.TopMostOnly, 1);
     EXPECT_EQ(ReadShortString(stored.Nickname), "Mine");
-    EXPECT_NE(std::find(windows_.log.begin(), windows_.log.end(), "report Capture: Tapwright 99 capture is complete for F3."),
-              windows_.log.end());
+    EXPECT_NE(
+        std::find(windows_.log.begin(), windows_.log.end(), "report Capture: Tapwright 99 capture is complete for F3."),
+        windows_.log.end());
     EXPECT_EQ(claim_.log, (std::vector<std::string>{"claim", "release changed"})) << "its own claim, to the end";
 }
 
@@ -390,7 +392,8 @@ TEST_F(CaptureRunTest, DialogCaptureOfATypeKeyMacroHasOneStopKey) {
     macros_.records[2] = record;  // the caller appends it when the dialog closes
     run_.OnCaptureEnd();
     EXPECT_EQ(KindOf(macros_.records[2]), 1);
-    EXPECT_EQ(windows_.log[windows_.log.size() - 2], "report Capture: Tapwright 99 capture is complete for TypeKey: sig.");
+    EXPECT_EQ(windows_.log[windows_.log.size() - 2],
+              "report Capture: Tapwright 99 capture is complete for TypeKey: sig.");
 }
 
 TEST(CaptureTrayClickTest, TheClickOnTheIconAndTheWayThereAreDropped) {

@@ -21,12 +21,18 @@ TEST(ProcessParam, EachSwitchInItsOrder) {
         Kind kind;
         const char* text;
     } cases[] = {
-        {"/HIDE", Kind::HideOnFirstPaint, ""}, {"/hide", Kind::HideOnFirstPaint, ""},
-        {"/B", Kind::BrowseMode, ""},          {"/BA", Kind::StrictBrowseMode, ""},
-        {"/ba", Kind::StrictBrowseMode, ""},   {"/Fc:\\My Macros\\a.tpw", Kind::OpenFile, "c:\\My Macros\\a.tpw"},
-        {"/f", Kind::OpenFile, ""},            {"/AReport", Kind::StartNickname, "REPORT"},
-        {"/N", Kind::NetworkMode, ""},         {"/X", Kind::None, ""},
-        {"Report", Kind::None, ""},            {"/BAD", Kind::None, ""},
+        {"/HIDE", Kind::HideOnFirstPaint, ""},
+        {"/hide", Kind::HideOnFirstPaint, ""},
+        {"/B", Kind::BrowseMode, ""},
+        {"/BA", Kind::StrictBrowseMode, ""},
+        {"/ba", Kind::StrictBrowseMode, ""},
+        {"/Fc:\\My Macros\\a.tpw", Kind::OpenFile, "c:\\My Macros\\a.tpw"},
+        {"/f", Kind::OpenFile, ""},
+        {"/AReport", Kind::StartNickname, "REPORT"},
+        {"/N", Kind::NetworkMode, ""},
+        {"/X", Kind::None, ""},
+        {"Report", Kind::None, ""},
+        {"/BAD", Kind::None, ""},
     };
     for (const auto& c : cases) {
         auto s = Fresh();
@@ -51,7 +57,7 @@ TEST(ProcessParam, SyncMinutesOnlyFromOneToNinetyEight) {
     const struct {
         const char* arg;
         int expected;
-    } cases[] = {{"/SM0", 10}, {"/SM99", 10}, {"/SM98", 98}, {"/SM1", 1},     {"/sm25", 25},
+    } cases[] = {{"/SM0", 10}, {"/SM99", 10}, {"/SM98", 98}, {"/SM1", 1},    {"/sm25", 25},
                  {"/SM", 10},  {"/SMx", 10},  {"/SM-5", 10}, {"/SM12x", 10}, {"/SM999999999", 10}};
     for (const auto& c : cases) {
         auto s = Fresh();

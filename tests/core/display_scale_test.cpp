@@ -11,6 +11,7 @@ TEST(DisplayScale, RoundsScaledPixelsToTheNearest) {
 
 TEST(DisplayScale, UnscaledGivesBackTheStoredSize) {
     for (int dpi : {96, 120, 144, 192})
-        for (int size : {0, 1, 18, 150, 641}) EXPECT_EQ((DisplayScale{dpi}.Unscaled(DisplayScale{dpi}.Px(size))), size) << dpi;
+        for (int size : {0, 1, 18, 150, 641})
+            EXPECT_EQ((DisplayScale{dpi}.Unscaled(DisplayScale{dpi}.Px(size))), size) << dpi;
     EXPECT_EQ((DisplayScale{144}.Unscaled(100)), 67);
 }

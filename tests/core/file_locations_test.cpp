@@ -29,9 +29,9 @@ TEST(FileLocations, AllThreeFilesFollowOneFolder) {
         std::string expectedDir;
         bool beside;
     } cases[] = {
-        {true, "C:\\Users\\ann\\AppData\\Roaming", kProgram, true},   // portable copy
-        {false, "C:\\Users\\ann\\AppData\\Roaming", kData, false},    // installed for all users
-        {false, "", kProgram, true},                                  // no data folder at all
+        {true, "C:\\Users\\ann\\AppData\\Roaming", kProgram, true},  // portable copy
+        {false, "C:\\Users\\ann\\AppData\\Roaming", kData, false},   // installed for all users
+        {false, "", kProgram, true},                                 // no data folder at all
     };
     for (const auto& c : cases) {
         Machine m;
@@ -66,7 +66,7 @@ TEST(FileLocations, OldMacroFileBesideAReadOnlyProgramMovesToTheDataFolder) {
     const FileLocations places = ChooseFileLocations(facts);
     EXPECT_EQ(MacroFileToMigrate(places, facts, "c:\\program files\\tapwright 99\\tapwr.tpw"), old);
     EXPECT_EQ(MacroFileToMigrate(places, facts, places.defaultMacroFile), old);  // no settings file named it
-    EXPECT_EQ(MacroFileToMigrate(places, facts, "D:\\Work\\MINE.TPW"), "");  // the user's own file stays
+    EXPECT_EQ(MacroFileToMigrate(places, facts, "D:\\Work\\MINE.TPW"), "");      // the user's own file stays
 
     m.files.insert(places.defaultMacroFile);  // never over a macro file already there
     EXPECT_EQ(MacroFileToMigrate(places, facts, old), "");

@@ -37,7 +37,8 @@ TEST(HelpFile, BrowserCommandTakesTheUrlInItsPlaceholder) {
     } cases[] = {
         {"\"C:\\FF\\firefox.exe\" -osint -url \"%1\"", "\"C:\\FF\\firefox.exe\" -osint -url \"" + url + "\""},
         {"\"C:\\E\\msedge.exe\" --single-argument %1", "\"C:\\E\\msedge.exe\" --single-argument " + url},
-        {"C:\\windows\\system32\\winebrowser.exe -nohome", "C:\\windows\\system32\\winebrowser.exe -nohome \"" + url + "\""},
+        {"C:\\windows\\system32\\winebrowser.exe -nohome",
+         "C:\\windows\\system32\\winebrowser.exe -nohome \"" + url + "\""},
         {"browser.exe \"%L\" %*", "browser.exe \"" + url + "\""},
     };
     for (const auto& c : cases) EXPECT_EQ(BrowserCommandLine(c.registered, url), c.expected) << c.registered;

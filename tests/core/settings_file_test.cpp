@@ -84,8 +84,8 @@ TEST(LoadSettings, ActivationSortIsRepairedToEachDigitOnce) {
     const struct {
         const char* value;
         const char* expected;
-    } cases[] = {{"123", "12345"},   {"1234", "12345"}, {"54321", "54321"}, {"11234", "15234"},
-                 {"21", "21345"},    {"", "12345"},     {"1a3b5", "12345"}, {"5512", "53124"}};
+    } cases[] = {{"123", "12345"}, {"1234", "12345"}, {"54321", "54321"}, {"11234", "15234"},
+                 {"21", "21345"},  {"", "12345"},     {"1a3b5", "12345"}, {"5512", "53124"}};
     for (const auto& c : cases) {
         FakeProfileStore store;
         store.Set("Misc", "Activation Sort", c.value);

@@ -24,8 +24,8 @@ TEST(KeepOnWorkArea, ASavedPlaceOffTheScreenComesBackWhole) {
     };
     for (const auto& c : cases) {
         const Rect placed = KeepOnWorkArea(c.saved, work);
-        EXPECT_TRUE(Same(placed, c.placed)) << c.name << ": " << placed.left << "," << placed.top << " "
-                                            << placed.right << "," << placed.bottom;
+        EXPECT_TRUE(Same(placed, c.placed))
+            << c.name << ": " << placed.left << "," << placed.top << " " << placed.right << "," << placed.bottom;
     }
 }
 

@@ -114,7 +114,8 @@ TEST(CopyMoveModelTest, AReservedKeyAsksFirst) {
     FakeMessageBoxes boxes;
     boxes.answer = false;
     MacroRecord record = RecordOf(ListIndex::Key("F1"), 1);
-    const auto outcome = CopyMoveModel(*index.table, k, false).Apply(CopyMoveModel::Choice::HotKey, 89, "", record, boxes);
+    const auto outcome =
+        CopyMoveModel(*index.table, k, false).Apply(CopyMoveModel::Choice::HotKey, 89, "", record, boxes);
     EXPECT_FALSE(outcome.done);
     EXPECT_TRUE(outcome.message.empty());
     ASSERT_EQ(boxes.shown.size(), 1u);

@@ -107,8 +107,9 @@ TEST(HotKeyList, CheckBadAsksOnlyForTheReservedCodes) {
     boxes.answer = false;
     EXPECT_FALSE(CheckBad(89, boxes));
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0], "Warning? Alt+F6 may be used internally by Windows 95, 98 or NT.  This may cause the "
-                              "hot key not to function correctly. Would you still like to use Alt+F6?");
+    EXPECT_EQ(boxes.shown[0],
+              "Warning? Alt+F6 may be used internally by Windows 95, 98 or NT.  This may cause the "
+              "hot key not to function correctly. Would you still like to use Alt+F6?");
     boxes.answer = true;
     for (int code : {185, 233, 557, 558, 559, 566, 571, 590, 607})
         EXPECT_TRUE(CheckBad(static_cast<std::uint16_t>(code), boxes));

@@ -65,7 +65,8 @@ TEST(MacroCommandTexts, OutputFileMatchesTheGoldenText) {
               "Schedule: Daily at 9:05AM\r\nText: x\r\n\r\n"
               "Icon: (Default Icon)\r\nTypeKey: sig\r\nName: Sig\r\nWindow: Untitled - Notepad, If Active\r\n"
               "Text: Regards\r\n\r\n"
-              "Icon: (None)\r\nHot Key: " + HotKeyName(262) + "\r\nName: Activate Tapwright\r\nScope: SYSTEM\r\n\r\n");
+              "Icon: (None)\r\nHot Key: " +
+                  HotKeyName(262) + "\r\nName: Activate Tapwright\r\nScope: SYSTEM\r\n\r\n");
 
     OutputBoxes only;
     only.icon = only.hotKey = only.window = only.text = only.schedule = false;
@@ -78,10 +79,12 @@ TEST(MacroCommandTexts, OutputFileMatchesTheGoldenText) {
 
 TEST(MacroCommandTexts, DesktopLinkNamesAreCheckedAsTheDesktopWouldStoreThem) {
     const std::string start = "A macro is activated via the desktop based on the \"Nickname\" of the macro. ";
-    const std::string none = start + "The macro you have chosen has no nickname assigned.  You will need to give "
-                                     "the macro a nickname first.";
-    const std::string same = start + "The macro you have chosen has the same nickname as another macro.  You will  "
-                                     "need to change the nickname of one of these macros first.";
+    const std::string none = start +
+                             "The macro you have chosen has no nickname assigned.  You will need to give "
+                             "the macro a nickname first.";
+    const std::string same = start +
+                             "The macro you have chosen has the same nickname as another macro.  You will  "
+                             "need to change the nickname of one of these macros first.";
     const std::vector<std::string> nicknames = {"Report", "report", "   ", "a/b", "a_b", "Mail", "Mail "};
     EXPECT_EQ(DesktopLinkRefusal(nicknames, 1), same);  // one file on the desktop, one macro for "/A"
     EXPECT_EQ(DesktopLinkRefusal(nicknames, 3), none);
@@ -134,13 +137,25 @@ TEST(MacroCommandTexts, PrintedListBreaksPagesBelowTheBottomLimitAndRepeatsPerCo
     const auto layout = PrintListLayout(records, "C:\\A.TPW", 1700, 220, 2, measure);
     const std::vector<std::tuple<int, int, int, std::string>> expected = {
         {0, 100, 10, "Macro File: C:\\A.TPW"},
-        {0, 100, 54, "F1"}, {0, 232, 54, "Report"}, {0, 298, 54, "Window: A window title of thirty chars (If Running)"},
-        {0, 100, 76, "TypeKey: sig"}, {0, 232, 76, "Sig"}, {0, 298, 76, "GLOBAL"},
-        {0, 100, 98, "None"}, {0, 232, 98, "Prog"}, {0, 298, 98, "Program:  (If Running)"},
+        {0, 100, 54, "F1"},
+        {0, 232, 54, "Report"},
+        {0, 298, 54, "Window: A window title of thirty chars (If Running)"},
+        {0, 100, 76, "TypeKey: sig"},
+        {0, 232, 76, "Sig"},
+        {0, 298, 76, "GLOBAL"},
+        {0, 100, 98, "None"},
+        {0, 232, 98, "Prog"},
+        {0, 298, 98, "Program:  (If Running)"},
         {1, 100, 10, "Macro File: C:\\A.TPW"},
-        {1, 100, 54, "F1"}, {1, 232, 54, "Report"}, {1, 298, 54, "Window: A window title of thirty chars (If Running)"},
-        {1, 100, 76, "TypeKey: sig"}, {1, 232, 76, "Sig"}, {1, 298, 76, "GLOBAL"},
-        {1, 100, 98, "None"}, {1, 232, 98, "Prog"}, {1, 298, 98, "Program:  (If Running)"},
+        {1, 100, 54, "F1"},
+        {1, 232, 54, "Report"},
+        {1, 298, 54, "Window: A window title of thirty chars (If Running)"},
+        {1, 100, 76, "TypeKey: sig"},
+        {1, 232, 76, "Sig"},
+        {1, 298, 76, "GLOBAL"},
+        {1, 100, 98, "None"},
+        {1, 232, 98, "Prog"},
+        {1, 298, 98, "Program:  (If Running)"},
     };
     ASSERT_EQ(layout.size(), expected.size());
     for (std::size_t i = 0; i < layout.size(); ++i)
@@ -149,10 +164,10 @@ TEST(MacroCommandTexts, PrintedListBreaksPagesBelowTheBottomLimitAndRepeatsPerCo
     // A short page: the row whose line passes the limit is printed, the next one starts a page at line 0.
     const auto broken = PrintListLayout(records, "F", 1700, 110, 1, measure);  // top 5, limit 100
     ASSERT_EQ(broken.size(), 10u);
-    EXPECT_EQ(std::make_tuple(broken[7].page, broken[7].y), std::make_tuple(0, 93));   // line 4
+    EXPECT_EQ(std::make_tuple(broken[7].page, broken[7].y), std::make_tuple(0, 93));  // line 4
     EXPECT_EQ(std::make_tuple(broken[7].page, broken[7].text), std::make_tuple(0, std::string("None")));
-    const auto again = PrintListLayout({records[0], records[0], records[0], records[0], records[0]}, "F", 1700, 110, 1,
-                                       measure);
+    const auto again =
+        PrintListLayout({records[0], records[0], records[0], records[0], records[0]}, "F", 1700, 110, 1, measure);
     EXPECT_EQ(std::make_tuple(again[13].page, again[13].y), std::make_tuple(1, 5));  // the fifth row, line 0
 }
 

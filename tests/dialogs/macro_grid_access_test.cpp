@@ -32,7 +32,7 @@ TEST(MacroGridAccessTest, NameIsTheFirstTextCellAndTheDescriptionNamesTheOtherCo
     const Case cases[] = {
         {{"3", "", "Ctrl+F1", "Open mail", "Global"}, "3", "Activation: Ctrl+F1, Nickname: Open mail, Scope: Global"},
         {{"12", "", "None", "", "Notepad"}, "12", "Activation: None, Scope: Notepad"},  // no nickname
-        {{"1", "ignored", "", "", ""}, "1", ""},                                           // the icon column is no text
+        {{"1", "ignored", "", "", ""}, "1", ""},                                        // the icon column is no text
     };
     for (const Case& c : cases) {
         EXPECT_EQ(GridRowName(Cells(c.cells)), c.name);
@@ -100,9 +100,9 @@ TEST(MacroGridAccessTest, HitTestsGiveRowsOrTheListItself) {
     struct Case {
         int x, y, child;
     };
-    const Case cases[] = {{10, 5, 0},   {10, 19, 1},   {299, 42, 2}, {0, 64, 2}, {10, 65, 3},
-                          {10, 100, 0},  // below the last row
-                          {-1, 30, 0},  {300, 30, 0}, {10, 200, 0}};
+    const Case cases[] = {{10, 5, 0},  {10, 19, 1},  {299, 42, 2},
+                          {0, 64, 2},  {10, 65, 3},  {10, 100, 0},  // below the last row
+                          {-1, 30, 0}, {300, 30, 0}, {10, 200, 0}};
     for (const Case& c : cases) EXPECT_EQ(GridChildAt(g, c.x, c.y), c.child) << c.x << "," << c.y;
 }
 

@@ -28,8 +28,8 @@ TEST(MacroGridLayoutTest, FixedColumnsStayWhileTheOthersScrollSideways) {
     const Case cases[] = {
         {0, 0, 0, 41, 62, 314},
         {50, 50, 0, 41, 12, 264},
-        {-5, 0, 0, 41, 62, 314},          // clamped at the start
-        {10000, 215, 0, 41, -153, 99},    // and at the end: column 4 ends at the client's edge
+        {-5, 0, 0, 41, 62, 314},        // clamped at the start
+        {10000, 215, 0, 41, -153, 99},  // and at the end: column 4 ends at the client's edge
     };
     for (const Case& c : cases) {
         g.SetOffset(c.offset);
@@ -56,11 +56,23 @@ TEST(MacroGridLayoutTest, HitTestsFindTheColumnOnEachSideOfABorder) {
         int offset, x, column;
     };
     const Case cases[] = {
-        {0, 0, 0},   {0, 40, 0},   {0, 41, 1},   {0, 61, 1},  {0, 62, 2},  {0, 162, 2},
-        {0, 163, 3}, {0, 299, 3},  {0, -1, -1},
+        {0, 0, 0},
+        {0, 40, 0},
+        {0, 41, 1},
+        {0, 61, 1},
+        {0, 62, 2},
+        {0, 162, 2},
+        {0, 163, 3},
+        {0, 299, 3},
+        {0, -1, -1},
         // Scrolled: column 2 now starts at 12, under column 0, where the fixed column wins.
-        {50, 12, 0}, {50, 61, 1},  {50, 62, 2},  {50, 112, 2}, {50, 113, 3},
-        {215, 62, 3}, {215, 299, 4},
+        {50, 12, 0},
+        {50, 61, 1},
+        {50, 62, 2},
+        {50, 112, 2},
+        {50, 113, 3},
+        {215, 62, 3},
+        {215, 299, 4},
     };
     for (const Case& c : cases) {
         g.SetOffset(c.offset);
@@ -78,10 +90,10 @@ TEST(MacroGridLayoutTest, ColumnBordersAreGrabbedOnlyInTheHeaderAndNotUnderTheFi
         int offset, x, y, column;
     };
     const Case cases[] = {
-        {0, 162, 5, 2},  {0, 160, 5, 2},  {0, 164, 5, 2},  {0, 165, 5, -1}, {0, 159, 5, -1},
-        {0, 313, 5, 3},  {0, 162, 30, -1},                  // a macro row: no drag there
-        {0, 40, 5, -1},                                     // the fixed columns' borders do not move
-        {150, 12, 5, -1},                                   // column 2's border under the fixed ones
+        {0, 162, 5, 2},   {0, 160, 5, 2}, {0, 164, 5, 2},   {0, 165, 5, -1},
+        {0, 159, 5, -1},  {0, 313, 5, 3}, {0, 162, 30, -1},  // a macro row: no drag there
+        {0, 40, 5, -1},                                      // the fixed columns' borders do not move
+        {150, 12, 5, -1},                                    // column 2's border under the fixed ones
         {150, 163, 5, 3},
     };
     for (const Case& c : cases) {
@@ -106,8 +118,7 @@ TEST(MacroGridLayoutTest, RowsFromYBelowTheHeader) {
         int top, y, row;
     };
     const Case cases[] = {
-        {1, 0, 0},  {1, 18, 0},  {1, 19, 1}, {1, 41, 1}, {1, 42, 2}, {1, 199, 8},
-        {5, 19, 5}, {5, 42, 6},  {1, -1, -1},
+        {1, 0, 0}, {1, 18, 0}, {1, 19, 1}, {1, 41, 1}, {1, 42, 2}, {1, 199, 8}, {5, 19, 5}, {5, 42, 6}, {1, -1, -1},
     };
     for (const Case& c : cases) {
         g.SetTopRow(c.top);
@@ -141,9 +152,9 @@ TEST(MacroGridLayoutTest, KeyboardMovesStopAtBothEnds) {
         int to;
     };
     const Case cases[] = {
-        {1, GridMove::Up, 1},        {1, GridMove::Down, 2},      {20, GridMove::Down, 20},
-        {3, GridMove::PageUp, 1},    {10, GridMove::PageUp, 3},   {10, GridMove::PageDown, 17},
-        {15, GridMove::PageDown, 20}, {12, GridMove::Home, 1},    {2, GridMove::End, 20},
+        {1, GridMove::Up, 1},         {1, GridMove::Down, 2},    {20, GridMove::Down, 20},
+        {3, GridMove::PageUp, 1},     {10, GridMove::PageUp, 3}, {10, GridMove::PageDown, 17},
+        {15, GridMove::PageDown, 20}, {12, GridMove::Home, 1},   {2, GridMove::End, 20},
     };
     for (const Case& c : cases) {
         g.Select(c.from);

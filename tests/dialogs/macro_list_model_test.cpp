@@ -81,8 +81,7 @@ TEST(CommandEnableTest, CommandsFollowTheSelectedMacroAndTheBrowseMode) {
         {"timed: nothing to recapture", HK_TIMED, 1, 1, BrowseLevel::None, "101111111", "Deacti&vate Macro",
          "Modify &Directly"},
         {"none", HK_NONE, 2, 1, BrowseLevel::None, "101111111", "Deacti&vate Macro", "Modify &Directly"},
-        {"window title", HK_WINDOWTITLE, 2, 1, BrowseLevel::None, "101111111", "Deacti&vate Macro",
-         "Modify &Directly"},
+        {"window title", HK_WINDOWTITLE, 2, 1, BrowseLevel::None, "101111111", "Deacti&vate Macro", "Modify &Directly"},
         {"popup menu", 7, 4, 1, BrowseLevel::None, "101111011", "Deacti&vate Macro", "Mo&dify Popup Menu"},
         {"system macro: only rename", 262, 5, 1, BrowseLevel::None, "000010011", "Deacti&vate Macro",
          "Modify &Directly"},
@@ -94,8 +93,8 @@ TEST(CommandEnableTest, CommandsFollowTheSelectedMacroAndTheBrowseMode) {
         const int k = index.Add(c.code, "m", c.kind, "Notepad");
         index.table->Actives[k - 1] = c.active;
         const CommandState s = CommandsFor(*index.table, k, c.browse);
-        const std::string got = {s.modify ? '1' : '0', s.recapture ? '1' : '0', s.remove ? '1' : '0',
-                                 s.copy ? '1' : '0',   s.rename ? '1' : '0',    s.activate ? '1' : '0',
+        const std::string got = {s.modify ? '1' : '0',       s.recapture ? '1' : '0', s.remove ? '1' : '0',
+                                 s.copy ? '1' : '0',         s.rename ? '1' : '0',    s.activate ? '1' : '0',
                                  s.scriptEditor ? '1' : '0', s.quickInfo ? '1' : '0', s.addMacro ? '1' : '0'};
         EXPECT_EQ(got, c.enabled) << c.name;
         EXPECT_EQ(s.activateCaption, c.activateCaption) << c.name;

@@ -55,7 +55,10 @@ TEST(OptionModels, AppearanceRefusesTheFirstBadWidthAndStoresNothing) {
     const struct {
         std::array<std::string, 3> widths;
         int badField;
-    } cases[] = {{{"100", "0", "x"}, 1}, {{"", "5", "5"}, 0}, {{"5", "5", "-3"}, 2}, {{"5", "5", "7a"}, 2},
+    } cases[] = {{{"100", "0", "x"}, 1},
+                 {{"", "5", "5"}, 0},
+                 {{"5", "5", "-3"}, 2},
+                 {{"5", "5", "7a"}, 2},
                  {{"5", "99999999999", "5"}, 1}};
     for (const auto& c : cases) {
         m.widths = c.widths;
@@ -89,11 +92,12 @@ TEST(OptionModels, SystemHotKeysRefuseKeysOfOtherMacrosAndDuplicates) {
     EXPECT_FALSE(m.Changed(0));
     const auto global = m.Enter(*index.table, 0, ListIndex::Key("F5"));
     ASSERT_TRUE(global.has_value());
-    EXPECT_EQ(global->message, "The hot key \"F5\" is already in use by a macro.  If you wish to use this hot key "
-                               "combination, you will first need to either remove or move the macro which is "
-                               "assigned to it.");
-    EXPECT_TRUE(m.Enter(*index.table, 0, ListIndex::Key("F7")).has_value());  // popup menu
-    EXPECT_TRUE(m.Enter(*index.table, 0, 263).has_value());                   // another system macro
+    EXPECT_EQ(global->message,
+              "The hot key \"F5\" is already in use by a macro.  If you wish to use this hot key "
+              "combination, you will first need to either remove or move the macro which is "
+              "assigned to it.");
+    EXPECT_TRUE(m.Enter(*index.table, 0, ListIndex::Key("F7")).has_value());   // popup menu
+    EXPECT_TRUE(m.Enter(*index.table, 0, 263).has_value());                    // another system macro
     EXPECT_FALSE(m.Enter(*index.table, 0, ListIndex::Key("F6")).has_value());  // window-specific is fine
     EXPECT_TRUE(m.Changed(0));
     EXPECT_FALSE(m.Check().has_value());

@@ -87,8 +87,8 @@ TEST(WizardButtonFacesTest, ButtonsFlowIntoAsManyColumnsAsFit) {
 TEST(WizardButtonFacesTest, EveryFaceHasANameFromItsLines) {
     const auto faces = WizardFaces();
     EXPECT_EQ(FaceName(faces[0]), "Type Text and Keystrokes");
-    EXPECT_EQ(FaceName(faces[7]), "Connect Network");               // two lines
-    EXPECT_EQ(FaceName(faces[17]), "Web Sweepstakes");              // "Sweep-" / "stakes"
+    EXPECT_EQ(FaceName(faces[7]), "Connect Network");   // two lines
+    EXPECT_EQ(FaceName(faces[17]), "Web Sweepstakes");  // "Sweep-" / "stakes"
     EXPECT_EQ(FaceName(faces[10]), "Copy, Delete, Rename");
     for (const WizardFace& face : faces) EXPECT_FALSE(FaceName(face).empty()) << face.kind;
 }

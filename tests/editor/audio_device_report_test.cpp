@@ -33,21 +33,29 @@ INSTANTIATE_TEST_SUITE_P(
                    false,
                    "Audio Volume and Balance Control Supported.\nAudio Mute Supported.\nAudio Treble Supported.\n"
                    "Audio Bass Supported.\nMIDI Volume and Balance Control Supported.\nMIDI Mute Supported."},
-        ReportCase{"NoControls", {}, false,
+        ReportCase{"NoControls",
+                   {},
+                   false,
                    "Audio Volume and Balance Control NOT Supported.\nAudio Mute NOT Supported.\n"
                    "Audio Treble NOT Supported.\nAudio Bass NOT Supported.\n"
                    "MIDI Volume and Balance Control NOT Supported.\nMIDI Mute NOT Supported."},
         // Each control answers for its own group only.
-        ReportCase{"SpeakerVolumeAndBass", {I::SpeakerVolume, I::Bass}, false,
+        ReportCase{"SpeakerVolumeAndBass",
+                   {I::SpeakerVolume, I::Bass},
+                   false,
                    "Audio Volume and Balance Control Supported.\nAudio Mute NOT Supported.\n"
                    "Audio Treble NOT Supported.\nAudio Bass Supported.\n"
                    "MIDI Volume and Balance Control NOT Supported.\nMIDI Mute NOT Supported."},
-        ReportCase{"MidiAndTreble", {I::SynthVolume, I::SynthMute, I::Treble, I::SpeakerMute}, false,
+        ReportCase{"MidiAndTreble",
+                   {I::SynthVolume, I::SynthMute, I::Treble, I::SpeakerMute},
+                   false,
                    "Audio Volume and Balance Control NOT Supported.\nAudio Mute Supported.\n"
                    "Audio Treble Supported.\nAudio Bass NOT Supported.\n"
                    "MIDI Volume and Balance Control Supported.\nMIDI Mute Supported."},
         // A mixer that cannot be read vouches for nothing.
-        ReportCase{"MixerFails", {I::SpeakerVolume, I::SpeakerMute}, true,
+        ReportCase{"MixerFails",
+                   {I::SpeakerVolume, I::SpeakerMute},
+                   true,
                    "Audio Volume and Balance Control NOT Supported.\nAudio Mute NOT Supported.\n"
                    "Audio Treble NOT Supported.\nAudio Bass NOT Supported.\n"
                    "MIDI Volume and Balance Control NOT Supported.\nMIDI Mute NOT Supported."}),

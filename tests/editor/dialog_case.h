@@ -10,7 +10,9 @@
 #include "editor/dialog_support.h"
 #include "editor/line_conversion.h"
 
-inline void PrintTo(const Refusal& r, std::ostream* os) { *os << "Refusal{" << r.message << ", field " << r.field << "}"; }
+inline void PrintTo(const Refusal& r, std::ostream* os) {
+    *os << "Refusal{" << r.message << ", field " << r.field << "}";
+}
 
 // What OK gives: the token, or the refusal's message and field.
 using Outcome = std::variant<std::string, Refusal>;
@@ -32,7 +34,9 @@ struct DialogCase {
 };
 
 template <typename Model>
-void PrintTo(const DialogCase<Model>& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DialogCase<Model>& c, std::ostream* os) {
+    *os << c.name;
+}
 
 // Every accepted token also reads back as the same line, and loading that line into a fresh
 // dialog gives the same token again (the editor's edit path).
@@ -49,4 +53,3 @@ void Check(const DialogCase<Model>& c, Args&... args) {
     again.Load(model.line);
     EXPECT_EQ(Press(again, args...), outcome) << c.name << " after loading its line";
 }
-

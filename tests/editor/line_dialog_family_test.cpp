@@ -16,12 +16,13 @@ TEST(DialogFamily, EveryKindHasADialogAndTheFamiliesHoldTheirKinds) {
     for (CommandKind kind = 1; kind <= kCommandKindCount; ++kind) ++sizes[DialogFamilyOf(kind)];
     using F = DialogFamily;
     const std::map<DialogFamily, int> expected = {
-        {F::Text, 1}, {F::DateTime, 2}, {F::Delay, 1}, {F::Pause, 1}, {F::Repeat, 4}, {F::Speed, 3},
-        {F::Activate, 4}, {F::Sound, 2}, {F::Swap, 1}, {F::TextFile, 1}, {F::Size, 2}, {F::WindowControl, 7},
-        {F::Mouse, 5}, {F::Remark, 1}, {F::Clipboard, 7}, {F::KeysUpOrDown, 4}, {F::Web, 2}, {F::Files, 5},
-        {F::MacroCommand, 4}, {F::Network, 3}, {F::TextBox, 1}, {F::Video, 1}, {F::Cd, 10}, {F::Explore, 1},
-        {F::Desktop, 8}, {F::Printer, 1}, {F::Screen, 1}, {F::Reboot, 4}, {F::SystemControls, 5},
-        {F::Speaker, 8}, {F::Wait, 10}, {F::DialUp, 1},
+        {F::Text, 1},         {F::DateTime, 2},      {F::Delay, 1},  {F::Pause, 1},          {F::Repeat, 4},
+        {F::Speed, 3},        {F::Activate, 4},      {F::Sound, 2},  {F::Swap, 1},           {F::TextFile, 1},
+        {F::Size, 2},         {F::WindowControl, 7}, {F::Mouse, 5},  {F::Remark, 1},         {F::Clipboard, 7},
+        {F::KeysUpOrDown, 4}, {F::Web, 2},           {F::Files, 5},  {F::MacroCommand, 4},   {F::Network, 3},
+        {F::TextBox, 1},      {F::Video, 1},         {F::Cd, 10},    {F::Explore, 1},        {F::Desktop, 8},
+        {F::Printer, 1},      {F::Screen, 1},        {F::Reboot, 4}, {F::SystemControls, 5}, {F::Speaker, 8},
+        {F::Wait, 10},        {F::DialUp, 1},
     };
     EXPECT_EQ(sizes, expected);
     // Names and families agree where the name says it.

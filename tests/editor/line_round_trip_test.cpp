@@ -41,8 +41,8 @@ public:
     std::string Text() {
         std::string out;
         for (int n = Int(1, 4); n > 0; --n)
-            out += Pick({"abc", "<TAB>", "<ALT:065>", "<ALT4:0169>", "\r\n", "Hello world", "<SHIFT>x", "<F12>",
-                         "a<b", "<FOO>", "<SCRLOCK>", "<", ">", ";"});
+            out += Pick({"abc", "<TAB>", "<ALT:065>", "<ALT4:0169>", "\r\n", "Hello world", "<SHIFT>x", "<F12>", "a<b",
+                         "<FOO>", "<SCRLOCK>", "<", ">", ";"});
         return out;
     }
 
@@ -51,45 +51,83 @@ public:
             [&] { return "<DELAY:" + HundredthsText(Int(1, 6000)) + ">"; },
             [&] { return "<MSD:" + D(4, 9999) + ">"; },
             [&] { return "<SPEED:" + HundredthsText(Int(0, 9999)) + ">"; },
-            [&] { return Pick({"<SPKEY:", "<SPMSE:"}) + D(4, 9999) + ">"; },
+            [&] {
+                return Pick({"<SPKEY:", "<SPMSE:"}) + D(4, 9999) + ">";
+            },
             [&] { return "<REP:" + D(4, 9999) + ":" + D(6, 999999) + ":" + D(6, 999999) + ">"; },
-            [&] { return Pick({"<ENDREP>", "<PROMPTREP>", "<I>", "<II>", "<III>", "<IIII>", "<PAUSE>"}); },
+            [&] {
+                return Pick({"<ENDREP>", "<PROMPTREP>", "<I>", "<II>", "<III>", "<IIII>", "<PAUSE>"});
+            },
             [&] { return "<PAUSE:" + D(3, 999) + "," + D(3, 999) + Arg() + ">"; },
-            [&] { return "<" + std::string(kDateFormatNames[static_cast<std::size_t>(Int(0, 50))]) + "{" +
-                         Pick({"Y", "N"}) + Pick({"F", "P"}) + D(3, 999) + "}>"; },
-            [&] { return "<" + std::string(kTimeFormatNames[static_cast<std::size_t>(Int(0, 25))]) + "{" +
-                         Pick({"Y", "N"}) + "}>"; },
-            [&] { return Pick({"<WMAX:", "<WMIN:", "<WRES:", "<WCLS:", "<WHIDE:", "<WSHOW:", "<WSHUT:"}) +
-                         Pick({"\"CURRENT\"", "Notepad", ""}) + Arg() + ">"; },
+            [&] {
+                return "<" + std::string(kDateFormatNames[static_cast<std::size_t>(Int(0, 50))]) + "{" +
+                       Pick({"Y", "N"}) + Pick({"F", "P"}) + D(3, 999) + "}>";
+            },
+            [&] {
+                return "<" + std::string(kTimeFormatNames[static_cast<std::size_t>(Int(0, 25))]) + "{" +
+                       Pick({"Y", "N"}) + "}>";
+            },
+            [&] {
+                return Pick({"<WMAX:", "<WMIN:", "<WRES:", "<WCLS:", "<WHIDE:", "<WSHOW:", "<WSHUT:"}) +
+                       Pick({"\"CURRENT\"", "Notepad", ""}) + Arg() + ">";
+            },
             [&] { return "<WSIZE:" + D(4, 9999) + "," + D(4, 9999) + Arg() + ">"; },
             [&] { return "<WPOS2:" + S5() + "," + S5() + Arg() + ">"; },
-            [&] { return "<LAUNCH:" + Arg() + Pick({"", "<PARAM>x y"}) + ">"; },
-            [&] { return Pick({"<LAUNCHNO:", "<LAUNCHYES:"}) + D(2, 99) + Arg() + "<LAUNCH:" + Arg() +
-                         Pick({"", "<PARAM>p"}) + ">"; },
-            [&] { return "<MM" + Pick({"S:", "W:", "P:"}) + S5() + "," + S5() + ">"; },
-            [&] { return Pick({"<WFW:", "<WBW:"}) + D(3, 999) + ">"; },
-            [&] { return Pick({"<LCLK>", "<RDCLK>", "<MDN>", "<MUP>", "<MMC>", "<CTLD>", "<WINU>", "<CLIPC>",
-                               "<CLIPP>", "<BEGCLIP>", "<ENDCLIP>", "<CLIPTYPE>", "<CLIPTYPEI>", "<HANG>", "<BEEP>",
-                               "<LOGOFF>", "<SSON>", "<SSOFF>", "<CASCDESK>", "<TILHDESK>", "<EXPSU>", "<RUNFF>",
-                               "<AUDCENTER>", "<MIDIMUTE>", "<BASSDOWN>", "<CDEJECT>", "<WAITPB>", "<UNDOCK>"}); },
-            [&] { return Pick({"<REM:", "<ACTIVATE:", "<HTTP:", "<FTP:", "<EXPLORE:", "<SWAP:", "<TFILE:", "<WAV1:",
-                               "<WAV2:", "<CLIPF:", "<CLIPB:", "<CHDIR:", "<MKDIR:", "<DELFILE:", "<MACRUN:",
-                               "<MACDEL:", "<MACACT:", "<MACDEACT:", "<DEFPRT:", "<WALLT:", "<WALLC:", "<WALLS:",
-                               "<AVI:", "<AVII:", "<AVIE:"}) + Arg(30) + ">"; },
-            [&] { return Pick({"<COPYFILE:", "<RENFILE:"}) + Arg() + ";" + Arg() + ">"; },
-            [&] { return Pick({"<NWC", "<NWT"}) + Pick({"", "P"}) + Pick({"", "S"}) + ":<NAME:" + Arg() +
-                         "><PASS:" + Password() + ">" + Pick({"X:", "Q:"}) + Arg() + ">"; },
-            [&] { return "<NWD" + Pick({"", "P"}) + Pick({"", "F"}) + Pick({"", "S"}) + ":" + Arg() + ">"; },
+            [&] {
+                return "<LAUNCH:" + Arg() + Pick({"", "<PARAM>x y"}) + ">";
+            },
+            [&] {
+                return Pick({"<LAUNCHNO:", "<LAUNCHYES:"}) + D(2, 99) + Arg() + "<LAUNCH:" + Arg() +
+                       Pick({"", "<PARAM>p"}) + ">";
+            },
+            [&] {
+                return "<MM" + Pick({"S:", "W:", "P:"}) + S5() + "," + S5() + ">";
+            },
+            [&] {
+                return Pick({"<WFW:", "<WBW:"}) + D(3, 999) + ">";
+            },
+            [&] {
+                return Pick({"<LCLK>",      "<RDCLK>",    "<MDN>",    "<MUP>",     "<MMC>",       "<CTLD>",
+                             "<WINU>",      "<CLIPC>",    "<CLIPP>",  "<BEGCLIP>", "<ENDCLIP>",   "<CLIPTYPE>",
+                             "<CLIPTYPEI>", "<HANG>",     "<BEEP>",   "<LOGOFF>",  "<SSON>",      "<SSOFF>",
+                             "<CASCDESK>",  "<TILHDESK>", "<EXPSU>",  "<RUNFF>",   "<AUDCENTER>", "<MIDIMUTE>",
+                             "<BASSDOWN>",  "<CDEJECT>",  "<WAITPB>", "<UNDOCK>"});
+            },
+            [&] {
+                return Pick({"<REM:",    "<ACTIVATE:", "<HTTP:",   "<FTP:",      "<EXPLORE:", "<SWAP:",  "<TFILE:",
+                             "<WAV1:",   "<WAV2:",     "<CLIPF:",  "<CLIPB:",    "<CHDIR:",   "<MKDIR:", "<DELFILE:",
+                             "<MACRUN:", "<MACDEL:",   "<MACACT:", "<MACDEACT:", "<DEFPRT:",  "<WALLT:", "<WALLC:",
+                             "<WALLS:",  "<AVI:",      "<AVII:",   "<AVIE:"}) +
+                       Arg(30) + ">";
+            },
+            [&] {
+                return Pick({"<COPYFILE:", "<RENFILE:"}) + Arg() + ";" + Arg() + ">";
+            },
+            [&] {
+                return Pick({"<NWC", "<NWT"}) + Pick({"", "P"}) + Pick({"", "S"}) + ":<NAME:" + Arg() +
+                       "><PASS:" + Password() + ">" + Pick({"X:", "Q:"}) + Arg() + ">";
+            },
+            [&] {
+                return "<NWD" + Pick({"", "P"}) + Pick({"", "F"}) + Pick({"", "S"}) + ":" + Arg() + ">";
+            },
             // The dialog never writes an empty entry name.
             [&] { return "<DIAL:<NAME:" + Arg() + "><PASS:" + Password() + ">e" + Arg() + ">"; },
             [&] { return "<TBOX:<HEAD:" + Arg() + ">" + Arg(80) + ">"; },
-            [&] { return Pick({"<CDGOTO:", "<CDSTEP:", "<CDBACK:", "<SSTIME:", "<KEYSPD:", "<WBSIZE:"}) + D(2, 99) + ">"; },
+            [&] {
+                return Pick({"<CDGOTO:", "<CDSTEP:", "<CDBACK:", "<SSTIME:", "<KEYSPD:", "<WBSIZE:"}) + D(2, 99) + ">";
+            },
             [&] { return "<KEYDEL:" + D(1, 3) + ">"; },
             [&] { return "<SCREEN:" + D(3, 999) + ">"; },
             [&] { return "<WALLP:" + D(4, 9999) + "," + D(4, 9999) + Arg() + ">"; },
-            [&] { return Pick({"<WAITWIN:", "<WAITWLF:", "<WAITKEY:"}) + D(3, 999) + ":" + Arg() + ">"; },
-            [&] { return Pick({"<WAITPROG:", "<WAITTXTY:", "<WAITTXTN:"}) + D(3, 999) + ":" + Arg() + ">"; },
-            [&] { return Pick({"<WAITLM:", "<WAITRM:", "<WAITMM:"}) + D(3, 999) + ">"; },
+            [&] {
+                return Pick({"<WAITWIN:", "<WAITWLF:", "<WAITKEY:"}) + D(3, 999) + ":" + Arg() + ">";
+            },
+            [&] {
+                return Pick({"<WAITPROG:", "<WAITTXTY:", "<WAITTXTN:"}) + D(3, 999) + ":" + Arg() + ">";
+            },
+            [&] {
+                return Pick({"<WAITLM:", "<WAITRM:", "<WAITMM:"}) + D(3, 999) + ">";
+            },
             [&] { return "<WAITTIME:" + D(8, 99999999) + ">"; },
         };
         return makers[static_cast<std::size_t>(Int(0, static_cast<int>(makers.size()) - 1))]();
@@ -146,7 +184,8 @@ TEST(LineRoundTrip, ArbitraryTextIsCutWithoutLossAndSettlesAfterOneWriting) {
             }
             script += piece;
         }
-        if (make.Int(0, 3) == 0) script += make.Pick({"<REPEAT:0012>", "<MM/DD/YY{N}>", "<SCREEN:7>", "<WPOS:0001,0002t>", "<REM:open"});
+        if (make.Int(0, 3) == 0)
+            script += make.Pick({"<REPEAT:0012>", "<MM/DD/YY{N}>", "<SCREEN:7>", "<WPOS:0001,0002t>", "<REM:open"});
         std::string joined;
         for (const SourcedLine& piece : CutScript(script)) joined += piece.source;
         ASSERT_EQ(joined, script);

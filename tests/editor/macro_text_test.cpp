@@ -97,7 +97,8 @@ TEST(MacroText, FiveHundredMacrosWithEveryTokenFamilyComeBackByteForByte) {
 TEST(MacroText, OddRecordsComeBackByteForByte) {
     std::vector<std::uint8_t> file;
     MacroRecord garbage;
-    for (std::size_t i = 0; i < sizeof garbage; ++i) reinterpret_cast<std::uint8_t*>(&garbage)[i] = static_cast<std::uint8_t>(i * 37 + 11);
+    for (std::size_t i = 0; i < sizeof garbage; ++i)
+        reinterpret_cast<std::uint8_t*>(&garbage)[i] = static_cast<std::uint8_t>(i * 37 + 11);
     Append(file, garbage);  // lengths past their fields, no zero after the script, any bytes in reserved areas
     MacroRecord menu = Record("Menu", MacroKind::PopupMenu, 5, "");
     SetMenuCount(menu, 3);
@@ -159,7 +160,8 @@ TEST(MacroText, ATextCutShortOrJoinedIsRefused) {
         std::string text;
         const char* error;
     } cases[] = {
-        {"empty", "", "line 1: the text ends without its closing line \"end of macros: 0\": it may have been cut short"},
+        {"empty", "",
+         "line 1: the text ends without its closing line \"end of macros: 0\": it may have been cut short"},
         {"header only", "# Tapwright 99 macros as text\n",
          "line 2: the text ends without its closing line \"end of macros: 0\": it may have been cut short"},
         {"cut after the first macro", firstMacroOnly, nullptr},
@@ -211,30 +213,35 @@ TEST_P(BadTexts, AreRefusedNamingTheLine) {
     EXPECT_TRUE(file.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(MacroText, BadTexts, testing::Values(
-    BadText{"hello\n", "line 1: expected \"macro N\""},
-    BadText{"macro 2\n", "line 1: expected \"macro 1\""},
-    BadText{"macro 1\n  nickname " + std::string(51, 'x') + "\n", "line 2: nickname is longer than 50 characters"},
-    BadText{"macro 1\n  nickname a\\q\n", "line 2: unknown escape \\q"},
-    BadText{"macro 1\n  nickname a\n  kind Sometimes\n",
-            "line 3: kind must be Global, Window, Program, Popup, System or a number"},
-    BadText{"macro 1\n  nickname a\n  kind Global\n  hotkey Ctrl+Nothing\n", "line 4: unknown hot key \"Ctrl+Nothing\""},
-    BadText{"macro 1\n  nickname a\n  kind Global\n", "line 3: the text ends inside a macro; expected \"hotkey\""},
-    BadText{OneMacro("    - Delay 1.50 Seconds\n      <DELAY:1.5>\n"),
-            "line 14: \"<DELAY:1.5>\" is a Text line, not Delay"},
-    BadText{OneMacro("    - Nonsense\n      abc\n"), "line 13: \"Nonsense\" does not start with the name of a command"},
-    BadText{OneMacro("    - Text: a\n      a<DELAY:01.00>\n"),
-            "line 14: \"a<DELAY:01.00>\" does not read as Text here: it is part of \"Text: a\""},
-    BadText{OneMacro("    - Text: a\n      a\n    - Delay 1.50 Seconds\n      <DELAY:1.5>\n    - Text: b\n      b\n"),
+INSTANTIATE_TEST_SUITE_P(
+    MacroText, BadTexts,
+    testing::Values(
+        BadText{"hello\n", "line 1: expected \"macro N\""}, BadText{"macro 2\n", "line 1: expected \"macro 1\""},
+        BadText{"macro 1\n  nickname " + std::string(51, 'x') + "\n", "line 2: nickname is longer than 50 characters"},
+        BadText{"macro 1\n  nickname a\\q\n", "line 2: unknown escape \\q"},
+        BadText{"macro 1\n  nickname a\n  kind Sometimes\n",
+                "line 3: kind must be Global, Window, Program, Popup, System or a number"},
+        BadText{"macro 1\n  nickname a\n  kind Global\n  hotkey Ctrl+Nothing\n",
+                "line 4: unknown hot key \"Ctrl+Nothing\""},
+        BadText{"macro 1\n  nickname a\n  kind Global\n", "line 3: the text ends inside a macro; expected \"hotkey\""},
+        BadText{OneMacro("    - Delay 1.50 Seconds\n      <DELAY:1.5>\n"),
+                "line 14: \"<DELAY:1.5>\" is a Text line, not Delay"},
+        BadText{OneMacro("    - Nonsense\n      abc\n"),
+                "line 13: \"Nonsense\" does not start with the name of a command"},
+        BadText{OneMacro("    - Text: a\n      a<DELAY:01.00>\n"),
+                "line 14: \"a<DELAY:01.00>\" does not read as Text here: it is part of \"Text: a\""},
+        BadText{
+            OneMacro("    - Text: a\n      a\n    - Delay 1.50 Seconds\n      <DELAY:1.5>\n    - Text: b\n      b\n"),
             "line 16: \"<DELAY:1.5>\" does not read as Delay here: it is part of \"Text: a<DELAY:1.5>b\""},
-    BadText{OneMacro("    - Text: a\n      <WAITWIN:000:\n    - Text: b\n      b\n"),
-            "line 14: \"<WAITWIN:000:\" is a Wait For Window Title line, not Text"},
-    BadText{OneMacro("    - Text: a\n"), "line 14: expected the command's text, indented by six blanks, after its description"},
-    BadText{OneMacro("", "  raw 5165 00\n"), "line 13: raw bytes reach past the end of the record"},
-    BadText{OneMacro("", "  raw 5 0g\n"), "line 13: raw needs an offset and bytes in hexadecimal"},
-    BadText{OneMacro("", "  colour red\n"), "line 13: expected \"raw\" or \"end\""},
-    BadText{"tail 00\n" + OneMacro(""), "line 2: the tail must be the last line"},
-    BadText{OneMacro(std::string("    - Text: x\n      ") + std::string(5001, 'x') + "\n"),
-            "line 14: the script is longer than 5000 characters"}));
+        BadText{OneMacro("    - Text: a\n      <WAITWIN:000:\n    - Text: b\n      b\n"),
+                "line 14: \"<WAITWIN:000:\" is a Wait For Window Title line, not Text"},
+        BadText{OneMacro("    - Text: a\n"),
+                "line 14: expected the command's text, indented by six blanks, after its description"},
+        BadText{OneMacro("", "  raw 5165 00\n"), "line 13: raw bytes reach past the end of the record"},
+        BadText{OneMacro("", "  raw 5 0g\n"), "line 13: raw needs an offset and bytes in hexadecimal"},
+        BadText{OneMacro("", "  colour red\n"), "line 13: expected \"raw\" or \"end\""},
+        BadText{"tail 00\n" + OneMacro(""), "line 2: the tail must be the last line"},
+        BadText{OneMacro(std::string("    - Text: x\n      ") + std::string(5001, 'x') + "\n"),
+                "line 14: the script is longer than 5000 characters"}));
 
 }  // namespace

@@ -14,8 +14,8 @@ struct InsertCase {
 
 TEST(MemoModel, InsertionStopsAtTheScriptLimit) {
     const InsertCase cases[] = {
-        {4996, "<ENTER>", false}, {4993, "<ENTER>", true}, {4995, "<F1>", true}, {4995, "<SHIFT>", false},
-        {0, std::string(5000, 'a'), true}, {1, std::string(5000, 'a'), false},
+        {4996, "<ENTER>", false}, {4993, "<ENTER>", true},           {4995, "<F1>", true},
+        {4995, "<SHIFT>", false}, {0, std::string(5000, 'a'), true}, {1, std::string(5000, 'a'), false},
     };
     for (const InsertCase& c : cases) {
         MemoModel memo;

@@ -59,16 +59,18 @@ TEST_P(SpecWindOk, TakesTheTextOrAsksAboutTheHighlightedItem) {
     EXPECT_EQ(boxes.shown.empty() ? "" : boxes.shown.back(), c.asked);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SpecWindOk, testing::Values(
-    SpecWindCase{false, " Notepad ", -1, true, std::nullopt, "Notepad", ""},
-    SpecWindCase{false, "", -1, true, Refusal{"No window title has been entered.  Please correct.", 1}, "", ""},
-    SpecWindCase{true, "", -1, true, Refusal{"No program name has been entered.  Please correct.", 1}, "", ""},
-    SpecWindCase{true, "", 1, true, std::nullopt, "NOTEPAD.EXE",
-                 "Error? No program name has been entered.  \"NOTEPAD.EXE\" is currently highlighted.  "
-                 "Would you like to use it?"},
-    SpecWindCase{false, "", 0, false, Refusal{"", 1}, "",
-                 "Error? No window title has been entered.  \"CALC.EXE\" is currently highlighted.  "
-                 "Would you like to use it?"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SpecWindOk,
+    testing::Values(
+        SpecWindCase{false, " Notepad ", -1, true, std::nullopt, "Notepad", ""},
+        SpecWindCase{false, "", -1, true, Refusal{"No window title has been entered.  Please correct.", 1}, "", ""},
+        SpecWindCase{true, "", -1, true, Refusal{"No program name has been entered.  Please correct.", 1}, "", ""},
+        SpecWindCase{true, "", 1, true, std::nullopt, "NOTEPAD.EXE",
+                     "Error? No program name has been entered.  \"NOTEPAD.EXE\" is currently highlighted.  "
+                     "Would you like to use it?"},
+        SpecWindCase{false, "", 0, false, Refusal{"", 1}, "",
+                     "Error? No window title has been entered.  \"CALC.EXE\" is currently highlighted.  "
+                     "Would you like to use it?"}));
 
 TEST(InstalledPrograms, KeepsExistingProgramsOnceAndNeverTheHelpViewer) {
     AllProgsModel model;
@@ -128,16 +130,17 @@ TEST_P(OneNumber, GivesTokenSettingOrRefusal) {
 }
 
 using M = OneNumberModel;
-INSTANTIATE_TEST_SUITE_P(Cases, OneNumber, testing::Values(
-    NumberCase{M::kDelay, "1.5", std::string("<DELAY:01.50>")},
-    NumberCase{M::kDelay, "61", Refusal{"Value must be greater than zero and no larger than 60.", 1}},
-    NumberCase{M::kAltKeypad, "65", std::string("<ALT:065>")},
-    NumberCase{M::kAltKeypad, "7", std::string("<ALT:007>")},
-    NumberCase{M::kAltKeypad, "0169", std::string("<ALT4:0169>")},
-    NumberCase{M::kAltKeypad, "x", Refusal{"Value must be numeric.", 1}},
-    NumberCase{M::kAltKeypad, "-1", Refusal{"Value must be numeric.", 1}},
-    NumberCase{M::kSchedulerFrequency, "60", 60},
-    NumberCase{M::kSchedulerFrequency, "0", Refusal{"Value must be between 1 and 60.", 1}},
-    NumberCase{M::kSchedulerFrequency, "61", Refusal{"Value must be between 1 and 60.", 1}}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OneNumber,
+    testing::Values(NumberCase{M::kDelay, "1.5", std::string("<DELAY:01.50>")},
+                    NumberCase{M::kDelay, "61", Refusal{"Value must be greater than zero and no larger than 60.", 1}},
+                    NumberCase{M::kAltKeypad, "65", std::string("<ALT:065>")},
+                    NumberCase{M::kAltKeypad, "7", std::string("<ALT:007>")},
+                    NumberCase{M::kAltKeypad, "0169", std::string("<ALT4:0169>")},
+                    NumberCase{M::kAltKeypad, "x", Refusal{"Value must be numeric.", 1}},
+                    NumberCase{M::kAltKeypad, "-1", Refusal{"Value must be numeric.", 1}},
+                    NumberCase{M::kSchedulerFrequency, "60", 60},
+                    NumberCase{M::kSchedulerFrequency, "0", Refusal{"Value must be between 1 and 60.", 1}},
+                    NumberCase{M::kSchedulerFrequency, "61", Refusal{"Value must be between 1 and 60.", 1}}));
 
 }  // namespace

@@ -253,10 +253,12 @@ TEST(PropertiesOpen, AMissingIconFallsBackToTheProgramsOwn) {
     WriteShortString(record.IconName, "GONE.ICO");
     EditorProperties p;
     p.existing = true;
-    p.Open(record, [](const std::string&) { return false; }, LocalTime{});
+    p.Open(
+        record, [](const std::string&) { return false; }, LocalTime{});
     EXPECT_EQ(p.iconName, "MAIN");
     WriteShortString(record.IconName, "HERE.ICO");
-    p.Open(record, [](const std::string& name) { return name == "HERE.ICO"; }, LocalTime{});
+    p.Open(
+        record, [](const std::string& name) { return name == "HERE.ICO"; }, LocalTime{});
     EXPECT_EQ(p.iconName, "HERE.ICO");
 }
 
@@ -350,4 +352,3 @@ TEST(TextFileMode, SaveWritesTheFileWithoutCheckingTheActivation) {
 }
 
 }  // namespace
-

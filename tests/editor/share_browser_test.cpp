@@ -76,8 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
                     PickCase{"OkOnSelectedShare", {0, 1, 2}, 3, true, "", "\\\\ALPHA\\DOCS"},
                     // OK on a container opens it and the dialog stays, silently.
                     PickCase{"OkOnContainer", {0, 1}, 2, false, "", "\\\\OLD\\PATH"},
-                    PickCase{"OkWithNothingSelected", {}, -1, false, "No network share has been selected.",
-                             "\\\\OLD\\PATH"},
+                    PickCase{
+                        "OkWithNothingSelected", {}, -1, false, "No network share has been selected.", "\\\\OLD\\PATH"},
                     PickCase{"Cancelled", {0, 1, 2}, -2, false, "", "\\\\OLD\\PATH"}),
     [](const testing::TestParamInfo<PickCase>& info) { return std::string(info.param.name); });
 

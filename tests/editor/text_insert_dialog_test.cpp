@@ -13,7 +13,7 @@ namespace {
 TEST(TextInsertDialog, OkTakesTheShortPathOrAsksAboutAMissingFile) {
     struct Case {
         std::string typed;
-        bool answer;  // to "Do you wish to correct?"
+        bool answer;         // to "Do you wish to correct?"
         std::string result;  // empty: the dialog stays open
         std::size_t boxes;
     };

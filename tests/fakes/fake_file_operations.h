@@ -14,7 +14,7 @@ public:
     std::map<std::string, std::string> files;  // path -> contents
     std::set<std::string> refusedFolders;      // MakeDirectory fails for these
     std::string current = "C:";
-    std::vector<std::string> log;              // "mkdir C:\a\", "copy a b", "cd C:\a" ...
+    std::vector<std::string> log;  // "mkdir C:\a\", "copy a b", "cd C:\a" ...
 
     static std::string Folder(std::string path) {
         if (path.size() > 1 && path.back() == '\\') path.pop_back();

@@ -18,8 +18,8 @@ public:
     HookId nextHook = 0x1000;
     std::vector<TypeKeyIndex> typeKeyIndexes;
     std::deque<std::pair<std::uint32_t, std::int32_t>> typedEvents;  // what TakeTypedEvent hands out
-    std::string captured;          // what TakeCaptured hands out
-    std::size_t capturedTakeMax = 0;  // a smaller piece per call when not 0
+    std::string captured;                                            // what TakeCaptured hands out
+    std::size_t capturedTakeMax = 0;                                 // a smaller piece per call when not 0
     std::vector<HookId> unhooked;
 
     HookId HookKeyboard() override { return Hook("HookKeyboard"); }

@@ -29,7 +29,8 @@ public:
 
     void CharacterPacket(char c, CodePage page) override {
         char line[32];
-        std::snprintf(line, sizeof line, page == CodePage::Oem ? "oem %02X" : "char %02X", static_cast<unsigned char>(c));
+        std::snprintf(line, sizeof line, page == CodePage::Oem ? "oem %02X" : "char %02X",
+                      static_cast<unsigned char>(c));
         events.push_back(line);
     }
 

@@ -10,7 +10,7 @@
 class FakeNetworkResources : public NetworkResources {
 public:
     std::map<std::string, std::vector<NetworkResource>> holds;
-    std::set<std::string> failing;  // containers whose enumeration fails
+    std::set<std::string> failing;   // containers whose enumeration fails
     std::vector<std::string> asked;  // "name|provider" of each enumeration, "" for the top
 
     std::optional<std::vector<NetworkResource>> Children(const NetworkResource* parent) override {

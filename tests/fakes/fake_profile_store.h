@@ -25,6 +25,8 @@ public:
         ++writeAllCalls;
         return ProfileStore::WriteAll(all);
     }
-    void Set(const std::string& section, const std::string& key, const std::string& value) { values[{section, key}] = value; }
+    void Set(const std::string& section, const std::string& key, const std::string& value) {
+        values[{section, key}] = value;
+    }
     std::string Get(const std::string& section, const std::string& key) { return values[{section, key}]; }
 };

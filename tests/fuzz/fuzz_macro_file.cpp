@@ -132,7 +132,8 @@ void FuzzLoaderAndOperations(std::span<const std::uint8_t> input) {
         if (pick & 1) {
             Require(macros.DeleteRecord(k) == WriteStatus::Written);
             Require(files.content.size() == before.size() - kMacroRecordSize);
-            Require(std::equal(before.begin(), before.begin() + static_cast<std::ptrdiff_t>(at), files.content.begin()));
+            Require(
+                std::equal(before.begin(), before.begin() + static_cast<std::ptrdiff_t>(at), files.content.begin()));
             Require(std::equal(before.begin() + static_cast<std::ptrdiff_t>(at + kMacroRecordSize), before.end(),
                                files.content.begin() + static_cast<std::ptrdiff_t>(at)));
             macros.ReloadMacroFile();
@@ -141,7 +142,8 @@ void FuzzLoaderAndOperations(std::span<const std::uint8_t> input) {
             Require(files.content.size() == before.size());
             const std::size_t flag = at + offsetof(MacroRecord, Active);
             Require(std::memcmp(files.content.data(), before.data(), flag) == 0);
-            Require(std::memcmp(files.content.data() + flag + 1, before.data() + flag + 1, before.size() - flag - 1) == 0);
+            Require(std::memcmp(files.content.data() + flag + 1, before.data() + flag + 1, before.size() - flag - 1) ==
+                    0);
             MacroRecord record;
             Require(macros.ReadRecord(k, record));
             Require(macros.WriteRecord(k, record) == WriteStatus::Written);

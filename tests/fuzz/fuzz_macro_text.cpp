@@ -35,7 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::uint8_t> file;
     std::string error;
     const std::string_view text(reinterpret_cast<const char*>(rest.data()), rest.size());
-    if (ImportMacroText(text, file, error)) ExpectRoundTrip(file);
-    else if (error.rfind("line ", 0) != 0 || !file.empty()) std::abort();
+    if (ImportMacroText(text, file, error))
+        ExpectRoundTrip(file);
+    else if (error.rfind("line ", 0) != 0 || !file.empty())
+        std::abort();
     return 0;
 }

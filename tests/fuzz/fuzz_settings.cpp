@@ -18,7 +18,8 @@ public:
     std::string GetString(const std::string&, const std::string&, const std::string& fallback) override {
         if (position_ >= text_.size()) return fallback;
         const std::size_t end = text_.find('\0', position_);
-        const std::string value = text_.substr(position_, end == std::string::npos ? std::string::npos : end - position_);
+        const std::string value =
+            text_.substr(position_, end == std::string::npos ? std::string::npos : end - position_);
         position_ = end == std::string::npos ? text_.size() : end + 1;
         return value;
     }

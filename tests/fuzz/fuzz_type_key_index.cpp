@@ -21,8 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         watch.OnEvent(event);
         TypedCharPost taken;
         if (byte % 3 == 0)
-            while (watch.Take(taken)) {
-            }
+            while (watch.Take(taken)) {}
     }
     return 0;
 }

@@ -28,22 +28,21 @@ TEST_P(HookWatchdogCases, DecidesFromInputSeenAgainstInputArrived) {
 
 constexpr std::uint32_t kWrap = 0xFFFFFFFFu;
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, HookWatchdogCases,
-    testing::Values(
-        WatchCase{"InputSeenByTheHook", 1000, 5000, 5000, 9000, false},
-        WatchCase{"HookSawItALittleBeforeTheSystemStampedIt", 1000, 4950, 5000, 9000, false},
-        WatchCase{"InputTheHookNeverSaw", 1000, 2000, 5000, 9000, true},
-        WatchCase{"NoInputSinceTheInstall", 1000, -1, 900, 9000, false},
-        WatchCase{"InputAfterTheInstallNeverSeen", 1000, -1, 3000, 9000, true},
-        WatchCase{"InputStillOnItsWayToTheHook", 1000, 2000, 8900, 9000, false},
-        WatchCase{"InputJustSettled", 1000, 2000, 8750, 9000, true},
-        WatchCase{"TooSoonAfterTheLastInstall", 8500, -1, 8700, 9000, false},
-        // The tick counter wraps between the events: still one ordered timeline.
-        WatchCase{"WrapSeen", kWrap - 3000, kWrap - 10, 20, 4000, false},
-        WatchCase{"WrapMissed", kWrap - 3000, kWrap - 2000, 20, 4000, true},
-        WatchCase{"WrapStillSettling", kWrap - 3000, kWrap - 2000, 3900, 4000, false}),
-    [](const testing::TestParamInfo<WatchCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, HookWatchdogCases,
+                         testing::Values(WatchCase{"InputSeenByTheHook", 1000, 5000, 5000, 9000, false},
+                                         WatchCase{"HookSawItALittleBeforeTheSystemStampedIt", 1000, 4950, 5000, 9000,
+                                                   false},
+                                         WatchCase{"InputTheHookNeverSaw", 1000, 2000, 5000, 9000, true},
+                                         WatchCase{"NoInputSinceTheInstall", 1000, -1, 900, 9000, false},
+                                         WatchCase{"InputAfterTheInstallNeverSeen", 1000, -1, 3000, 9000, true},
+                                         WatchCase{"InputStillOnItsWayToTheHook", 1000, 2000, 8900, 9000, false},
+                                         WatchCase{"InputJustSettled", 1000, 2000, 8750, 9000, true},
+                                         WatchCase{"TooSoonAfterTheLastInstall", 8500, -1, 8700, 9000, false},
+                                         // The tick counter wraps between the events: still one ordered timeline.
+                                         WatchCase{"WrapSeen", kWrap - 3000, kWrap - 10, 20, 4000, false},
+                                         WatchCase{"WrapMissed", kWrap - 3000, kWrap - 2000, 20, 4000, true},
+                                         WatchCase{"WrapStillSettling", kWrap - 3000, kWrap - 2000, 3900, 4000, false}),
+                         [](const testing::TestParamInfo<WatchCase>& info) { return std::string(info.param.name); });
 
 TEST(HookWatchdogTest, AReinstallCountsAndForgetsTheMissedInput) {
     HookWatchdog watchdog;

@@ -85,9 +85,11 @@ std::string Keys(const std::vector<MissedKey>& missed) {
 
 TEST(RawKeyWatchTest, KeysTheHookSawAskForNothing) {
     RawKeyWatch watch;
-    const Outcome run = Play(watch, Join({Seen(vk::kLControl, true, 0), Seen(kR, true, 10 * kMs),
-                                      Seen(kR, false, 20 * kMs), Seen(vk::kLControl, false, 30 * kMs),
-                                      {{'C', 0, false, 40 * kMs}}}));
+    const Outcome run = Play(watch, Join({Seen(vk::kLControl, true, 0),
+                                          Seen(kR, true, 10 * kMs),
+                                          Seen(kR, false, 20 * kMs),
+                                          Seen(vk::kLControl, false, 30 * kMs),
+                                          {{'C', 0, false, 40 * kMs}}}));
     EXPECT_TRUE(run.missed.empty());
     EXPECT_EQ(0, run.reinstalls);
     EXPECT_EQ(0u, watch.MissedKeys());
@@ -106,10 +108,13 @@ TEST(RawKeyWatchTest, TheFirstMissedKeyReinstallsAtOnceAndItsChordIsKept) {
     RawKeyWatch watch;
     // Ctrl+Alt+Shift+R typed faster than the check: every key is missed, the first check
     // reinstalls, the rest are judged with the modifiers the reports had down.
-    const Outcome run = Play(watch, Join({Missed(vk::kLControl, true, 0), {{'C', 0, false, 1 * kMs}},
-                                      Missed(vk::kLMenu, true, 2 * kMs), Missed(vk::kLShift, true, 3 * kMs),
-                                      Missed(kR, true, 4 * kMs), Missed(kR, false, 5 * kMs),
-                                      {{'C', 0, false, 6 * kMs}}}));
+    const Outcome run = Play(watch, Join({Missed(vk::kLControl, true, 0),
+                                          {{'C', 0, false, 1 * kMs}},
+                                          Missed(vk::kLMenu, true, 2 * kMs),
+                                          Missed(vk::kLShift, true, 3 * kMs),
+                                          Missed(kR, true, 4 * kMs),
+                                          Missed(kR, false, 5 * kMs),
+                                          {{'C', 0, false, 6 * kMs}}}));
     EXPECT_EQ(1, run.reinstalls);
     ASSERT_EQ("162v 164v 160v 82v 82^", Keys(run.missed));
     const MissedKey& press = run.missed[3];
@@ -168,8 +173,9 @@ TEST(RawKeyWatchTest, KeysMissedAgainReinstallWithGrowingPausesNotAStorm) {
 
 TEST(RawKeyWatchTest, APausedReinstallComesWhenItsRetryCheckRuns) {
     RawKeyWatch watch;
-    Outcome run = Play(watch, Join({Missed(kR, true, 0), {{'C', 0, false, 0}}, Missed(kR, false, 10 * kMs),
-                                {{'C', 0, false, 10 * kMs}}}));
+    Outcome run = Play(
+        watch,
+        Join({Missed(kR, true, 0), {{'C', 0, false, 0}}, Missed(kR, false, 10 * kMs), {{'C', 0, false, 10 * kMs}}}));
     EXPECT_EQ(1, run.reinstalls);
     EXPECT_EQ((RawKeyWatch::kFirstPauseUs - 10 * kMs) / kMs, run.lastRetryMs);
     // No key comes any more; the retry check still sets the hooks again once.
@@ -203,8 +209,11 @@ TEST(RawKeyWatchTest, AfterACalmSpellTheNextMissReinstallsAtOnce) {
 
 TEST(RawKeyWatchTest, RecoveryRunsFromTheFirstMissedKeyToTheNextHookCall) {
     RawKeyWatch watch;
-    Play(watch, Join({Seen(kR, true, 0), Seen(kR, false, kMs), Missed(vk::kLControl, true, 100 * kMs),
-                      {{'C', 0, false, 101 * kMs}}, Missed(vk::kLMenu, true, 110 * kMs),
+    Play(watch, Join({Seen(kR, true, 0),
+                      Seen(kR, false, kMs),
+                      Missed(vk::kLControl, true, 100 * kMs),
+                      {{'C', 0, false, 101 * kMs}},
+                      Missed(vk::kLMenu, true, 110 * kMs),
                       {{'C', 0, false, 111 * kMs}}}));
     EXPECT_EQ(0u, watch.TakeRecovery());
     watch.HookSaw(vk::kLShift, true, 130 * kMs);
@@ -219,10 +228,10 @@ TEST(RawKeyWatchTest, SidedHookKeysMatchGenericReports) {
     RawKeyWatch watch;
     // The hook names the sided modifiers; the raw report's key was made sided from its scan code.
     const Outcome run = Play(watch, {{'H', vk::kRShift, true, 0},
-                                 {'R', raw_keys::SidedKey(raw_keys::kShift, 0x36, false), true, 10},
-                                 {'H', vk::kRControl, true, 20},
-                                 {'R', raw_keys::SidedKey(raw_keys::kControl, 0x1D, true), true, 30},
-                                 {'C', 0, false, 40}});
+                                     {'R', raw_keys::SidedKey(raw_keys::kShift, 0x36, false), true, 10},
+                                     {'H', vk::kRControl, true, 20},
+                                     {'R', raw_keys::SidedKey(raw_keys::kControl, 0x1D, true), true, 30},
+                                     {'C', 0, false, 40}});
     EXPECT_TRUE(run.missed.empty());
 }
 
@@ -259,10 +268,10 @@ struct SidedCase {
 
 TEST(RawKeyWatchTest, RawModifierReportsBecomeSidedKeys) {
     const SidedCase cases[] = {
-        {raw_keys::kShift, 0x2A, false, vk::kLShift},   {raw_keys::kShift, 0x36, false, vk::kRShift},
+        {raw_keys::kShift, 0x2A, false, vk::kLShift},     {raw_keys::kShift, 0x36, false, vk::kRShift},
         {raw_keys::kControl, 0x1D, false, vk::kLControl}, {raw_keys::kControl, 0x1D, true, vk::kRControl},
-        {raw_keys::kMenu, 0x38, false, vk::kLMenu},     {raw_keys::kMenu, 0x38, true, vk::kRMenu},
-        {vk::kLShift, 0x2A, false, vk::kLShift},        {kR, 0x13, false, kR},
+        {raw_keys::kMenu, 0x38, false, vk::kLMenu},       {raw_keys::kMenu, 0x38, true, vk::kRMenu},
+        {vk::kLShift, 0x2A, false, vk::kLShift},          {kR, 0x13, false, kR},
     };
     for (const SidedCase& c : cases) {
         EXPECT_EQ(c.sided, raw_keys::SidedKey(c.virtualKey, c.makeCode, c.extended)) << c.virtualKey;
@@ -315,11 +324,16 @@ protected:
 };
 
 TEST_F(MissedKeyJudgeTest, AHotKeyWhoseKeysTheHookMissedIsReportedOnce) {
-    const auto decisions = Judge(Join({Missed(vk::kLControl, true, 0), {{'C', 0, false, kMs}},
-                                       Missed(vk::kLMenu, true, 2 * kMs), Missed(vk::kRShift, true, 3 * kMs),
-                                       Missed(kR, true, 4 * kMs), Missed(kR, false, 5 * kMs),
-                                       Missed(vk::kRShift, false, 6 * kMs), Missed(vk::kLMenu, false, 7 * kMs),
-                                       Missed(vk::kLControl, false, 8 * kMs), {{'C', 0, false, 9 * kMs}}}));
+    const auto decisions = Judge(Join({Missed(vk::kLControl, true, 0),
+                                       {{'C', 0, false, kMs}},
+                                       Missed(vk::kLMenu, true, 2 * kMs),
+                                       Missed(vk::kRShift, true, 3 * kMs),
+                                       Missed(kR, true, 4 * kMs),
+                                       Missed(kR, false, 5 * kMs),
+                                       Missed(vk::kRShift, false, 6 * kMs),
+                                       Missed(vk::kLMenu, false, 7 * kMs),
+                                       Missed(vk::kLControl, false, 8 * kMs),
+                                       {{'C', 0, false, 9 * kMs}}}));
     EXPECT_EQ(1, HotKeyPosts(decisions, kCtrlAltShiftR));
     for (const FilterDecision& d : decisions) {
         EXPECT_FALSE(d.swallow);  // the keys reached their window long ago
@@ -328,8 +342,10 @@ TEST_F(MissedKeyJudgeTest, AHotKeyWhoseKeysTheHookMissedIsReportedOnce) {
 }
 
 TEST_F(MissedKeyJudgeTest, CapsLockOnIsPartOfTheReport) {
-    const auto decisions = Judge(Join({Missed(vk::kLControl, true, 0), Missed(vk::kLMenu, true, kMs),
-                                       Missed(vk::kLShift, true, 2 * kMs), Missed(kR, true, 3 * kMs),
+    const auto decisions = Judge(Join({Missed(vk::kLControl, true, 0),
+                                       Missed(vk::kLMenu, true, kMs),
+                                       Missed(vk::kLShift, true, 2 * kMs),
+                                       Missed(kR, true, 3 * kMs),
                                        {{'C', 0, false, 4 * kMs}}}),
                                  true);
     EXPECT_EQ(1, HotKeyPosts(decisions, kCtrlAltShiftR | kHotKeyCapsLockBit));
@@ -338,8 +354,10 @@ TEST_F(MissedKeyJudgeTest, CapsLockOnIsPartOfTheReport) {
 // The hook saw the modifiers and missed only the letter (the system skipped it after the
 // modifiers): the raw reports still held the modifiers down.
 TEST_F(MissedKeyJudgeTest, ModifiersTheHookSawStillCountForAMissedLetter) {
-    const auto decisions = Judge(Join({Seen(vk::kLControl, true, 0), Seen(vk::kLMenu, true, kMs),
-                                       Seen(vk::kLShift, true, 2 * kMs), Missed(kR, true, 3 * kMs),
+    const auto decisions = Judge(Join({Seen(vk::kLControl, true, 0),
+                                       Seen(vk::kLMenu, true, kMs),
+                                       Seen(vk::kLShift, true, 2 * kMs),
+                                       Missed(kR, true, 3 * kMs),
                                        {{'C', 0, false, 4 * kMs}}}));
     EXPECT_EQ(1, HotKeyPosts(decisions, kCtrlAltShiftR));
 }
@@ -353,15 +371,24 @@ TEST_F(MissedKeyJudgeTest, KeysThatMakeNoHotKeyInUseReportNothing) {
     const NoHotKeyCase cases[] = {
         {"TheLetterAlone", Join({Missed(kR, true, 0), {{'C', 0, false, kMs}}})},
         // The modifiers went up before the letter came: typing, not the chord.
-        {"ModifiersReleasedFirst",
-         Join({Missed(vk::kLControl, true, 0), Missed(vk::kLMenu, true, kMs), Missed(vk::kLShift, true, 2 * kMs),
-               Missed(vk::kLShift, false, 3 * kMs), Missed(vk::kLMenu, false, 4 * kMs),
-               Missed(vk::kLControl, false, 5 * kMs), Missed(kR, true, 6 * kMs), {{'C', 0, false, 7 * kMs}}})},
-        {"AnotherChord", Join({Missed(vk::kLControl, true, 0), Missed(vk::kLShift, true, kMs),
-                               Missed(kR, true, 2 * kMs), {{'C', 0, false, 3 * kMs}}})},
+        {"ModifiersReleasedFirst", Join({Missed(vk::kLControl, true, 0),
+                                         Missed(vk::kLMenu, true, kMs),
+                                         Missed(vk::kLShift, true, 2 * kMs),
+                                         Missed(vk::kLShift, false, 3 * kMs),
+                                         Missed(vk::kLMenu, false, 4 * kMs),
+                                         Missed(vk::kLControl, false, 5 * kMs),
+                                         Missed(kR, true, 6 * kMs),
+                                         {{'C', 0, false, 7 * kMs}}})},
+        {"AnotherChord", Join({Missed(vk::kLControl, true, 0),
+                               Missed(vk::kLShift, true, kMs),
+                               Missed(kR, true, 2 * kMs),
+                               {{'C', 0, false, 3 * kMs}}})},
         // Seen by the hook: the hook's own filter reported it; the check must not report it again.
-        {"AllSeen", Join({Seen(vk::kLControl, true, 0), Seen(vk::kLMenu, true, kMs), Seen(vk::kLShift, true, 2 * kMs),
-                          Seen(kR, true, 3 * kMs), {{'C', 0, false, 4 * kMs}}})},
+        {"AllSeen", Join({Seen(vk::kLControl, true, 0),
+                          Seen(vk::kLMenu, true, kMs),
+                          Seen(vk::kLShift, true, 2 * kMs),
+                          Seen(kR, true, 3 * kMs),
+                          {{'C', 0, false, 4 * kMs}}})},
     };
     for (const NoHotKeyCase& c : cases) {
         const auto decisions = Judge(c.steps);

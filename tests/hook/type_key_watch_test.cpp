@@ -39,8 +39,16 @@ TEST(TypeKeyIndexTest, FindsEveryEndingAndItsSuffixesOnly) {
     struct Case {
         const char* typed;
         bool ends;
-    } cases[] = {{"sig", true}, {"xxsig", true}, {"SIG", false}, {"si", false}, {"sigx", false}, {"a//x", true},
-                 {"abcdefghijklmnopqrst", true}, {"ba", true}, {"", false}, {"b", false}};
+    } cases[] = {{"sig", true},
+                 {"xxsig", true},
+                 {"SIG", false},
+                 {"si", false},
+                 {"sigx", false},
+                 {"a//x", true},
+                 {"abcdefghijklmnopqrst", true},
+                 {"ba", true},
+                 {"", false},
+                 {"b", false}};
     for (const Case& c : cases)
         EXPECT_EQ(c.ends, EndsWithIndexed(c.typed, std::strlen(c.typed), index.LengthMask, true, slot)) << c.typed;
 

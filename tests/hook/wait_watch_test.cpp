@@ -72,8 +72,7 @@ TEST_P(KeyWaitTest, KeyAndTextWaitsSeeTheUsersKeys) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, KeyWaitTest,
-    testing::Values(KeyCase{"Letter", 'A', 'a', false, "15:65:0 16:0:97"},
-                    KeyCase{"F5", 0x74, 0, false, "15:116:0"},
+    testing::Values(KeyCase{"Letter", 'A', 'a', false, "15:65:0 16:0:97"}, KeyCase{"F5", 0x74, 0, false, "15:116:0"},
                     KeyCase{"LeftControlIsCtrl", 0xA2, 0, false, "15:17:0"},
                     KeyCase{"RightShiftIsShift", 0xA1, 0, false, "15:16:0"},
                     KeyCase{"RightAltIsAlt", 0xA5, 0, false, "15:18:0"},

@@ -13,8 +13,7 @@ struct CommandRig : PlayerRig {
     FakeWaitHost waits;
     FakeMacroCatalog macros;
     FakeTextFiles files;
-    CommandFamilies families{
-        CommandServices{windowControl, lookup, shell, clipboard, semaphore, waits, macros, files}};
+    CommandFamilies families{CommandServices{windowControl, lookup, shell, clipboard, semaphore, waits, macros, files}};
 
     CommandRig() { families.Install(player); }
 

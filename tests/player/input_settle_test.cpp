@@ -49,8 +49,8 @@ struct SettlingRig {
     SettlingInputSink settlingInput{input, settle};
     SettlingWindowSystem settlingWindows{windows, settle};
     SettlingPlaybackWindows settlingPlaybackWindows{playbackWindows, settle};
-    Player player{PlayerServices{settlingInput, layout, clock, pump, settlingWindows, settings,
-                                 settlingPlaybackWindows, tray, application, false}};
+    Player player{PlayerServices{settlingInput, layout, clock, pump, settlingWindows, settings, settlingPlaybackWindows,
+                                 tray, application, false}};
 };
 
 TEST(InputSettle, TypedKeysAreTakenBeforeTheWindowShows) {

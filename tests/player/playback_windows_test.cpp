@@ -30,7 +30,8 @@ TEST(PauseModelTest, MessageHeightSteps) {
 
 TEST(PauseModelTest, CaptionNamesARealHotKeyOnly) {
     EXPECT_EQ(PauseCaption(89), "Pause (Alt+F6)");
-    for (std::uint16_t special : {HK_TIMED, HK_TYPEKEY, HK_WINDOWTITLE, HK_NONE}) EXPECT_EQ(PauseCaption(special), "Pause");
+    for (std::uint16_t special : {HK_TIMED, HK_TYPEKEY, HK_WINDOWTITLE, HK_NONE})
+        EXPECT_EQ(PauseCaption(special), "Pause");
     EXPECT_EQ(PauseCaption(9999), "Pause");
 }
 

@@ -155,9 +155,20 @@ TEST(WindowCommandTest, AddressesAndFoldersGoToTheShell) {
 
 TEST(MalformedTokenTest, TokensWithMalformedArgumentsAreTypedAndDoNothing) {
     const char* scripts[] = {
-        "<WSIZE:03x0,0200notepad>", "<WPOS:0010,002", "<WPOS2:-00x0,00020notepad>", "<WAITWIN:0a1:x>",
-        "<WAITKEY:00", "<WAITLM:0x1>", "<WAITTIME:0000000x>", "<LAUNCHNO:0xTitle", "<LAUNCHYES:05Title>",
-        "<MM/DD/YY{Y}P0x1}>", "<hh:mm{y}>", "<Day of Week 5{Y}>", "<CLIPTYPE", "<macrun:m>",
+        "<WSIZE:03x0,0200notepad>",
+        "<WPOS:0010,002",
+        "<WPOS2:-00x0,00020notepad>",
+        "<WAITWIN:0a1:x>",
+        "<WAITKEY:00",
+        "<WAITLM:0x1>",
+        "<WAITTIME:0000000x>",
+        "<LAUNCHNO:0xTitle",
+        "<LAUNCHYES:05Title>",
+        "<MM/DD/YY{Y}P0x1}>",
+        "<hh:mm{y}>",
+        "<Day of Week 5{Y}>",
+        "<CLIPTYPE",
+        "<macrun:m>",
     };
     for (const char* script : scripts) {
         CommandRig rig;
@@ -206,8 +217,7 @@ TEST(MacroControlTest, DeleteActivateDeactivateAndSwap) {
     CommandRig rig;
     rig.macros.macros = {{"A", "", true}, {"B", "", false}, {"B", "", false}, {"C", "", true}};
     rig.Play("<MACACT:B><MACDEACT:A><MACDEACT:A><MACDEL:C><MACDEL:c><MACACT:none><SWAP:d:\\other.tpw><SWAP:>x");
-    EXPECT_EQ((std::vector<std::string>{"active 2 1", "active 1 0", "delete 4", "swap d:\\other.tpw"}),
-              rig.macros.log);
+    EXPECT_EQ((std::vector<std::string>{"active 2 1", "active 1 0", "delete 4", "swap d:\\other.tpw"}), rig.macros.log);
     EXPECT_EQ("58", rig.Events());
 }
 
@@ -355,12 +365,9 @@ TEST(ClipboardTest, BitmapThatCannotBeCopiedShowsItsErrorAndPlaybackGoesOn) {
         bool clipboardTakes;
     };
     const std::vector<Case> cases = {
-        {"missing file", "<CLIPB:c:\\gone.bmp>x", true},
-        {"no path", "<CLIPB:>x", true},
-        {"a text file", "<CLIPB:c:\\note.txt>x", true},
-        {"two planes", "<CLIPB:c:\\planes.bmp>x", true},
-        {"bits cut short", "<CLIPB:c:\\cut.bmp>x", true},
-        {"clipboard refuses", "<CLIPB:c:\\pic.bmp>x", false},
+        {"missing file", "<CLIPB:c:\\gone.bmp>x", true},  {"no path", "<CLIPB:>x", true},
+        {"a text file", "<CLIPB:c:\\note.txt>x", true},   {"two planes", "<CLIPB:c:\\planes.bmp>x", true},
+        {"bits cut short", "<CLIPB:c:\\cut.bmp>x", true}, {"clipboard refuses", "<CLIPB:c:\\pic.bmp>x", false},
     };
     const auto text = [](const std::vector<std::uint8_t>& b) { return std::string(b.begin(), b.end()); };
     for (const Case& c : cases) {
@@ -381,10 +388,14 @@ TEST(ClipboardTest, BitmapThatCannotBeCopiedShowsItsErrorAndPlaybackGoesOn) {
 TEST(ClipboardTest, TypeFilePlaysTheFileWithoutItsEndOfFileMark) {
     CommandRig rig;
     rig.files.files["c:\\t.txt"] = std::string("a<TAB>b") + '\x1A';
-    rig.files.files["c:\\mid.txt"] = std::string("a\x1A" "b");
+    rig.files.files["c:\\mid.txt"] = std::string(
+        "a\x1A"
+        "b");
     rig.Play("<TFILE:c:\\t.txt><TFILE:c:\\missing.txt><TFILE:>x<CLIPF:c:\\mid.txt>");
     EXPECT_EQ("41 09 42 58", rig.Events());
-    EXPECT_EQ(std::string("a\x1A" "b"), rig.clipboard.text);
+    EXPECT_EQ(std::string("a\x1A"
+                          "b"),
+              rig.clipboard.text);
 }
 
 TEST(ClipboardTest, TextFileThatLoadsItselfStopsAtTheNestingBound) {

@@ -28,17 +28,14 @@ TEST_P(FolderLevelsTest, EachPrefixUpToABackslashThenTheWholePathNeverTheRoot) {
     EXPECT_EQ(FolderLevels(GetParam().path), GetParam().levels);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Paths, FolderLevelsTest,
-    testing::Values(LevelsCase{"C:\\a\\b", {"C:\\a\\", "C:\\a\\b"}},
-                    LevelsCase{"C:\\a\\b\\", {"C:\\a\\", "C:\\a\\b\\"}},
-                    LevelsCase{"C:\\", {}},
-                    LevelsCase{"C:a", {"C:a"}},
-                    LevelsCase{"a\\b", {"a\\", "a\\b"}},
-                    LevelsCase{"\\top\\sub", {"\\top\\", "\\top\\sub"}},
-                    LevelsCase{"\\\\server\\share\\x\\y", {"\\\\server\\share\\x\\", "\\\\server\\share\\x\\y"}},
-                    LevelsCase{"\\\\server\\share", {}},
-                    LevelsCase{"", {}}));
+INSTANTIATE_TEST_SUITE_P(Paths, FolderLevelsTest,
+                         testing::Values(LevelsCase{"C:\\a\\b", {"C:\\a\\", "C:\\a\\b"}},
+                                         LevelsCase{"C:\\a\\b\\", {"C:\\a\\", "C:\\a\\b\\"}}, LevelsCase{"C:\\", {}},
+                                         LevelsCase{"C:a", {"C:a"}}, LevelsCase{"a\\b", {"a\\", "a\\b"}},
+                                         LevelsCase{"\\top\\sub", {"\\top\\", "\\top\\sub"}},
+                                         LevelsCase{"\\\\server\\share\\x\\y",
+                                                    {"\\\\server\\share\\x\\", "\\\\server\\share\\x\\y"}},
+                                         LevelsCase{"\\\\server\\share", {}}, LevelsCase{"", {}}));
 
 TEST(FileCommandsTest, MakeDirCreatesTheMissingParentFirst) {
     FilesRig rig;
@@ -64,8 +61,9 @@ TEST(FileCommandsTest, MakeDirStopsAtTheFirstLevelThatCannotBeMadeAndSaysWhich) 
     rig.files.refusedFolders.insert("C:\\locked\\");
     rig.Play("<MKDIR:C:\\locked\\inner\\deepest>x");
     EXPECT_EQ(rig.files.log, (std::vector<std::string>{"mkdir C:\\locked\\"}));
-    EXPECT_EQ(rig.playbackWindows.shown,
-              (std::vector<std::string>{"message Create Folder Failed: Folder \"C:\\locked\\\" could not be created."}));
+    EXPECT_EQ(
+        rig.playbackWindows.shown,
+        (std::vector<std::string>{"message Create Folder Failed: Folder \"C:\\locked\\\" could not be created."}));
     EXPECT_EQ(rig.Events(), "58");
 }
 
@@ -103,8 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FileTokenCase{"<DELFILE:C:\\missing.txt>", {"delete C:\\missing.txt"}},
                     FileTokenCase{"<RENFILE:C:\\a.txt;C:\\b.txt>", {"move C:\\a.txt C:\\b.txt"}},
                     FileTokenCase{"<RENFILE:C:\\a.txt;C:\\keep.txt>", {"move C:\\a.txt C:\\keep.txt"}},
-                    FileTokenCase{"<RENFILE:C:\\a.txt>", {}},
-                    FileTokenCase{"<COPYFILE:C:\\a.txt>", {}},
+                    FileTokenCase{"<RENFILE:C:\\a.txt>", {}}, FileTokenCase{"<COPYFILE:C:\\a.txt>", {}},
                     FileTokenCase{"<COPYFILE:C:\\missing;C:\\b.txt>", {"copy C:\\missing C:\\b.txt"}},
                     FileTokenCase{"<COPYFILE:C:\\a.txt;C:\\c.txt;d>", {"copy C:\\a.txt C:\\c.txt;d"}},
                     FileTokenCase{"<CHDIR:C:\\nowhere>", {}}));

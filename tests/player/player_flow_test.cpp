@@ -24,8 +24,8 @@ TEST(PlaybackTest, RunningIconWhilePlayingAndIdleIconAfter) {
     rig.Play("a");
     EXPECT_TRUE(runningDuringPlay);
     EXPECT_FALSE(rig.player.MacroRunning());
-    EXPECT_EQ(rig.tray.log, (std::vector<std::string>{"running: Macro Is Running - Right Click to Abort",
-                                                      "idle: Tapwright 99"}));
+    EXPECT_EQ(rig.tray.log,
+              (std::vector<std::string>{"running: Macro Is Running - Right Click to Abort", "idle: Tapwright 99"}));
 }
 
 TEST(PlaybackTest, StartWhileRunningDoesNothing) {
@@ -146,14 +146,13 @@ const RepeatCase kRepeatCases[] = {
     {"CounterWidths", "<REP:0001:000007:000001><I><II><III><IIII><ENDREP>", "37 30 37 30 30 37 30 30 30 37"},
     {"CounterWiderThanItsWidthIsNotCut", "<REP:0001:012345:000001><II><ENDREP>", "31 32 33 34 35"},
     {"NestedRepeatsMultiply", "<REPEAT:0002><REPEAT:0003>a<ENDREP><ENDREP>", "41 41 41 41 41 41"},
-    {"InnerCounterRestartsOnEachOuterPass",
-     "<REP:0002:000001:000001><REP:0002:000005:000001><I><ENDREP><ENDREP>", "35 36 35 36"},
+    {"InnerCounterRestartsOnEachOuterPass", "<REP:0002:000001:000001><REP:0002:000005:000001><I><ENDREP><ENDREP>",
+     "35 36 35 36"},
     // The remark's text holds "<ENDREP>": matching is textual, so the repeat closes there.
     {"EndRepeatInsideARemarkClosesTheRepeat", "<REPEAT:0002>a<REM:<ENDREP>>b<ENDREP>", "41 41 +10 BE -10 42"},
     // Shift is released after the first character inside, not left down for the rest of the macro.
     {"OneShotShiftOutsideAppliesToTheFirstBodyCharacterOnly", "<SHIFT><REPEAT:0002>a<ENDREP>", "+10 41 -10 41"},
-    {"OneShotCtrlBeforeACounterAppliesToItsFirstDigit", "<REP:0001:000012:000001><CTRL><II><ENDREP>",
-     "+11 31 -11 32"},
+    {"OneShotCtrlBeforeACounterAppliesToItsFirstDigit", "<REP:0001:000012:000001><CTRL><II><ENDREP>", "+11 31 -11 32"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Scripts, RepeatTest, ::testing::ValuesIn(kRepeatCases),

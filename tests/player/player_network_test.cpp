@@ -67,8 +67,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ResultCase{0, "Drive succesfully unmapped."},
                     ResultCase{2404, "Unmap Failed.  Nework device is in use by an active process."},
                     ResultCase{2250, "Unmap Failed.  Drive is not currently connected to a nework device."},
-                    ResultCase{2401, "Unmap Failed.  There are open files on the network device and the \"Force\" "
-                                     "option was not used."},
+                    ResultCase{2401,
+                               "Unmap Failed.  There are open files on the network device and the \"Force\" "
+                               "option was not used."},
                     ResultCase{1, "Unmap Failed.  Unknown Error #1"}));
 
 struct CallCase {
@@ -93,15 +94,17 @@ TEST_P(NetworkCallTest, CallsAndFlags) {
 INSTANTIATE_TEST_SUITE_P(
     Tokens, NetworkCallTest,
     testing::Values(
-        CallCase{NetToken("<NWC", "bob", "Secret W>", "F:\\\\srv\\docs"), {},
+        CallCase{NetToken("<NWC", "bob", "Secret W>", "F:\\\\srv\\docs"),
+                 {},
                  {"connect F: \\\\srv\\docs password=Secret W> user=bob"}},
-        CallCase{NetToken("<NWCP", "", "", "F:\\\\srv\\docs"), {}, {"connect F: \\\\srv\\docs password= user= persistent"}},
-        CallCase{"<NWD:G:>", {}, {"disconnect G:"}},
-        CallCase{"<NWDPF:G:>", {}, {"disconnect G: persistent force"}},
+        CallCase{
+            NetToken("<NWCP", "", "", "F:\\\\srv\\docs"), {}, {"connect F: \\\\srv\\docs password= user= persistent"}},
+        CallCase{"<NWD:G:>", {}, {"disconnect G:"}}, CallCase{"<NWDPF:G:>", {}, {"disconnect G: persistent force"}},
         // The toggle disconnects a connected drive, never forced, whatever the case of its letter.
         CallCase{NetToken("<NWTP", "", "pw", "f:\\\\srv\\docs"), {"E:", "F:"}, {"disconnect f: persistent"}},
         CallCase{NetToken("<NWT", "", "pw", "F:\\\\srv\\docs"), {"f:"}, {"disconnect F:"}},
-        CallCase{NetToken("<NWT", "", "pw", "F:\\\\srv\\docs"), {"E:"}, {"connect F: \\\\srv\\docs password=pw user="}}));
+        CallCase{
+            NetToken("<NWT", "", "pw", "F:\\\\srv\\docs"), {"E:"}, {"connect F: \\\\srv\\docs password=pw user="}}));
 
 TEST(NetworkCommandsTest, DrivesCompareWithoutCase) {
     EXPECT_TRUE(SameDriveLetter("F:", "f:\\\\x"));
@@ -149,7 +152,10 @@ struct HangCase {
     Log shown;
 };
 
-[[maybe_unused]] void PrintTo(const HangCase& c, std::ostream* os) { *os << (c.connections ? std::to_string(c.connections->size()) + " connections" : std::string("listing fails")) << " hang up " << c.hangUpResult; }
+[[maybe_unused]] void PrintTo(const HangCase& c, std::ostream* os) {
+    *os << (c.connections ? std::to_string(c.connections->size()) + " connections" : std::string("listing fails"))
+        << " hang up " << c.hangUpResult;
+}
 
 class HangUpTest : public testing::TestWithParam<HangCase> {};
 
@@ -164,12 +170,15 @@ TEST_P(HangUpTest, OnlyTheFirstConnection) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HangUpTest,
-    testing::Values(
-        HangCase{std::vector<DialConnection>{5, 6}, 0, {"hang up 5"}, {}},
-        HangCase{std::vector<DialConnection>{}, 0, {},
-                 {"message Dial-Up Error: There are no Dial-Up Networking connections to hang up."}},
-        HangCase{std::nullopt, 0, {}, {"message Dial-Up Error: Dial-Up Networking Hang Up failed."}},
-        HangCase{std::vector<DialConnection>{5}, 668, {"hang up 5"},
-                 {"message Dial-Up Error: Dial-Up Networking Hang Up failed."}}));
+    testing::Values(HangCase{std::vector<DialConnection>{5, 6}, 0, {"hang up 5"}, {}},
+                    HangCase{std::vector<DialConnection>{},
+                             0,
+                             {},
+                             {"message Dial-Up Error: There are no Dial-Up Networking connections to hang up."}},
+                    HangCase{std::nullopt, 0, {}, {"message Dial-Up Error: Dial-Up Networking Hang Up failed."}},
+                    HangCase{std::vector<DialConnection>{5},
+                             668,
+                             {"hang up 5"},
+                             {"message Dial-Up Error: Dial-Up Networking Hang Up failed."}}));
 
 }  // namespace

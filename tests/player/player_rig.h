@@ -111,8 +111,8 @@ struct PlayerRig {
     FakePlaybackWindows playbackWindows;
     FakeTray tray;
     FakeApplicationWindows application;
-    Player player{PlayerServices{input, layout, clock, pump, windows, settings, playbackWindows, tray, application,
-                                 false}};
+    Player player{
+        PlayerServices{input, layout, clock, pump, windows, settings, playbackWindows, tray, application, false}};
 
     void Play(std::string_view script, const MacroInHand& macro = {}) { player.IntoProgram(script, macro); }
 

@@ -16,7 +16,8 @@ struct SoundRig : PlayerRig {
     SoundCommands commands{SoundPlatform{platform, platform, platform, platform}};
     SoundRig() { player.SetFamilyHandler(TokenFamily::Sound, &commands); }
 
-    void SetControl(MixerControlIndex index, std::int64_t min, std::int64_t max, std::int64_t left, std::int64_t right) {
+    void SetControl(MixerControlIndex index, std::int64_t min, std::int64_t max, std::int64_t left,
+                    std::int64_t right) {
         platform.controls[static_cast<std::size_t>(index)] = MixerControl{true, min, max, left, right};
     }
 };
@@ -41,7 +42,9 @@ struct MixerCase {
     std::optional<ChannelValues> result;
 };
 
-[[maybe_unused]] void PrintTo(const MixerCase& c, std::ostream* os) { *os << static_cast<int>(c.operation) << " " << c.left << "," << c.right; }
+[[maybe_unused]] void PrintTo(const MixerCase& c, std::ostream* os) {
+    *os << static_cast<int>(c.operation) << " " << c.left << "," << c.right;
+}
 
 class MixerOperationTest : public testing::TestWithParam<MixerCase> {};
 
@@ -57,18 +60,18 @@ TEST_P(MixerOperationTest, OnARangeOf0To200) {
 using Op = MixerOperation;
 INSTANTIATE_TEST_SUITE_P(
     Cases, MixerOperationTest,
-    testing::Values(MixerCase{Op::Off, 50, 70, ChannelValues{0, 0}}, MixerCase{Op::On, 50, 70, ChannelValues{200, 200}},
-                    MixerCase{Op::Up, 50, 70, ChannelValues{60, 80}}, MixerCase{Op::Up, 195, 190, ChannelValues{200, 200}},
-                    MixerCase{Op::Up, 100, 200, std::nullopt}, MixerCase{Op::Up, 200, 100, std::nullopt},
-                    MixerCase{Op::Down, 50, 5, ChannelValues{40, 0}}, MixerCase{Op::Down, 0, 100, std::nullopt},
-                    MixerCase{Op::Down, 100, 0, std::nullopt},
-                    // balance: the lower side rises towards the higher, or the other side falls
-                    MixerCase{Op::Left, 100, 105, ChannelValues{105, 105}}, MixerCase{Op::Left, 100, 150, ChannelValues{110, 150}},
-                    MixerCase{Op::Left, 150, 100, ChannelValues{150, 90}}, MixerCase{Op::Left, 100, 5, ChannelValues{100, 0}},
-                    MixerCase{Op::Right, 150, 100, ChannelValues{150, 110}}, MixerCase{Op::Right, 100, 100, ChannelValues{90, 100}},
-                    MixerCase{Op::Right, 3, 3, ChannelValues{0, 3}},
-                    MixerCase{Op::Centre, 100, 300, ChannelValues{300, 300}},
-                    MixerCase{Op::Centre, 120, 40, ChannelValues{120, 120}}));
+    testing::Values(
+        MixerCase{Op::Off, 50, 70, ChannelValues{0, 0}}, MixerCase{Op::On, 50, 70, ChannelValues{200, 200}},
+        MixerCase{Op::Up, 50, 70, ChannelValues{60, 80}}, MixerCase{Op::Up, 195, 190, ChannelValues{200, 200}},
+        MixerCase{Op::Up, 100, 200, std::nullopt}, MixerCase{Op::Up, 200, 100, std::nullopt},
+        MixerCase{Op::Down, 50, 5, ChannelValues{40, 0}}, MixerCase{Op::Down, 0, 100, std::nullopt},
+        MixerCase{Op::Down, 100, 0, std::nullopt},
+        // balance: the lower side rises towards the higher, or the other side falls
+        MixerCase{Op::Left, 100, 105, ChannelValues{105, 105}}, MixerCase{Op::Left, 100, 150, ChannelValues{110, 150}},
+        MixerCase{Op::Left, 150, 100, ChannelValues{150, 90}}, MixerCase{Op::Left, 100, 5, ChannelValues{100, 0}},
+        MixerCase{Op::Right, 150, 100, ChannelValues{150, 110}}, MixerCase{Op::Right, 100, 100, ChannelValues{90, 100}},
+        MixerCase{Op::Right, 3, 3, ChannelValues{0, 3}}, MixerCase{Op::Centre, 100, 300, ChannelValues{300, 300}},
+        MixerCase{Op::Centre, 120, 40, ChannelValues{120, 120}}));
 
 struct ToneCase {
     bool up;
@@ -179,7 +182,9 @@ struct CdMoveCase {
     std::string to;
 };
 
-[[maybe_unused]] void PrintTo(const CdMoveCase& c, std::ostream* os) { *os << FakeSoundPlatform::Text(c.from) << " by " << c.seconds; }
+[[maybe_unused]] void PrintTo(const CdMoveCase& c, std::ostream* os) {
+    *os << FakeSoundPlatform::Text(c.from) << " by " << c.seconds;
+}
 
 class CdMoveTest : public testing::TestWithParam<CdMoveCase> {};
 
@@ -205,7 +210,9 @@ struct CdTokenCase {
     Log log;
 };
 
-[[maybe_unused]] void PrintTo(const CdTokenCase& c, std::ostream* os) { *os << c.token << " at " << FakeSoundPlatform::Text(c.at); }
+[[maybe_unused]] void PrintTo(const CdTokenCase& c, std::ostream* os) {
+    *os << c.token << " at " << FakeSoundPlatform::Text(c.at);
+}
 
 class CdTokenTest : public testing::TestWithParam<CdTokenCase> {};
 

@@ -30,7 +30,9 @@ struct PowerCase {
     Log log;
 };
 
-[[maybe_unused]] void PrintTo(const PowerCase& c, std::ostream* os) { *os << c.token << (c.isNT ? " NT" : " 9x") << (c.granted ? " granted" : " refused"); }
+[[maybe_unused]] void PrintTo(const PowerCase& c, std::ostream* os) {
+    *os << c.token << (c.isNT ? " NT" : " 9x") << (c.granted ? " granted" : " refused");
+}
 
 class PowerTest : public testing::TestWithParam<PowerCase> {};
 
@@ -45,8 +47,7 @@ TEST_P(PowerTest, PrivilegeFirstOnNTAndNothingWhenItIsRefused) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tokens, PowerTest,
-    testing::Values(PowerCase{"<LOGOFF>", true, false, {"exit 0"}},
-                    PowerCase{"<LOGOFF>", false, true, {"exit 0"}},
+    testing::Values(PowerCase{"<LOGOFF>", true, false, {"exit 0"}}, PowerCase{"<LOGOFF>", false, true, {"exit 0"}},
                     PowerCase{"<REBOOT>", true, true, {"enable privilege", "exit 2", "disable privilege"}},
                     PowerCase{"<SHUTDOWN>", true, true, {"enable privilege", "exit 1", "disable privilege"}},
                     PowerCase{"<POWEROFF>", true, true, {"enable privilege", "exit 8", "disable privilege"}},
@@ -73,15 +74,13 @@ TEST_P(ParameterTest, SetsTheParameterForTheSession) {
     EXPECT_EQ(rig.platform.log, GetParam().log);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tokens, ParameterTest,
-                         testing::Values(ParameterCase{"<SSOFF>", {"spi 17 0"}},
-                                         ParameterCase{"<SSTIME:05>", {"spi 15 300"}},
-                                         ParameterCase{"<KEYDEL:3>", {"spi 23 3"}},
-                                         ParameterCase{"<KEYSPD:31>", {"spi 11 31"}},
-                                         ParameterCase{"<WBSIZE:04>", {"spi 6 4"}},
-                                         ParameterCase{"<HIDETASK><SHOWTASK>", {"hide taskbar", "show taskbar"}},
-                                         ParameterCase{"<CASCDESK><TILHDESK><TILVDESK>",
-                                                       {"cascade", "tile horizontal", "tile vertical"}}));
+INSTANTIATE_TEST_SUITE_P(
+    Tokens, ParameterTest,
+    testing::Values(ParameterCase{"<SSOFF>", {"spi 17 0"}}, ParameterCase{"<SSTIME:05>", {"spi 15 300"}},
+                    ParameterCase{"<KEYDEL:3>", {"spi 23 3"}}, ParameterCase{"<KEYSPD:31>", {"spi 11 31"}},
+                    ParameterCase{"<WBSIZE:04>", {"spi 6 4"}},
+                    ParameterCase{"<HIDETASK><SHOWTASK>", {"hide taskbar", "show taskbar"}},
+                    ParameterCase{"<CASCDESK><TILHDESK><TILVDESK>", {"cascade", "tile horizontal", "tile vertical"}}));
 
 TEST(SystemCommandsTest, ScreenSaverStartsOnlyWhenOneIsActive) {
     SystemRig rig;
@@ -101,7 +100,9 @@ struct ModeCase {
     Log shown;
 };
 
-[[maybe_unused]] void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.token << " test " << c.test << " apply " << c.apply; }
+[[maybe_unused]] void PrintTo(const ModeCase& c, std::ostream* os) {
+    *os << c.token << " test " << c.test << " apply " << c.apply;
+}
 
 class DisplayModeTest : public testing::TestWithParam<ModeCase> {};
 
@@ -125,16 +126,23 @@ const std::string kSwitchFailed =
 INSTANTIATE_TEST_SUITE_P(
     Results, DisplayModeTest,
     testing::Values(
-        ModeCase{"<SCREEN:001>", kDisplayChangeSuccessful, kDisplayChangeSuccessful, {"test 800x600", "apply 800x600"}, {}},
-        ModeCase{"<SCREEN:000>", kDisplayChangeSuccessful, kDisplayChangeSuccessful, {"test 640x480", "apply 640x480"}, {}},
-        ModeCase{"<SCREEN:003>", 0, 0, {}, {kNoMode}},
-        ModeCase{"<SCREEN:999>", 0, 0, {}, {kNoMode}},
+        ModeCase{
+            "<SCREEN:001>", kDisplayChangeSuccessful, kDisplayChangeSuccessful, {"test 800x600", "apply 800x600"}, {}},
+        ModeCase{
+            "<SCREEN:000>", kDisplayChangeSuccessful, kDisplayChangeSuccessful, {"test 640x480", "apply 640x480"}, {}},
+        ModeCase{"<SCREEN:003>", 0, 0, {}, {kNoMode}}, ModeCase{"<SCREEN:999>", 0, 0, {}, {kNoMode}},
         ModeCase{"<SCREEN:001>", kDisplayChangeFailed, 0, {"test 800x600"}, {kSwitchFailed}},
         ModeCase{"<SCREEN:001>", kDisplayChangeBadMode, 0, {"test 800x600"}, {kSwitchFailed}},
         ModeCase{"<SCREEN:001>", kDisplayChangeBadFlags, 0, {"test 800x600"}, {kSwitchFailed}},
-        ModeCase{"<SCREEN:001>", kDisplayChangeRestart, kDisplayChangeRestart, {"test 800x600", "apply 800x600"},
+        ModeCase{"<SCREEN:001>",
+                 kDisplayChangeRestart,
+                 kDisplayChangeRestart,
+                 {"test 800x600", "apply 800x600"},
                  {"message Warning: System must be rebooted before new display settings take effect."}},
-        ModeCase{"<SCREEN:001>", kDisplayChangeSuccessful, kDisplayChangeNotUpdated, {"test 800x600", "apply 800x600"},
+        ModeCase{"<SCREEN:001>",
+                 kDisplayChangeSuccessful,
+                 kDisplayChangeNotUpdated,
+                 {"test 800x600", "apply 800x600"},
                  {kSwitchFailed}}));
 
 //--- default printer
@@ -175,21 +183,20 @@ TEST_P(WallpaperTest, RegistryValuesThenTheDesktopTakesThemOver) {
     EXPECT_EQ(rig.platform.log, GetParam().log);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tokens, WallpaperTest,
-    testing::Values(
-        WallpaperCase{"<WALLT:C:\\W.BMP>",
-                      {"Wallpaper=C:\\W.BMP", "TileWallpaper=1", "WallpaperStyle=0", "WallpaperOriginX=0",
-                       "WallpaperOriginY=0", "apply wallpaper"}},
-        WallpaperCase{"<WALLC:C:\\W.BMP>",
-                      {"Wallpaper=C:\\W.BMP", "TileWallpaper=0", "WallpaperStyle=0", "WallpaperOriginX=0",
-                       "WallpaperOriginY=0", "apply wallpaper"}},
-        WallpaperCase{"<WALLS:C:\\W.BMP>",
-                      {"Wallpaper=C:\\W.BMP", "TileWallpaper=0", "WallpaperStyle=2", "WallpaperOriginX=0",
-                       "WallpaperOriginY=0", "apply wallpaper"}},
-        WallpaperCase{"<WALLP:0120,0045C:\\W.BMP>",
-                      {"Wallpaper=C:\\W.BMP", "TileWallpaper=0", "WallpaperStyle=0", "WallpaperOriginX=120",
-                       "WallpaperOriginY=45", "apply wallpaper"}}));
+INSTANTIATE_TEST_SUITE_P(Tokens, WallpaperTest,
+                         testing::Values(WallpaperCase{"<WALLT:C:\\W.BMP>",
+                                                       {"Wallpaper=C:\\W.BMP", "TileWallpaper=1", "WallpaperStyle=0",
+                                                        "WallpaperOriginX=0", "WallpaperOriginY=0", "apply wallpaper"}},
+                                         WallpaperCase{"<WALLC:C:\\W.BMP>",
+                                                       {"Wallpaper=C:\\W.BMP", "TileWallpaper=0", "WallpaperStyle=0",
+                                                        "WallpaperOriginX=0", "WallpaperOriginY=0", "apply wallpaper"}},
+                                         WallpaperCase{"<WALLS:C:\\W.BMP>",
+                                                       {"Wallpaper=C:\\W.BMP", "TileWallpaper=0", "WallpaperStyle=2",
+                                                        "WallpaperOriginX=0", "WallpaperOriginY=0", "apply wallpaper"}},
+                                         WallpaperCase{
+                                             "<WALLP:0120,0045C:\\W.BMP>",
+                                             {"Wallpaper=C:\\W.BMP", "TileWallpaper=0", "WallpaperStyle=0",
+                                              "WallpaperOriginX=120", "WallpaperOriginY=45", "apply wallpaper"}}));
 
 //--- the shell object
 
@@ -198,7 +205,9 @@ struct VersionCase {
     bool usable;
 };
 
-[[maybe_unused]] void PrintTo(const VersionCase& c, std::ostream* os) { *os << (c.version ? "\"" + *c.version + "\"" : std::string("none")); }
+[[maybe_unused]] void PrintTo(const VersionCase& c, std::ostream* os) {
+    *os << (c.version ? "\"" + *c.version + "\"" : std::string("none"));
+}
 
 class ShellVersionTest : public testing::TestWithParam<VersionCase> {};
 
@@ -209,9 +218,9 @@ TEST_P(ShellVersionTest, NumberBeforeTheFirstDotMustExceedThree) {
 INSTANTIATE_TEST_SUITE_P(Versions, ShellVersionTest,
                          testing::Values(VersionCase{"4.72.3110.0", true}, VersionCase{"3.02", false},
                                          VersionCase{"4", true}, VersionCase{"11.0.19041.1", true},
-                                         VersionCase{"3", false}, VersionCase{"", false},
-                                         VersionCase{".4", false}, VersionCase{"x4.0", false},
-                                         VersionCase{"4a.0", false}, VersionCase{std::nullopt, false}));
+                                         VersionCase{"3", false}, VersionCase{"", false}, VersionCase{".4", false},
+                                         VersionCase{"x4.0", false}, VersionCase{"4a.0", false},
+                                         VersionCase{std::nullopt, false}));
 
 struct ShellCase {
     std::string token;
@@ -242,30 +251,29 @@ TEST_P(ShellCallTest, NamesTheCallInTheTitleWhenTheObjectCannotBeUsed) {
     EXPECT_EQ(rig.Events(), "58");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tokens, ShellCallTest,
-    testing::Values(ShellCase{"<MINIDESK>", "shell 0 0", "Minimize All Error"},
-                    ShellCase{"<RESTDESK>", "shell 1 0", "Undo Minimize All Error"},
-                    ShellCase{"<SUSPEND>", "shell 2 0", "Suspend Error"},
-                    ShellCase{"<UNDOCK>", "shell 3 0", "Eject PC Error"},
-                    ShellCase{"<RUNDT>", "shell 4 0", "Run Set Time Error"},
-                    ShellCase{"<RUNFC>", "shell 5 0", "Run Find Computer Error"},
-                    ShellCase{"<RUNFF>", "shell 6 0", "Run Find Files Error"},
-                    ShellCase{"<RUNRP>", "shell 7 0", "Run File Run Error"},
-                    ShellCase{"<EXPCP>", "shell 8 3", "Open Explorer Error"},
-                    ShellCase{"<EXPDT>", "shell 8 0", "Open Explorer Error"},
-                    ShellCase{"<EXPDP>", "shell 8 16", "Open Explorer Error"},
-                    ShellCase{"<EXPFV>", "shell 8 6", "Open Explorer Error"},
-                    ShellCase{"<EXPFT>", "shell 8 20", "Open Explorer Error"},
-                    ShellCase{"<EXPMC>", "shell 8 17", "Open Explorer Error"},
-                    ShellCase{"<EXPNW>", "shell 8 18", "Open Explorer Error"},
-                    ShellCase{"<EXPPR>", "shell 8 4", "Open Explorer Error"},
-                    ShellCase{"<EXPPF>", "shell 8 2", "Open Explorer Error"},
-                    ShellCase{"<EXPRD>", "shell 8 8", "Open Explorer Error"},
-                    ShellCase{"<EXPRB>", "shell 8 10", "Open Explorer Error"},
-                    ShellCase{"<EXPSM>", "shell 8 11", "Open Explorer Error"},
-                    ShellCase{"<EXPSU>", "shell 8 7", "Open Explorer Error"},
-                    ShellCase{"<EXPUD>", "shell 8 5", "Open Explorer Error"}));
+INSTANTIATE_TEST_SUITE_P(Tokens, ShellCallTest,
+                         testing::Values(ShellCase{"<MINIDESK>", "shell 0 0", "Minimize All Error"},
+                                         ShellCase{"<RESTDESK>", "shell 1 0", "Undo Minimize All Error"},
+                                         ShellCase{"<SUSPEND>", "shell 2 0", "Suspend Error"},
+                                         ShellCase{"<UNDOCK>", "shell 3 0", "Eject PC Error"},
+                                         ShellCase{"<RUNDT>", "shell 4 0", "Run Set Time Error"},
+                                         ShellCase{"<RUNFC>", "shell 5 0", "Run Find Computer Error"},
+                                         ShellCase{"<RUNFF>", "shell 6 0", "Run Find Files Error"},
+                                         ShellCase{"<RUNRP>", "shell 7 0", "Run File Run Error"},
+                                         ShellCase{"<EXPCP>", "shell 8 3", "Open Explorer Error"},
+                                         ShellCase{"<EXPDT>", "shell 8 0", "Open Explorer Error"},
+                                         ShellCase{"<EXPDP>", "shell 8 16", "Open Explorer Error"},
+                                         ShellCase{"<EXPFV>", "shell 8 6", "Open Explorer Error"},
+                                         ShellCase{"<EXPFT>", "shell 8 20", "Open Explorer Error"},
+                                         ShellCase{"<EXPMC>", "shell 8 17", "Open Explorer Error"},
+                                         ShellCase{"<EXPNW>", "shell 8 18", "Open Explorer Error"},
+                                         ShellCase{"<EXPPR>", "shell 8 4", "Open Explorer Error"},
+                                         ShellCase{"<EXPPF>", "shell 8 2", "Open Explorer Error"},
+                                         ShellCase{"<EXPRD>", "shell 8 8", "Open Explorer Error"},
+                                         ShellCase{"<EXPRB>", "shell 8 10", "Open Explorer Error"},
+                                         ShellCase{"<EXPSM>", "shell 8 11", "Open Explorer Error"},
+                                         ShellCase{"<EXPSU>", "shell 8 7", "Open Explorer Error"},
+                                         ShellCase{"<EXPUD>", "shell 8 5", "Open Explorer Error"}));
 
 TEST(SystemCommandsTest, AFailingShellCallIsReportedLikeAMissingObject) {
     SystemRig rig;

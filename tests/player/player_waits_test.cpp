@@ -17,10 +17,10 @@ enum class Ending { Event, TimeOut, Abort };
 
 struct WaitCase {
     const char* name;
-    const char* script;                              // the wait, then "x"
-    const char* published;                           // the flags at both publications, "" when none
-    const char* timeOutMessage;                      // "" for waits without a limit in the script
-    std::function<void(CommandRig&)> event;          // what ends the wait
+    const char* script;                      // the wait, then "x"
+    const char* published;                   // the flags at both publications, "" when none
+    const char* timeOutMessage;              // "" for waits without a limit in the script
+    std::function<void(CommandRig&)> event;  // what ends the wait
 };
 
 [[maybe_unused]] void PrintTo(const WaitCase& c, std::ostream* os) { *os << c.name; }
@@ -172,8 +172,8 @@ TEST(WaitTest, KeyNumbersNameTheirKeys) {
         std::uint32_t virtualKey;
         const char* name;
     };
-    const Case cases[] = {{"0", 'A', "A"},    {"25", 'Z', "Z"},      {"26", '0', "0"},     {"35", '9', "9"},
-                          {"36", 0x70, "F1"}, {"47", 0x7B, "F12"},   {"48", 0x1B, "ESC"},  {"49", 0x09, "TAB"},
+    const Case cases[] = {{"0", 'A', "A"},       {"25", 'Z', "Z"},     {"26", '0', "0"},    {"35", '9', "9"},
+                          {"36", 0x70, "F1"},    {"47", 0x7B, "F12"},  {"48", 0x1B, "ESC"}, {"49", 0x09, "TAB"},
                           {"50", 0x0D, "ENTER"}, {"51", 0x11, "CTRL"}, {"52", 0x12, "ALT"}, {"53", 0x10, "SHIFT"}};
     for (const Case& c : cases) {
         CommandRig ended;

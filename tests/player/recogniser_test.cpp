@@ -18,8 +18,8 @@ struct TokenCase {
     std::size_t length;  // 1 for a literal
     std::array<std::int32_t, 3> numbers{};
 
-// Readable names in test listings instead of the bytes of the case.
-[[maybe_unused]] void PrintTo(const TokenCase& c, std::ostream* os) { *os << c.script; }
+    // Readable names in test listings instead of the bytes of the case.
+    [[maybe_unused]] void PrintTo(const TokenCase& c, std::ostream* os) { *os << c.script; }
     std::array<std::string, 3> texts{};
 };
 
@@ -101,7 +101,10 @@ const TokenCase kCases[] = {
     {"<LAUNCH:C:\\WINDOWS\\NOTEPAD.EXE>", I::Launch, 31, {}, {"C:\\WINDOWS\\NOTEPAD.EXE"}},
     {"<LAUNCH:C:\\NOTEPAD.EXE<PARAM>C:\\README.TXT>x", I::Launch, 43, {}, {"C:\\NOTEPAD.EXE", "C:\\README.TXT"}},
     {"<LAUNCH:C:\\NOTEPAD.EXE<PARAM>open", I::Launch, 33, {}, {"C:\\NOTEPAD.EXE", "open"}},
-    {"<LAUNCHNO:05Untitled - Notepad<LAUNCH:C:\\NOTEPAD.EXE>", I::LaunchNo, 53, {5},
+    {"<LAUNCHNO:05Untitled - Notepad<LAUNCH:C:\\NOTEPAD.EXE>",
+     I::LaunchNo,
+     53,
+     {5},
      {"Untitled - Notepad", "C:\\NOTEPAD.EXE"}},
     {"<LAUNCHYES:10Calc<LAUNCH:CALC.EXE<PARAM>/x>", I::LaunchYes, 43, {10}, {"Calc", "CALC.EXE", "/x"}},
     {"<LAUNCHNO:05Notepad>", I::Literal, 1},
@@ -244,8 +247,8 @@ TEST(DateTimeTokenTest, EveryFormatNameIsRecognisedInBothForms) {
 }
 
 TEST(DateTimeTokenTest, MalformedDateAndTimeTokensAreText) {
-    for (const char* script : {"<MM/DD/YY{", "<MM/DD/YY{Y", "<MM/DD/YY{YF01}>", "<MM/DD/YY{YFabc}>",
-                               "<MM/DD/YY{YF001}", "<hh:mm{X}>", "<hh:mm{Y}", "<mm/dd/yy{Y}>"})
+    for (const char* script : {"<MM/DD/YY{", "<MM/DD/YY{Y", "<MM/DD/YY{YF01}>", "<MM/DD/YY{YFabc}>", "<MM/DD/YY{YF001}",
+                               "<hh:mm{X}>", "<hh:mm{Y}", "<mm/dd/yy{Y}>"})
         EXPECT_EQ(Recognise(script, 0).id, TokenId::Literal) << script;
 }
 

@@ -21,7 +21,9 @@ struct TileCase {
     std::string rects;
 };
 
-[[maybe_unused]] void PrintTo(const TileCase& c, std::ostream* os) { *os << c.count << (c.mode == TileMode::Vertical ? " vertical" : " horizontal"); }
+[[maybe_unused]] void PrintTo(const TileCase& c, std::ostream* os) {
+    *os << c.count << (c.mode == TileMode::Vertical ? " vertical" : " horizontal");
+}
 
 class TileRectsTest : public testing::TestWithParam<TileCase> {};
 
@@ -31,8 +33,7 @@ TEST_P(TileRectsTest, FillTheAreaWithoutOverlap) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TileRectsTest,
-    testing::Values(TileCase{0, TileMode::Vertical, ""},
-                    TileCase{1, TileMode::Vertical, "(0,0,1200,600)"},
+    testing::Values(TileCase{0, TileMode::Vertical, ""}, TileCase{1, TileMode::Vertical, "(0,0,1200,600)"},
                     TileCase{2, TileMode::Vertical, "(0,0,600,600)(600,0,1200,600)"},
                     TileCase{2, TileMode::Horizontal, "(0,0,1200,300)(0,300,1200,600)"},
                     TileCase{3, TileMode::Vertical, "(0,0,400,600)(400,0,800,600)(800,0,1200,600)"},

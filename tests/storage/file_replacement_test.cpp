@@ -103,12 +103,9 @@ TEST(FileReplacement, ABackupIsNamedForTheFileWithTheEndingBak) {
         const char* file;
         const char* backup;
     } cases[] = {
-        {"C:\\Macros\\TAPWR.TPW", "C:\\Macros\\TAPWR.BAK"},
-        {"/home/u/office.tpw", "/home/u/office.BAK"},
-        {"C:\\My.Folder\\MACROS", "C:\\My.Folder\\MACROS.BAK"},
-        {"C:\\Macros\\OLD.BAK", "C:\\Macros\\OLD.BAK.BAK"},
-        {"C:\\Macros\\old.bak", "C:\\Macros\\old.bak.BAK"},
-        {"a.b.tpw", "a.b.BAK"},
+        {"C:\\Macros\\TAPWR.TPW", "C:\\Macros\\TAPWR.BAK"},     {"/home/u/office.tpw", "/home/u/office.BAK"},
+        {"C:\\My.Folder\\MACROS", "C:\\My.Folder\\MACROS.BAK"}, {"C:\\Macros\\OLD.BAK", "C:\\Macros\\OLD.BAK.BAK"},
+        {"C:\\Macros\\old.bak", "C:\\Macros\\old.bak.BAK"},     {"a.b.tpw", "a.b.BAK"},
     };
     for (const auto& c : cases) EXPECT_EQ(BackupPathFor(c.file), c.backup) << c.file;
 }

@@ -134,7 +134,8 @@ TEST(HotKeyNames, AreUniqueAndAtMost24Characters) {
 }
 
 TEST(HotKeyNames, SpecialAndOutOfRangeCodesHaveNone) {
-    for (int code : {721, 1000, 10000, 20000, 25000, 30000, 65535}) EXPECT_EQ(HotKeyName(static_cast<std::uint16_t>(code)), "");
+    for (int code : {721, 1000, 10000, 20000, 25000, 30000, 65535})
+        EXPECT_EQ(HotKeyName(static_cast<std::uint16_t>(code)), "");
     EXPECT_FALSE(HotKeyCodeForName("Ctrl+Alt+Shift+Left Arrow").has_value());
 }
 

@@ -63,26 +63,34 @@ const BadCase kBadCases[] = {
     {"menu item beyond", [](auto& r) { SetMenuItem(r[2], 0, 4); }, 3, "MenuItems[1]"},
     {"menu item twice", [](auto& r) { SetMenuItem(r[2], 1, 2); }, 3, "MenuItems[2]"},
     {"system digit", [](auto& r) { r[0] = MakeMacro("Sys", 262, MacroKind::System, "7"); }, 1, "ScopeText"},
-    {"system twice", [](auto& r) {
+    {"system twice",
+     [](auto& r) {
          r[0] = MakeMacro("Sys", 262, MacroKind::System, "2");
          r[1] = MakeMacro("Sys", 263, MacroKind::System, "2");
-     }, 2, "ScopeText"},
+     },
+     2, "ScopeText"},
     {"last modified", [](auto& r) { SetLastModified(r[0], std::nan("")); }, 1, "LastModified"},
-    {"schedule kind", [](auto& r) {
+    {"schedule kind",
+     [](auto& r) {
          SetHotKeyCode(r[0], HK_TIMED);
          SetSchedType(r[0], 8);
-     }, 1, "SchedType"},
-    {"schedule hour", [](auto& r) {
+     },
+     1, "SchedType"},
+    {"schedule hour",
+     [](auto& r) {
          SetHotKeyCode(r[0], HK_TIMED);
          SetSchedType(r[0], 3);
          r[0].SchedHour = 0;
          r[0].SchedMinute = 0;
-     }, 1, "SchedHour"},
-    {"schedule interval", [](auto& r) {
+     },
+     1, "SchedHour"},
+    {"schedule interval",
+     [](auto& r) {
          SetHotKeyCode(r[0], HK_TIMED);
          SetSchedType(r[0], 7);
          SetSchedInterval(r[0], 91);
-     }, 1, "SchedInterval"},
+     },
+     1, "SchedInterval"},
 };
 
 TEST(CheckMacroFile, NamesTheRecordAndFieldOfEachFault) {
@@ -103,7 +111,8 @@ TEST(CheckMacroFile, ReportsRaggedAndOversizedFiles) {
     auto problems = CheckMacroFile(ragged);
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_EQ(problems[0].record, 0);
-    EXPECT_EQ(DescribeProblem(problems[0]), "file length: 15505 bytes is not a multiple of 5165 (10 bytes after record 3)");
+    EXPECT_EQ(DescribeProblem(problems[0]),
+              "file length: 15505 bytes is not a multiple of 5165 (10 bytes after record 3)");
 
     const std::vector<MacroRecord> many(501, MakeMacro("Same", 1));
     problems = CheckMacroFile(BytesOfRecords(many));

@@ -18,7 +18,8 @@ using Records = std::vector<MacroRecord>;
 
 Records Numbered(int n) {
     Records records;
-    for (int i = 1; i <= n; ++i) records.push_back(MakeMacro("Macro " + std::to_string(i), static_cast<std::uint16_t>(i)));
+    for (int i = 1; i <= n; ++i)
+        records.push_back(MakeMacro("Macro " + std::to_string(i), static_cast<std::uint16_t>(i)));
     return records;
 }
 
@@ -164,8 +165,7 @@ TEST_F(MacroFileTest, NothingIsWrittenIntoAFileThatDidNotLoad) {
         LoadedFileClaim claim(macros, shared, boxes);
         EXPECT_TRUE(claim.FileInUse()) << c.name;
         ASSERT_FALSE(boxes.shown.empty()) << c.name;
-        EXPECT_TRUE(boxes.shown.back().starts_with("Error: The macro file " + path + " could not be read."))
-            << c.name;
+        EXPECT_TRUE(boxes.shown.back().starts_with("Error: The macro file " + path + " could not be read.")) << c.name;
 
         // Once a load succeeds, changes go where the index says.
         boxes.shown.clear();
@@ -227,8 +227,7 @@ TEST_F(MacroFileTest, ChangesByRecordNumberAreRefusedWhenTheFileNoLongerMatchesT
 
         EXPECT_EQ(ReadFileBytes(path), before) << c.name;
         ASSERT_FALSE(boxes.shown.empty()) << c.name;
-        EXPECT_TRUE(boxes.shown[0].starts_with("Error: The macro file has been changed by another program"))
-            << c.name;
+        EXPECT_TRUE(boxes.shown[0].starts_with("Error: The macro file has been changed by another program")) << c.name;
         // Reloaded, the same change goes through.
         TellLoad(macros.LoadMacroFile(path));
         EXPECT_EQ(c.change(macros), WriteStatus::Written) << c.name;
@@ -273,8 +272,7 @@ TEST_F(MacroFileTest, InterruptedDeleteLosesNoOtherMacro) {
     Records rest = records;
     rest.erase(rest.begin() + 1);
     ExpectAllOrNothing(
-        *this, path, BytesOfRecords(records), BytesOfRecords(rest),
-        [&] { Tell(macros.DeleteRecord(2)); }, files);
+        *this, path, BytesOfRecords(records), BytesOfRecords(rest), [&] { Tell(macros.DeleteRecord(2)); }, files);
 }
 
 TEST_F(MacroFileTest, InterruptedWriteKeepsTheOldRecord) {
@@ -295,7 +293,8 @@ TEST_F(MacroFileTest, InterruptedActiveFlagKeepsEveryMacro) {
     Records changed = records;
     changed[69].Active = 0;
     ExpectAllOrNothing(
-        *this, path, BytesOfRecords(records), BytesOfRecords(changed), [&] { Tell(macros.SetActiveFlag(70, 0)); }, files);
+        *this, path, BytesOfRecords(records), BytesOfRecords(changed), [&] { Tell(macros.SetActiveFlag(70, 0)); },
+        files);
 }
 
 TEST_F(MacroFileTest, KilledBeforeTheSwapLeavesTheOldFileAndAFreshLoadSeesIt) {

@@ -400,8 +400,8 @@ TEST_F(MacroFileTest, EachRefusedChangeHasTheMessageItsCallersShow) {
         boxes.shown.clear();
         reloads = 0;
         EXPECT_EQ(Written(macros, c.status, boxes), c.status == WriteStatus::Written);
-        const std::string expected = c.status == WriteStatus::Moved ? std::string("Error: ") + kMacroMovedText
-                                                                    : std::string(c.shown);
+        const std::string expected =
+            c.status == WriteStatus::Moved ? std::string("Error: ") + kMacroMovedText : std::string(c.shown);
         EXPECT_EQ(boxes.shown.empty() ? std::string() : boxes.shown[0], expected);
         EXPECT_LE(boxes.shown.size(), 1u);
         EXPECT_EQ(reloads, c.reloads);

@@ -157,7 +157,8 @@ TEST(MacroImport, Kr2Conversion) {
     } cases[] = {
         {"plain", {"N", "", "Hello"}, "Hello"},
         {"pasted", {"N", "", "Hello", 30000, 1, true}, "<BEGCLIP>Hello<ENDCLIP><CLIPP>"},
-        {"launch with folder", {"N", "", "<LAUNCH>xC:\\APP\\RUN.EXE<PARAM>C:\\WORK", 30000, 1, true},
+        {"launch with folder",
+         {"N", "", "<LAUNCH>xC:\\APP\\RUN.EXE<PARAM>C:\\WORK", 30000, 1, true},
          "<CHDIR:C:\\WORK><LAUNCH:C:\\APP\\RUN.EXE>"},
         {"launch", {"N", "", "<LAUNCH>xNOTEPAD.EXE"}, "<LAUNCH:NOTEPAD.EXE>"},
         {"full script", {"N", "", std::string(5000, 'a')}, std::string(5000, 'a')},
@@ -244,9 +245,9 @@ TEST(MacroImport, ExportedMenuHoldsOnlyTheExportedItemsRenumbered) {
 
 TEST(MacroImport, ChecksInOrder) {
     std::vector<ImportEntry> entries(4);
-    entries[0].kind = 1, entries[0].hotKeyCode = 12;   // clashes
-    entries[1].kind = 2, entries[1].hotKeyCode = 12;   // window scope: no check
-    entries[2].kind = 4, entries[2].hotKeyCode = 13;   // popup menu, clashes twice
+    entries[0].kind = 1, entries[0].hotKeyCode = 12;  // clashes
+    entries[1].kind = 2, entries[1].hotKeyCode = 12;  // window scope: no check
+    entries[2].kind = 4, entries[2].hotKeyCode = 13;  // popup menu, clashes twice
     entries[3].kind = 1, entries[3].hotKeyCode = 20000;
     const std::uint16_t open[] = {12, 13, 13, 30000};
     const ImportCheck check = CheckImport(entries, {true, true, true, true}, open, 498, &Name);

@@ -39,11 +39,7 @@ TEST(RemoveMenuItemTest, DropsTheItemAndLowersLaterNumbers) {
         std::vector<std::uint16_t> after;
     };
     const Case cases[] = {
-        {{5, 7, 6, 9}, 7, {5, 6, 8}},
-        {{7}, 7, {}},
-        {{1, 2, 3}, 9, {1, 2, 3}},
-        {{8, 8, 2}, 8, {2}},
-        {{}, 1, {}},
+        {{5, 7, 6, 9}, 7, {5, 6, 8}}, {{7}, 7, {}}, {{1, 2, 3}, 9, {1, 2, 3}}, {{8, 8, 2}, 8, {2}}, {{}, 1, {}},
     };
     for (const Case& c : cases) {
         MacroRecord menu = Menu("M", c.before);
@@ -56,8 +52,8 @@ TEST(RemoveMenuItemTest, DropsTheItemAndLowersLaterNumbers) {
 
 TEST_F(MacroFileTest, DeletingAMacroRenumbersEveryPopupMenuAndReloads) {
     // 5 A, 6 menu (A, B, C), 7 B, 8 menu (C, B), 9 C
-    WriteMacroFile({MakeMacro("A", 1), Menu("Menu1", {5, 7, 9}), MakeMacro("B", 2), Menu("Menu2", {9, 7}),
-                    MakeMacro("C", 3)});
+    WriteMacroFile(
+        {MakeMacro("A", 1), Menu("Menu1", {5, 7, 9}), MakeMacro("B", 2), Menu("Menu2", {9, 7}), MakeMacro("C", 3)});
     ASSERT_EQ(LoadStatus::Loaded, macros.LoadMacroFile(path));
     ClearCalls();
 
@@ -74,8 +70,8 @@ TEST_F(MacroFileTest, DeletingAMacroRenumbersEveryPopupMenuAndReloads) {
 }
 
 TEST_F(MacroFileTest, AMacroThatCannotBeDeletedLeavesEveryPopupMenuAsItWas) {
-    WriteMacroFile({MakeMacro("A", 1), Menu("Menu1", {5, 7, 9}), MakeMacro("B", 2), Menu("Menu2", {9, 7}),
-                    MakeMacro("C", 3)});
+    WriteMacroFile(
+        {MakeMacro("A", 1), Menu("Menu1", {5, 7, 9}), MakeMacro("B", 2), Menu("Menu2", {9, 7}), MakeMacro("C", 3)});
     ASSERT_EQ(LoadStatus::Loaded, macros.LoadMacroFile(path));
     // Record 9 went from the disk behind our back: the delete fails after the menus were renumbered.
     std::filesystem::resize_file(path, 8 * kMacroRecordSize);

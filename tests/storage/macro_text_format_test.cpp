@@ -43,7 +43,8 @@ TEST(MacroDescription, ATextCutShortOrJoinedIsRefused) {
         const char* error;
     } cases[] = {
         {"", "line 1: the text ends without its closing line \"end of macros: 0\": it may have been cut short"},
-        {"# header only\n", "line 2: the text ends without its closing line \"end of macros: 0\": it may have been cut short"},
+        {"# header only\n",
+         "line 2: the text ends without its closing line \"end of macros: 0\": it may have been cut short"},
         {one + one, "line 3: the text ends without its closing line \"end of macros: 2\": it may have been cut short"},
         {one + "end of macros: 2\n", "line 2: the closing line names 2 macros but the text holds 1"},
         {one + "end of macros: 1\n" + one, "line 3: text after the closing line"},
@@ -109,7 +110,8 @@ TEST(MacroDescription, ReportsTheLineAndFieldOfAMistake) {
     EXPECT_EQ(ParseError("a|1|Ctrl+Q+Q||1|x"), "line 1: field hotkey: \"Ctrl+Q+Q\" is not a hot-key code or name");
     EXPECT_EQ(ParseError("a|1|721||1|x"), "line 1: field hotkey: \"721\" is not a hot-key code or name");
     EXPECT_EQ(ParseError("a|1|0||2|x"), "line 1: field active: \"2\" is not 0 or 1");
-    EXPECT_EQ(ParseError("a|1|0||1"), "line 1: needs at least 6 fields (nickname|kind|hotkey|scope|active|script), has 5");
+    EXPECT_EQ(ParseError("a|1|0||1"),
+              "line 1: needs at least 6 fields (nickname|kind|hotkey|scope|active|script), has 5");
     EXPECT_EQ(ParseError("a|1|0||1|x\\q"), "line 1: unknown escape \\q");
     EXPECT_EQ(ParseError("a|1|0||1|x|colour=red"), "line 1: unknown option colour");
     EXPECT_EQ(ParseError(std::string(51, 'n') + "|1|0||1|x"), "line 1: field nickname is longer than 50 characters");
@@ -121,7 +123,8 @@ TEST(MacroListLine, ShowsEachActivationAndScope) {
     MacroRecord typeKey = MakeMacro("Sig", HK_TYPEKEY, MacroKind::Program, "WORD.EXE");
     WriteShortString(typeKey.TypeKeyText, "sig;");
     typeKey.Active = 0;
-    EXPECT_EQ(MacroListLine(3, typeKey), "3\tSig\tProgram\tTypeKey: sig;\tProgram: WORD.EXE (If Running)\tinactive\t21");
+    EXPECT_EQ(MacroListLine(3, typeKey),
+              "3\tSig\tProgram\tTypeKey: sig;\tProgram: WORD.EXE (If Running)\tinactive\t21");
     EXPECT_EQ(ActivationName(MakeMacro("t", HK_TIMED)), "Timed Macro");
     EXPECT_EQ(ActivationName(MakeMacro("t", HK_WINDOWTITLE)), "Window Title");
     EXPECT_EQ(ActivationName(MakeMacro("t", HK_NONE)), "None");

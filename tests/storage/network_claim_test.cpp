@@ -47,9 +47,7 @@ struct User {
     TellingClaim told;
 };
 
-SyncRecord OnDisk(FakeFiles& files) {
-    return DecodeSyncRecord(files.files.at(kSyncFile)).value();
-}
+SyncRecord OnDisk(FakeFiles& files) { return DecodeSyncRecord(files.files.at(kSyncFile)).value(); }
 
 TEST(SyncRecord, EncodesTheFourteenByteLittleEndianLayout) {
     SyncRecord r;
@@ -350,7 +348,7 @@ TEST(NetworkClaim, UnreadableSyncFileKeepsTheLastRecordRead) {
     ASSERT_FALSE(a.told.FileInUse());
     EXPECT_TRUE(b.told.FileInUse());  // B has read the claim
     files.unreadable.insert(kSyncFile);
-    a.told.ReleaseSyncFile(true);     // written, but B cannot read it now
+    a.told.ReleaseSyncFile(true);  // written, but B cannot read it now
     EXPECT_TRUE(b.told.FileInUse());
     EXPECT_EQ(b.boxes.shown.back(), kInUse);
     files.unreadable.clear();
@@ -504,9 +502,7 @@ TEST(NetworkClaim, TheWritersClaimShowsTheNoticeBeforeTheReload) {
     std::vector<std::string> events;
     struct Boxes : FakeMessageBoxes {
         explicit Boxes(std::vector<std::string>& e) : events(e) {}
-        void Show(const std::string& title, const std::string& text) override {
-            events.push_back(title + ": " + text);
-        }
+        void Show(const std::string& title, const std::string& text) override { events.push_back(title + ": " + text); }
         std::vector<std::string>& events;
     } boxes(events);
     struct Host : NetworkHost {

@@ -19,8 +19,8 @@ MacroRecord Stamped(const std::string& nickname, std::uint16_t key, double stamp
 class OpenedMacroTest : public MacroFileTest {
 protected:
     OpenedMacroTest() {
-        WriteMacroFile({Stamped("Greeting", 7, 46000.5), Stamped("Signature", 8, 46001.5),
-                        Stamped("Address", 9, 46002.5)});
+        WriteMacroFile(
+            {Stamped("Greeting", 7, 46000.5), Stamped("Signature", 8, 46001.5), Stamped("Address", 9, 46002.5)});
         TellLoad(macros.LoadMacroFile(path));
         macros.SetMovedHandler([this] { ++reloads; });
     }

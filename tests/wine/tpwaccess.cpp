@@ -38,7 +38,8 @@ struct ClassSearch {
 BOOL CALLBACK CollectByClass(HWND hwnd, LPARAM param) {
     auto* search = reinterpret_cast<ClassSearch*>(param);
     char name[256] = {};
-    if (GetClassNameA(hwnd, name, sizeof name) && lstrcmpiA(name, search->className) == 0) search->found.push_back(hwnd);
+    if (GetClassNameA(hwnd, name, sizeof name) && lstrcmpiA(name, search->className) == 0)
+        search->found.push_back(hwnd);
     return TRUE;
 }
 

@@ -116,8 +116,10 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     } else {
         return 2;
     }
-    if (ok) log.Line("result %s", result.c_str());
-    else log.Line("cancel");
+    if (ok)
+        log.Line("result %s", result.c_str());
+    else
+        log.Line("cancel");
     log.Line("host enabled=%d", IsWindowEnabled(host) ? 1 : 0);
     DestroyWindow(host);
     return 0;

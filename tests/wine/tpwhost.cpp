@@ -30,11 +30,10 @@ constexpr char kDefaultTitle[] = "TPW Host";
 constexpr UINT kCommandMessage = WM_APP + 1;  // lParam const std::string*
 
 const char* MessageName(UINT message) noexcept {
-    static const char* const kNames[] = {"UM_HOTKEYENTRY", "UM_HOTKEY",     "UM_CAPTURECHAR", "UM_CAPTUREEND",
-                                         "UM_ABORT",       "UM_TYPEKEYCHAR", "UM_FOREGROUND", "UM_TRACE",
-                                         "UM_CAPSLOCK",    "UM_RUNNICKNAME", "UM_ACTIVITY",   "UM_NOTINUSE",
-                                         "UM_PROGRAMS",    "UM_MOUSECLICK",  "UM_KEYPRESS",   "UM_TEXTCHAR",
-                                         "UM_WAITDONE",    "UM_MODIFIERSUP"};
+    static const char* const kNames[] = {
+        "UM_HOTKEYENTRY", "UM_HOTKEY",     "UM_CAPTURECHAR", "UM_CAPTUREEND",  "UM_ABORT",    "UM_TYPEKEYCHAR",
+        "UM_FOREGROUND",  "UM_TRACE",      "UM_CAPSLOCK",    "UM_RUNNICKNAME", "UM_ACTIVITY", "UM_NOTINUSE",
+        "UM_PROGRAMS",    "UM_MOUSECLICK", "UM_KEYPRESS",    "UM_TEXTCHAR",    "UM_WAITDONE", "UM_MODIFIERSUP"};
     if (message < UM_HOTKEYENTRY || message > UM_MODIFIERSUP) return nullptr;
     return kNames[message - UM_HOTKEYENTRY];
 }
@@ -116,7 +115,8 @@ bool Host::Create(HINSTANCE instance, const char* title) noexcept {
     windowClass.lpszClassName = kSecondClass;
     if (!RegisterClassExA(&windowClass)) return false;
 
-    main_ = CreateWindowExA(0, kMainClass, title, WS_OVERLAPPEDWINDOW, 20, 20, 260, 120, nullptr, nullptr, instance, this);
+    main_ =
+        CreateWindowExA(0, kMainClass, title, WS_OVERLAPPEDWINDOW, 20, 20, 260, 120, nullptr, nullptr, instance, this);
     second_ = CreateWindowExA(0, kSecondClass, "TPW Host Second", WS_OVERLAPPED, 20, 160, 200, 80, nullptr, nullptr,
                               instance, this);
     if (!main_ || !second_) return false;
@@ -137,7 +137,8 @@ LRESULT Host::HandleMain(HWND window, UINT message, WPARAM wParam, LPARAM lParam
         std::uint32_t w = 0;
         std::int32_t l = 0;
         while (library_.TakeTypedEvent(w, l))
-            log_.Line("msg UM_TYPEKEYCHAR wparam=%lu lparam=%lu", static_cast<unsigned long>(w), static_cast<unsigned long>(l));
+            log_.Line("msg UM_TYPEKEYCHAR wparam=%lu lparam=%lu", static_cast<unsigned long>(w),
+                      static_cast<unsigned long>(l));
         return 0;
     }
     if (message == UM_CAPTURECHAR && lParam == 0) {
@@ -179,22 +180,38 @@ HookId* Host::HandleSlot(const char* kind) noexcept {
 
 bool Host::Publish(const char* what, unsigned long k) noexcept {
     ActivationTable& t = *table_;
-    if (!std::strcmp(what, "init")) library_.UpInit(t);
-    else if (!std::strcmp(what, "keys")) library_.UpKeys(t);
-    else if (!std::strcmp(what, "numkeys")) library_.UpNumKeys(t);
-    else if (!std::strcmp(what, "item")) library_.UpItem(t, static_cast<std::uint16_t>(k));
-    else if (!std::strcmp(what, "window")) library_.UpWindow(t);
-    else if (!std::strcmp(what, "window2")) library_.UpWindow2(t);
-    else if (!std::strcmp(what, "prog")) library_.UpProg(t);
-    else if (!std::strcmp(what, "progs")) library_.UpProgs(t);
-    else if (!std::strcmp(what, "inuse")) library_.UpInUse(t);
-    else if (!std::strcmp(what, "capture")) library_.UpCapture(t);
-    else if (!std::strcmp(what, "captureon")) library_.UpCaptureOn(t);
-    else if (!std::strcmp(what, "idle")) library_.UpIdle(t);
-    else if (!std::strcmp(what, "waits")) library_.UpWaits(t);
-    else if (!std::strcmp(what, "keyhook")) library_.UpKeyHook(t);
-    else if (!std::strcmp(what, "mousehook")) library_.UpMouseHook(t);
-    else return false;
+    if (!std::strcmp(what, "init"))
+        library_.UpInit(t);
+    else if (!std::strcmp(what, "keys"))
+        library_.UpKeys(t);
+    else if (!std::strcmp(what, "numkeys"))
+        library_.UpNumKeys(t);
+    else if (!std::strcmp(what, "item"))
+        library_.UpItem(t, static_cast<std::uint16_t>(k));
+    else if (!std::strcmp(what, "window"))
+        library_.UpWindow(t);
+    else if (!std::strcmp(what, "window2"))
+        library_.UpWindow2(t);
+    else if (!std::strcmp(what, "prog"))
+        library_.UpProg(t);
+    else if (!std::strcmp(what, "progs"))
+        library_.UpProgs(t);
+    else if (!std::strcmp(what, "inuse"))
+        library_.UpInUse(t);
+    else if (!std::strcmp(what, "capture"))
+        library_.UpCapture(t);
+    else if (!std::strcmp(what, "captureon"))
+        library_.UpCaptureOn(t);
+    else if (!std::strcmp(what, "idle"))
+        library_.UpIdle(t);
+    else if (!std::strcmp(what, "waits"))
+        library_.UpWaits(t);
+    else if (!std::strcmp(what, "keyhook"))
+        library_.UpKeyHook(t);
+    else if (!std::strcmp(what, "mousehook"))
+        library_.UpMouseHook(t);
+    else
+        return false;
     return true;
 }
 
@@ -220,8 +237,9 @@ void Host::BenchInject(unsigned long count, WORD virtualKey) noexcept {
             if (ticks > maximum) maximum = ticks;
         }
     }
-    log_.Line("bench-inject events=%lu ticks=%llu max=%llu freq=%llu", count * 2, static_cast<unsigned long long>(total),
-              static_cast<unsigned long long>(maximum), static_cast<unsigned long long>(Frequency()));
+    log_.Line("bench-inject events=%lu ticks=%llu max=%llu freq=%llu", count * 2,
+              static_cast<unsigned long long>(total), static_cast<unsigned long long>(maximum),
+              static_cast<unsigned long long>(Frequency()));
 }
 
 // Commands:
@@ -273,10 +291,14 @@ void Host::RunCommand(const std::string& line) noexcept {
         if (!slot) {
             ok = false;
         } else {
-            if (!std::strcmp(a, "keyboard")) *slot = library_.HookKeyboard();
-            else if (!std::strcmp(a, "mouse")) *slot = library_.HookMouse();
-            else if (!std::strcmp(a, "cbt")) *slot = library_.HookCBT();
-            else *slot = library_.HookSwap();
+            if (!std::strcmp(a, "keyboard"))
+                *slot = library_.HookKeyboard();
+            else if (!std::strcmp(a, "mouse"))
+                *slot = library_.HookMouse();
+            else if (!std::strcmp(a, "cbt"))
+                *slot = library_.HookCBT();
+            else
+                *slot = library_.HookSwap();
             log_.Line("hook %s %lu", a, static_cast<unsigned long>(*slot));
             ok = *slot != 0;
         }
@@ -307,21 +329,20 @@ void Host::RunCommand(const std::string& line) noexcept {
         if (!std::strcmp(a, "read")) {
             TpwHookTimings timings{};
             ok = TpwTimingRead(&timings) != 0;
-            log_.Line("timing keys=%lu keyticks=%llu keymax=%llu keyown=%llu keyownmax=%llu mice=%lu mouseticks=%llu "
-                      "mousemax=%llu freq=%llu swaps=%lu swapticks=%llu swapmax=%llu swapown=%llu swapownmax=%llu",
-                      static_cast<unsigned long>(timings.keyEvents), static_cast<unsigned long long>(timings.keyTicks),
-                      static_cast<unsigned long long>(timings.keyMaxTicks),
-                      static_cast<unsigned long long>(timings.keyOwnTicks),
-                      static_cast<unsigned long long>(timings.keyOwnMaxTicks),
-                      static_cast<unsigned long>(timings.mouseEvents),
-                      static_cast<unsigned long long>(timings.mouseTicks),
-                      static_cast<unsigned long long>(timings.mouseMaxTicks),
-                      static_cast<unsigned long long>(timings.frequency),
-                      static_cast<unsigned long>(timings.swapEvents),
-                      static_cast<unsigned long long>(timings.swapTicks),
-                      static_cast<unsigned long long>(timings.swapMaxTicks),
-                      static_cast<unsigned long long>(timings.swapOwnTicks),
-                      static_cast<unsigned long long>(timings.swapOwnMaxTicks));
+            log_.Line(
+                "timing keys=%lu keyticks=%llu keymax=%llu keyown=%llu keyownmax=%llu mice=%lu mouseticks=%llu "
+                "mousemax=%llu freq=%llu swaps=%lu swapticks=%llu swapmax=%llu swapown=%llu swapownmax=%llu",
+                static_cast<unsigned long>(timings.keyEvents), static_cast<unsigned long long>(timings.keyTicks),
+                static_cast<unsigned long long>(timings.keyMaxTicks),
+                static_cast<unsigned long long>(timings.keyOwnTicks),
+                static_cast<unsigned long long>(timings.keyOwnMaxTicks),
+                static_cast<unsigned long>(timings.mouseEvents), static_cast<unsigned long long>(timings.mouseTicks),
+                static_cast<unsigned long long>(timings.mouseMaxTicks),
+                static_cast<unsigned long long>(timings.frequency), static_cast<unsigned long>(timings.swapEvents),
+                static_cast<unsigned long long>(timings.swapTicks),
+                static_cast<unsigned long long>(timings.swapMaxTicks),
+                static_cast<unsigned long long>(timings.swapOwnTicks),
+                static_cast<unsigned long long>(timings.swapOwnMaxTicks));
         } else {
             ok = TpwTimingControl(!std::strcmp(a, "on") ? 1 : 0) != 0;
         }

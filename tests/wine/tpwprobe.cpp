@@ -247,8 +247,8 @@ void PrintDib(HDC screen) {
     const DWORD masks = header->biCompression == BI_BITFIELDS && header->biSize == sizeof(BITMAPINFOHEADER) ? 12 : 0;
     std::printf("dib %u %lu\n", static_cast<unsigned>(header->biBitCount), static_cast<unsigned long>(entries));
     const BYTE* bits = reinterpret_cast<const BYTE*>(header) + header->biSize + masks + entries * sizeof(RGBQUAD);
-    const UniqueHbitmap bitmap(CreateDIBitmap(screen, header, CBM_INIT, bits,
-                                              reinterpret_cast<const BITMAPINFO*>(header), DIB_RGB_COLORS));
+    const UniqueHbitmap bitmap(
+        CreateDIBitmap(screen, header, CBM_INIT, bits, reinterpret_cast<const BITMAPINFO*>(header), DIB_RGB_COLORS));
     GlobalUnlock(data);
     PrintPixels("dibpixels", screen, bitmap.get());
 }

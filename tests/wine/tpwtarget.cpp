@@ -31,9 +31,10 @@ LRESULT CALLBACK TargetProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
             break;
         }
         case WM_CREATE:
-            self->edit = CreateWindowExA(WS_EX_CLIENTEDGE, "Edit", "",
-                                         WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN,
-                                         0, 0, 0, 0, window, reinterpret_cast<HMENU>(kEditId), nullptr, nullptr);
+            self->edit =
+                CreateWindowExA(WS_EX_CLIENTEDGE, "Edit", "",
+                                WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN, 0,
+                                0, 0, 0, window, reinterpret_cast<HMENU>(kEditId), nullptr, nullptr);
             return self->edit ? 0 : -1;
         case WM_SIZE:
             if (self && self->edit) MoveWindow(self->edit, 0, 0, LOWORD(lParam), HIWORD(lParam), TRUE);

@@ -21,13 +21,16 @@ namespace {
 std::string Escaped(const std::string& text) {
     std::string out;
     for (unsigned char c : text) {
-        if (c == '\r') out += "\\r";
-        else if (c == '\n') out += "\\n";
+        if (c == '\r')
+            out += "\\r";
+        else if (c == '\n')
+            out += "\\n";
         else if (c < 32 || c > 126) {
             char hex[8];
             std::snprintf(hex, sizeof hex, "\\x%02X", c);
             out += hex;
-        } else out += static_cast<char>(c);
+        } else
+            out += static_cast<char>(c);
     }
     return out;
 }
@@ -52,7 +55,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     FakeHookLibrary hooks;
     SystemClock clock;
     MacroRecord record{};
-    QuickWizardParts parts{*settings, *table, hooks, clock, record, {}, {}, {}, "", true, nullptr, nullptr, nullptr, nullptr};
+    QuickWizardParts parts{*settings, *table, hooks, clock,   record,  {},      {},
+                           {},        "",     true,  nullptr, nullptr, nullptr, nullptr};
     parts.menus = {{2, "Tools", 3}};
     parts.macros = {{1, "First"}, {3, "Third"}};
     parts.menuCandidates = {{1, "Ctrl+A\tFirst\tGlobal"}, {2, "None\tTools\tMenu"}};
@@ -78,7 +82,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
         std::fprintf(out, "script=%s\n", Escaped(ScriptOf(record)).c_str());
         if (KindOf(record) == 4) {
             std::string items;
-            for (std::uint16_t i = 0; i < MenuCountOf(record); ++i) items += std::to_string(MenuItemOf(record, i)) + ",";
+            for (std::uint16_t i = 0; i < MenuCountOf(record); ++i)
+                items += std::to_string(MenuItemOf(record, i)) + ",";
             std::fprintf(out, "menu=%s items=%s tray=%d\n", ReadShortString(record.TypeKeyText).c_str(), items.c_str(),
                          outcome.trayMenusChanged ? 1 : 0);
         }

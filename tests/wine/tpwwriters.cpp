@@ -133,7 +133,9 @@ std::optional<std::uint32_t> SettingsGeneration(const std::string& path) {
 
 struct Paths {
     explicit Paths(const std::string& folder)
-        : macro(folder + "\\TAPWR.TPW"), backup(folder + "\\TAPWR.BAK"), settings(folder + "\\TAPWR.INI"),
+        : macro(folder + "\\TAPWR.TPW"),
+          backup(folder + "\\TAPWR.BAK"),
+          settings(folder + "\\TAPWR.INI"),
           sync(folder + "\\TAPWR.MAS") {}
     std::string macro, backup, settings, sync;
 };
@@ -229,7 +231,8 @@ int Crash(const std::string& self, const std::string& kind, const std::string& f
         PROCESS_INFORMATION process{};
         if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
             return 2;
-        const DWORD started = WaitForMultipleObjects(2, std::array<HANDLE, 2>{ready, process.hProcess}.data(), FALSE, 30000);
+        const DWORD started =
+            WaitForMultipleObjects(2, std::array<HANDLE, 2>{ready, process.hProcess}.data(), FALSE, 30000);
         if (started == WAIT_OBJECT_0) Sleep(std::uniform_int_distribution<DWORD>(0, 40)(random));
         TerminateProcess(process.hProcess, 9);
         WaitForSingleObject(process.hProcess, 10000);
@@ -251,7 +254,8 @@ int Crash(const std::string& self, const std::string& kind, const std::string& f
         if (kind == "macro") {
             bool exists = false;
             const auto bytes = ReadAll(paths.backup, exists);
-            const std::optional<std::uint32_t> backup = exists ? MacroGeneration(bytes) : std::optional<std::uint32_t>(0);
+            const std::optional<std::uint32_t> backup =
+                exists ? MacroGeneration(bytes) : std::optional<std::uint32_t>(0);
             // One whole generation, never a later one than the file's, never older than before.
             if (!backup || *backup > *now || (backupBefore && *backup < *backupBefore)) {
                 std::printf("bad: round %d: the backup is not one whole earlier generation\n", rounds);
@@ -279,7 +283,8 @@ int main(int argc, char** argv) {
         return Crash(self, args[1], args[2], static_cast<std::uint32_t>(std::stoul(args[3])),
                      static_cast<unsigned>(std::stoul(args[4])));
     }
-    std::fprintf(stderr, "usage: tpwwriters claim MACROFILE MARKER ATTEMPTS OUT | write KIND FOLDER | "
-                         "crash KIND FOLDER WRITES SEED\n");
+    std::fprintf(stderr,
+                 "usage: tpwwriters claim MACROFILE MARKER ATTEMPTS OUT | write KIND FOLDER | "
+                 "crash KIND FOLDER WRITES SEED\n");
     return 2;
 }

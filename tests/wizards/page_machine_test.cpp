@@ -47,7 +47,12 @@ TEST(PageSequence, EveryKindHasItsTable) {
         {7, {1, 59, 60, 61, 3, 10, 62, 63}},
         {10, {1, 26, 3, 10}},
         {17, withTail({1, 43, 44, 45, 46})},
-        {18, [&] { auto p = withTail({1, 71, 72}); p.push_back(73); return p; }()},
+        {18,
+         [&] {
+             auto p = withTail({1, 71, 72});
+             p.push_back(73);
+             return p;
+         }()},
         {25, {1, 50, 51, 52, 3, 10}},
         {27, withTail({1, 53, 54, 55, 56, 57, 58})},
         {28, {65, 70, 66, 67, 68, 69}},
@@ -110,8 +115,7 @@ TEST(PageMachine, FinishShowsOnlyAtTheLastPosition) {
     PageMachine m(1, false);
     m.Open(v, {});
     EXPECT_FALSE(m.AtLast());
-    while (m.Move(Travel::Forward, v, {})) {
-    }
+    while (m.Move(Travel::Forward, v, {})) {}
     EXPECT_EQ(m.CurrentPage(), 10);
     EXPECT_TRUE(m.AtLast());
 }
@@ -124,20 +128,20 @@ TEST(PageMachine, TaskPagesApplyByTheirChoice) {
         std::vector<int> taskPages;  // the pages before page 2
     };
     const std::vector<Row> rows = {
-        {4, 0, 1, {1, 30, 31, 32}},          // launch
-        {4, 1, 1, {1, 30, 34}},              // open a document
-        {4, 2, 1, {1, 30, 33}},              // activate: no folder, no program
-        {4, 3, 1, {1, 30, 31, 32, 33}},      // activate or launch
-        {4, 4, 1, {1, 30, 31, 32, 33}},      // launch and activate
-        {6, 0, 0, {1, 17, 18, 20}},          // date
-        {6, 1, 0, {1, 17, 19}},              // time
-        {6, 2, 0, {1, 17, 18, 20, 19}},      // both
-        {12, 1, 0, {1, 27}},                 // hang up
-        {17, 0, 0, {1, 43, 46}},             // sound
-        {17, 1, 0, {1, 43, 44}},             // audio
-        {17, 2, 0, {1, 43, 45}},             // MIDI
-        {20, 0, 0, {1, 35, 36}},             // top most window
-        {20, 3, 0, {1, 35, 33, 36}},         // window of your choice
+        {4, 0, 1, {1, 30, 31, 32}},      // launch
+        {4, 1, 1, {1, 30, 34}},          // open a document
+        {4, 2, 1, {1, 30, 33}},          // activate: no folder, no program
+        {4, 3, 1, {1, 30, 31, 32, 33}},  // activate or launch
+        {4, 4, 1, {1, 30, 31, 32, 33}},  // launch and activate
+        {6, 0, 0, {1, 17, 18, 20}},      // date
+        {6, 1, 0, {1, 17, 19}},          // time
+        {6, 2, 0, {1, 17, 18, 20, 19}},  // both
+        {12, 1, 0, {1, 27}},             // hang up
+        {17, 0, 0, {1, 43, 46}},         // sound
+        {17, 1, 0, {1, 43, 44}},         // audio
+        {17, 2, 0, {1, 43, 45}},         // MIDI
+        {20, 0, 0, {1, 35, 36}},         // top most window
+        {20, 3, 0, {1, 35, 33, 36}},     // window of your choice
         {21, 0, 0, {1, 38, 39}},
         {21, 0, 1, {1, 38, 39, 40}},
         {27, 2, 0, {1, 53, 56, 58}},

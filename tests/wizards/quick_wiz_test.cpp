@@ -83,8 +83,8 @@ TEST(DoQuickWiz, CaptureWizardStartsTheCaptureInsteadOfAPlainAppend) {
     capture.startCapture = true;
     host.outcomes = {capture};
     EXPECT_TRUE(DoQuickWiz(7, host));
-    EXPECT_EQ(host.log, (std::vector<std::string>{"claim", "wizard 7", "capture and append", "refresh",
-                                                  "release changed"}));
+    EXPECT_EQ(host.log,
+              (std::vector<std::string>{"claim", "wizard 7", "capture and append", "refresh", "release changed"}));
 }
 
 TEST(DoQuickWiz, CancelReleasesUnchanged) {

@@ -13,12 +13,12 @@ TEST(ScriptingWizard, AltLettersPressOnlyTheVisibleTabsButtons) {
         std::optional<int> button;
     };
     const Row rows[] = {
-        {3, 'k', 0},            // "Set &Keyboard or Mouse Speed"
-        {3, 'B', 7},            // "Display a Text &Box"
-        {0, 'k', std::nullopt}, // not on "&Text / Mouse"
-        {0, 'n', 3},            // "I&nsert Time"
-        {1, 'z', 2},            // "Set a Window Si&ze or Position"
-        {2, 'f', 2},            // "&FTP Download"
+        {3, 'k', 0},             // "Set &Keyboard or Mouse Speed"
+        {3, 'B', 7},             // "Display a Text &Box"
+        {0, 'k', std::nullopt},  // not on "&Text / Mouse"
+        {0, 'n', 3},             // "I&nsert Time"
+        {1, 'z', 2},             // "Set a Window Si&ze or Position"
+        {2, 'f', 2},             // "&FTP Download"
         {2, 'q', std::nullopt},
     };
     for (const Row& row : rows) EXPECT_EQ(ButtonForAltLetter(row.tab, row.letter), row.button) << row.tab << row.letter;
