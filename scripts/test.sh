@@ -9,6 +9,8 @@ python3 scripts/check_includes.py --self-test
 python3 scripts/check_includes.py src
 
 scripts/install-deps.sh
+# Every C++ file as .clang-format lays it out (clang-format comes with the packages above).
+scripts/check_format.sh
 scripts/build.sh win
 scripts/build.sh fuzz
 scripts/build.sh tsan
