@@ -26,7 +26,7 @@
 #include "activation/build_menu_window_win32.h"
 #include "activation/copy_move_window_win32.h"
 #include "ui/main_window.h"
-#include "ui/option_dialogs.h"
+#include "ui/dialog_open_mark.h"
 #include "dialogs/system_hot_keys_window_win32.h"
 #include "ui/program_services.h"
 #include "ui/resource_ids.h"
