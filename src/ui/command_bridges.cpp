@@ -3,7 +3,7 @@
 #include "core/short_string.h"
 #include "storage/macro_record_fields.h"
 #include "storage/macro_set_edits.h"
-#include "ui/message_boxes_win32.h"
+#include "win32/message_boxes_win32.h"
 
 CommandBridges::CommandBridges(AppState& app, MainWindowSide& main, Dispatcher& dispatcher, HookLibrary& hooks,
                                DispatchTimers& timers, MacroFile& macroFile, FileAccess& files, SharedFileClaim& claim)

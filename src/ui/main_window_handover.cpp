@@ -12,7 +12,7 @@
 #include "storage/macro_record_fields.h"
 #include "ui/main_window.h"
 #include "ui/main_window_capture.h"
-#include "ui/option_dialogs.h"
+#include "ui/dialog_open_mark.h"
 #include "ui/program_services.h"
 #include "ui/resource_ids.h"
 #include "activation/set_schedule_window_win32.h"

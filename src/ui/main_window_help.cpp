@@ -7,7 +7,7 @@
 #include "core/file_exists_win32.h"
 #include "core/help_file.h"
 #include "ui/main_window.h"
-#include "ui/option_dialogs.h"
+#include "ui/dialog_open_mark.h"
 #include "ui/program_services.h"
 #include "ui/tutorial_notice_window.h"
 

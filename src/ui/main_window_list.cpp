@@ -10,9 +10,9 @@
 #include "dialogs/macro_list_order.h"
 #include "storage/macro_list_text.h"
 #include "ui/main_window.h"
-#include "ui/option_dialogs.h"
+#include "ui/dialog_open_mark.h"
 #include "ui/program_services.h"
-#include "ui/quick_info_window.h"
+#include "activation/quick_info_window_win32.h"
 #include "ui/resource_ids.h"
 #include "win32/gdi_scope.h"
 

@@ -3,7 +3,8 @@
 #include "core/settings_file.h"
 #include "capture/capture_option_windows_win32.h"
 #include "ui/main_window.h"
-#include "ui/option_dialogs.h"
+#include "activation/option_dialogs_win32.h"
+#include "ui/dialog_open_mark.h"
 #include "ui/program_services.h"
 #include "ui/resource_ids.h"
 

@@ -7,9 +7,9 @@
 #include "ui/main_window.h"
 #include "dialogs/network_options_window_win32.h"
 #include "ui/program_services.h"
-#include "ui/remapper_window.h"
+#include "dialogs/remapper_window_win32.h"
 #include "ui/resource_ids.h"
-#include "ui/transfer_windows.h"
+#include "dialogs/transfer_windows_win32.h"
 
 void MainWindow::StartNetworkAndRemap() {
     const Settings& settings = *app_.settings;

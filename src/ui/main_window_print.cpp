@@ -12,7 +12,7 @@
 #include "dialogs/print_copies.h"
 #include "win32/gdi_scope.h"
 #include "ui/main_window.h"
-#include "ui/option_dialogs.h"
+#include "ui/dialog_open_mark.h"
 #include "ui/program_services.h"
 #include "win32/common_dialogs.h"
 

@@ -12,7 +12,7 @@
 #include "ui/main_window.h"
 #include "ui/main_window_capture.h"
 #include "ui/program_services.h"
-#include "ui/quick_wizard_window.h"
+#include "editor/quick_wizard_window_win32.h"
 #include "ui/resource_ids.h"
 #include "wizards/page_checks.h"
 #include "wizards/wizard_kinds.h"

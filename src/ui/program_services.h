@@ -29,7 +29,7 @@
 #include "ui/app_state.h"
 #include "ui/main_window_side.h"
 #include "ui/main_window_timers.h"
-#include "ui/message_boxes_win32.h"
+#include "win32/message_boxes_win32.h"
 #include "ui/modifier_release_win32.h"
 #include "ui/os_flags_win32.h"
 #include "ui/tray_icon.h"

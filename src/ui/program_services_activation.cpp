@@ -1,7 +1,7 @@
 // The main window's side of popup menus: the "Choose A Macro" window and the menus' tray icons.
 #include <windows.h>
 
-#include "ui/popup_menu_window.h"
+#include "activation/popup_menu_window_win32.h"
 #include "ui/program_services.h"
 #include "ui/resource_ids.h"
 

@@ -8,7 +8,7 @@
 #include "dialogs/wizard_button_faces.h"
 #include "win32/window_proc.h"
 #include "win32/gdi_scope.h"
-#include "ui/quick_wizard_window.h"
+#include "editor/quick_wizard_window_win32.h"
 #include "ui/resource_ids.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "core/short_string.h"
 #include "fakes/fake_hook_library.h"
 #include "storage/macro_record_fields.h"
-#include "ui/quick_wizard_window.h"
+#include "editor/quick_wizard_window_win32.h"
 
 namespace {
 

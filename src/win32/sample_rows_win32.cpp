@@ -1,4 +1,4 @@
-#include "ui/sample_rows.h"
+#include "win32/sample_rows_win32.h"
 
 std::string SampleRowText(const std::string& name, const std::string& sample) { return name + '\t' + sample; }
 

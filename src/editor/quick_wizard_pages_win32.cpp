@@ -1,5 +1,5 @@
-#include "ui/quick_wizard_pages.h"
-#include "ui/quick_wizard_page_builder.h"
+#include "editor/quick_wizard_pages_win32.h"
+#include "editor/quick_wizard_page_builder_win32.h"
 
 #include <commdlg.h>
 #include <shlobj.h>
@@ -18,7 +18,7 @@
 #include "editor/command_dialog_views_win32.h"
 #include "editor/pickers.h"
 #include "editor/dialog_view_win32.h"
-#include "ui/quick_wizard_commands.h"
+#include "editor/quick_wizard_commands_win32.h"
 #include "player/date_time_formats.h"
 #include "wizards/page_checks.h"
 #include "wizards/task_scripts.h"

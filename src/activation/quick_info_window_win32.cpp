@@ -1,4 +1,4 @@
-#include "ui/quick_info_window.h"
+#include "activation/quick_info_window_win32.h"
 
 #include "activation/scheduler.h"
 #include "core/clock.h"

@@ -1,6 +1,6 @@
 // The first-time setup's pages, the pages over the system's lists (drives, phone book,
 // display modes, printers, sounds), and those of the single-command, popup-menu and capture wizards.
-#include "ui/quick_wizard_page_builder.h"
+#include "editor/quick_wizard_page_builder_win32.h"
 
 #include <commdlg.h>
 #include <shellapi.h>
@@ -19,7 +19,7 @@
 #include "editor/command_dialog_views_win32.h"
 #include "editor/dialog_view_win32.h"
 #include "player/sound_platform_win32.h"
-#include "ui/quick_wizard_commands.h"
+#include "editor/quick_wizard_commands_win32.h"
 #include "player/date_time_formats.h"
 #include "wizards/page_checks.h"
 #include "wizards/task_scripts.h"

@@ -1,11 +1,11 @@
-#include "ui/hot_key_picker.h"
+#include "dialogs/hot_key_picker_win32.h"
 
 #include <cmath>
 
 #include "core/display_scale_win32.h"
 #include "core/messages.h"
 #include "core/unique_handle_win32.h"
-#include "ui/entry_field_click.h"
+#include "win32/entry_field_click_win32.h"
 
 // The row height is needed before the list exists: it is measured as it is created.
 HotKeyPicker::HotKeyPicker(ActivationTable& table, HookLibrary& hooks)

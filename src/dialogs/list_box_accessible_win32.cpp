@@ -1,4 +1,4 @@
-#include "ui/list_box_accessible.h"
+#include "dialogs/list_box_accessible_win32.h"
 
 #include <commctrl.h>
 

@@ -1,5 +1,5 @@
 // The task wizards' own pages, from typing a text to combining macros.
-#include "ui/quick_wizard_page_builder.h"
+#include "editor/quick_wizard_page_builder_win32.h"
 
 #include <commdlg.h>
 #include <shlobj.h>
@@ -16,8 +16,8 @@
 #include "editor/command_dialog_views_win32.h"
 #include "editor/date_time_examples.h"
 #include "editor/dialog_view_win32.h"
-#include "ui/quick_wizard_commands.h"
-#include "ui/sample_rows.h"
+#include "editor/quick_wizard_commands_win32.h"
+#include "win32/sample_rows_win32.h"
 #include "player/date_time_formats.h"
 #include "wizards/page_checks.h"
 #include "wizards/task_scripts.h"

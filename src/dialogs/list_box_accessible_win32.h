@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "ui/list_accessible.h"
+#include "dialogs/list_accessible_win32.h"
 
 // The text of the item at a list box index (0-based).
 using ListBoxItemText = std::function<std::string(int index)>;

@@ -1,4 +1,4 @@
-#include "ui/option_dialogs.h"
+#include "activation/option_dialogs_win32.h"
 
 #include <commdlg.h>
 

@@ -1,4 +1,4 @@
-#include "ui/remapper_window.h"
+#include "dialogs/remapper_window_win32.h"
 
 #include <array>
 #include <string>
@@ -7,7 +7,7 @@
 #include "core/help_win32.h"
 #include "core/unique_handle_win32.h"
 #include "dialogs/remapper_model.h"
-#include "ui/list_box_accessible.h"
+#include "dialogs/list_box_accessible_win32.h"
 #include "win32/playback_window_base.h"
 #include "win32/gdi_scope.h"
 #include "win32/controls.h"

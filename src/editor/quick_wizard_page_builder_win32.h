@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/quick_wizard_page_items.h"
+#include "editor/quick_wizard_page_items_win32.h"
 #include "win32/layout.h"
 
 namespace wizard_pages {

@@ -1,4 +1,4 @@
-#include "ui/quick_wizard_window.h"
+#include "editor/quick_wizard_window_win32.h"
 
 #include <commctrl.h>
 
@@ -16,8 +16,8 @@
 #include "editor/dialog_view_win32.h"
 #include "editor/pickers.h"
 #include "storage/hot_key_codes.h"
-#include "ui/quick_wizard_pages.h"
-#include "ui/sample_rows.h"
+#include "editor/quick_wizard_pages_win32.h"
+#include "win32/sample_rows_win32.h"
 #include <shellapi.h>
 
 #include <cstdio>

@@ -9,7 +9,7 @@
 
 #include "activation/popup_menu_model.h"
 #include "core/unique_handle_win32.h"
-#include "ui/list_box_accessible.h"
+#include "dialogs/list_box_accessible_win32.h"
 #include "win32/playback_window_base.h"
 
 struct PopupMenuRow : PopupMenuItem {

@@ -1,4 +1,4 @@
-#include "ui/transfer_windows.h"
+#include "dialogs/transfer_windows_win32.h"
 
 #include <commdlg.h>
 
@@ -9,7 +9,7 @@
 #include "core/unique_handle_win32.h"
 #include "storage/hot_key_codes.h"
 #include "storage/macro_record_fields.h"
-#include "ui/list_box_accessible.h"
+#include "dialogs/list_box_accessible_win32.h"
 #include "win32/playback_window_base.h"
 #include "win32/common_dialogs.h"
 #include "win32/gdi_scope.h"

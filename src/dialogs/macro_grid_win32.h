@@ -7,7 +7,7 @@
 #include <string>
 
 #include "dialogs/macro_grid_layout.h"
-#include "ui/list_accessible.h"
+#include "dialogs/list_accessible_win32.h"
 
 class MacroGridOwner {
 public:

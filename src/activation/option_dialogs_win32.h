@@ -5,10 +5,10 @@
 #include <windows.h>
 
 #include "activation/activation_dialog_models.h"
+#include "core/settings.h"
 #include "core/window_system.h"
 #include "dialogs/macro_command_texts.h"
 #include "dialogs/option_models.h"
-#include "ui/app_state.h"
 
 bool ShowTypeKeyOptions(HWND owner, WindowSystem& windows, Settings& settings);
 bool ShowSchedulerFrequency(HWND owner, WindowSystem& windows, Settings& settings);
@@ -21,17 +21,3 @@ bool ShowSortOrderDialog(HWND owner, WindowSystem& windows, Settings& settings);
 bool ShowAppearanceDialog(HWND owner, WindowSystem& windows, Settings& settings, SettingsFonts& fonts);
 // "Output Macros To File": true with the boxes chosen on Ok.
 bool ShowOutputMacros(HWND owner, WindowSystem& windows, OutputBoxes& boxes);
-
-// The flag of an open dialog of the main window while it shows: the tray modes keep the
-// program up meanwhile.
-class DialogOpenMark {
-public:
-    explicit DialogOpenMark(DialogFlags& flags) : flags_(flags) { flags_.bits |= kBit; }
-    ~DialogOpenMark() { flags_.bits &= ~kBit; }
-    DialogOpenMark(const DialogOpenMark&) = delete;
-    DialogOpenMark& operator=(const DialogOpenMark&) = delete;
-
-private:
-    static constexpr unsigned kBit = 1u << 21;
-    DialogFlags& flags_;
-};

@@ -3,7 +3,7 @@
 // bound to the wizard's values. Built again whenever a choice on the page reshapes it.
 #include <vector>
 
-#include "ui/quick_wizard_page_items.h"
+#include "editor/quick_wizard_page_items_win32.h"
 
 // Empty for a page this window cannot show.
 std::vector<PageItem> BuildPage(int page, PageEnv& env);

@@ -1,4 +1,4 @@
-#include "ui/macro_grid.h"
+#include "dialogs/macro_grid_win32.h"
 
 #include <oleacc.h>
 #include <windowsx.h>

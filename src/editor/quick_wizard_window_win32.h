@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/quick_wizard_parts.h"
+#include "editor/quick_wizard_parts_win32.h"
 #include "wizards/quick_wiz.h"
 
 // Shows the wizard of `kind` modally over `owner`.

@@ -1,4 +1,4 @@
-#include "ui/list_accessible.h"
+#include "dialogs/list_accessible_win32.h"
 
 #include <new>
 #include <string>

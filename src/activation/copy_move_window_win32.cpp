@@ -1,4 +1,4 @@
-#include "ui/copy_move_window.h"
+#include "activation/copy_move_window_win32.h"
 
 #include <memory>
 
@@ -7,8 +7,8 @@
 #include "dialogs/copy_move_model.h"
 #include "storage/hot_key_codes.h"
 #include "storage/macro_record_fields.h"
-#include "ui/hot_key_picker.h"
-#include "ui/message_boxes_win32.h"
+#include "dialogs/hot_key_picker_win32.h"
+#include "win32/message_boxes_win32.h"
 #include "win32/playback_window_base.h"
 #include "activation/set_schedule_window_win32.h"
 #include "win32/controls.h"

@@ -1,4 +1,4 @@
-#include "ui/quick_wizard_commands.h"
+#include "editor/quick_wizard_commands_win32.h"
 
 #include "editor/dialog_view_win32.h"
 #include "editor/line_dialogs_win32.h"

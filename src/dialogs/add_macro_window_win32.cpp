@@ -1,11 +1,11 @@
-#include "ui/add_macro_window.h"
+#include "dialogs/add_macro_window_win32.h"
 
 #include <memory>
 
 #include "core/display_scale.h"
 #include "storage/hot_key_codes.h"
-#include "ui/hot_key_picker.h"
-#include "ui/message_boxes_win32.h"
+#include "dialogs/hot_key_picker_win32.h"
+#include "win32/message_boxes_win32.h"
 #include "win32/playback_window_base.h"
 #include "win32/controls.h"
 

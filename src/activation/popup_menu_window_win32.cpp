@@ -1,4 +1,4 @@
-#include "ui/popup_menu_window.h"
+#include "activation/popup_menu_window_win32.h"
 #include "win32/controls.h"
 
 #include <commctrl.h>

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "editor/form_view_win32.h"
-#include "ui/quick_wizard_parts.h"
+#include "editor/quick_wizard_parts_win32.h"
 #include "wizards/first_time_setup.h"
 #include "wizards/wizard_values.h"
 

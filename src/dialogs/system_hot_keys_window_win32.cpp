@@ -1,4 +1,4 @@
-#include "ui/system_hot_keys_window.h"
+#include "dialogs/system_hot_keys_window_win32.h"
 
 #include <memory>
 
@@ -7,7 +7,7 @@
 #include "core/unique_handle_win32.h"
 #include "dialogs/hot_key_list.h"
 #include "storage/hot_key_codes.h"
-#include "ui/message_boxes_win32.h"
+#include "win32/message_boxes_win32.h"
 #include "win32/playback_window_base.h"
 #include "win32/controls.h"
 
