@@ -62,6 +62,7 @@ WindowSystemWin32::WindowSystemWin32(bool isNT) : isNT_(isNT) {
         enumProcesses_ = BindProc<EnumProcessesFn>(library_.get(), "EnumProcesses");
         enumProcessModules_ = BindProc<EnumProcessModulesFn>(library_.get(), "EnumProcessModules");
         getModuleBaseName_ = BindProc<GetModuleBaseNameFn>(library_.get(), "GetModuleBaseNameA");
+        queryImageName_ = BindProc<QueryImageNameFn>(::GetModuleHandleA("KERNEL32.DLL"), "QueryFullProcessImageNameA");
         return;
     }
     library_.reset(::LoadLibraryA("KERNEL32.DLL"));
@@ -194,6 +195,11 @@ std::vector<ProcessEntry> WindowSystemWin32::Processes() { return isNT_ ? NtProc
 // The base name of the process's first module, upper-cased; "" when the process
 // cannot be opened for query and read access (system processes, other users).
 std::string WindowSystemWin32::NtProcessName(DWORD processId) {
+    if (std::string name = ModuleProcessName(processId); !name.empty()) return name;
+    return ImageProcessName(processId);
+}
+
+std::string WindowSystemWin32::ModuleProcessName(DWORD processId) {
     if (enumProcessModules_ == nullptr || getModuleBaseName_ == nullptr) return {};
     const UniqueKernelHandle process(::OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, processId));
     if (!process) return {};
@@ -203,6 +209,19 @@ std::string WindowSystemWin32::NtProcessName(DWORD processId) {
     char name[MAX_PATH];
     const DWORD length = getModuleBaseName_(process.get(), firstModule, name, MAX_PATH);
     return Upper(std::string(name, length < MAX_PATH ? length : 0));
+}
+
+// Reading another process's module list fails for a 64-bit process seen from our 32-bit one,
+// and now and then for a process whose loader is busy; the image name needs neither.
+std::string WindowSystemWin32::ImageProcessName(DWORD processId) {
+    if (queryImageName_ == nullptr) return {};
+    const UniqueKernelHandle process(::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId));
+    if (!process) return {};
+    char path[MAX_PATH];
+    DWORD length = MAX_PATH;
+    if (!queryImageName_(process.get(), 0, path, &length) || length >= MAX_PATH) return {};
+    const std::string full(path, length);
+    return Upper(full.substr(full.find_last_of("\\/") + 1));
 }
 
 std::vector<ProcessEntry> WindowSystemWin32::NtProcesses() {

@@ -42,11 +42,14 @@ private:
     using EnumProcessesFn = BOOL(WINAPI*)(DWORD*, DWORD, DWORD*);
     using EnumProcessModulesFn = BOOL(WINAPI*)(HANDLE, HMODULE*, DWORD, DWORD*);
     using GetModuleBaseNameFn = DWORD(WINAPI*)(HANDLE, HMODULE, LPSTR, DWORD);
+    using QueryImageNameFn = BOOL(WINAPI*)(HANDLE, DWORD, LPSTR, PDWORD);
     using CreateSnapshotFn = HANDLE(WINAPI*)(DWORD, DWORD);
     using Process32Fn = BOOL(WINAPI*)(HANDLE, PROCESSENTRY32*);
 
     void WaitUntilForeground(HWND target);
     std::string NtProcessName(DWORD processId);
+    std::string ModuleProcessName(DWORD processId);
+    std::string ImageProcessName(DWORD processId);
     std::vector<ProcessEntry> NtProcesses();
     std::vector<ProcessEntry> SnapshotProcesses();
 
@@ -55,6 +58,7 @@ private:
     EnumProcessesFn enumProcesses_ = nullptr;
     EnumProcessModulesFn enumProcessModules_ = nullptr;
     GetModuleBaseNameFn getModuleBaseName_ = nullptr;
+    QueryImageNameFn queryImageName_ = nullptr;  // Vista and later
     CreateSnapshotFn createSnapshot_ = nullptr;
     Process32Fn process32First_ = nullptr;
     Process32Fn process32Next_ = nullptr;
