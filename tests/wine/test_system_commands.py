@@ -72,6 +72,9 @@ class SystemCommands(ProductTestCase):
             lines.append(line("Second", "Ctrl+Alt+Shift+T", second_script))
         make_macro_file(self.program_file("TAPWR.TPW"), lines)
         app = self.start()
+        # The program activates its main window a moment after it exists; a target brought
+        # forward before that loses X's keyboard focus to it, and the played keys go there.
+        app.wait_activated(self.desktop, timeout=10.0)
         target = self.keep(TargetProgram(self.tools))
         if before_play:
             before_play()
