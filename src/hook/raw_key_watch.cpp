@@ -39,6 +39,7 @@ FilterDecision JudgeMissedKey(InputFilter& replay, const MissedKey& key, bool ca
 void RawKeyWatch::Start(const std::array<bool, 256>& keysDown) noexcept {
     down_ = keysDown;
     seenCount_ = 0;
+    forgotten_ = 0;
     waitingCount_ = 0;
     judgedCount_ = 0;
     missing_ = false;
@@ -54,6 +55,10 @@ bool RawKeyWatch::HookSaw(std::uint32_t virtualKey, bool down, std::uint64_t now
         recovery_ = nowUs - firstMissAt_;
     }
     if (seenCount_ == kSeenCapacity) {
+        // The reports are that far behind: the oldest event's report is still to come, and
+        // must not be taken for a key the hook missed when it does.
+        ++forgotten_;
+        forgottenAt_ = seen_[seenFirst_].at;
         seenFirst_ = (seenFirst_ + 1) % kSeenCapacity;
         --seenCount_;
     }
@@ -69,6 +74,8 @@ bool RawKeyWatch::OnRaw(std::uint32_t virtualKey, bool down, std::uint64_t nowUs
     const auto key = static_cast<std::uint8_t>(virtualKey & 0xFFu);
     const ModifierState before = Modifiers();
     down_[key] = down;
+    // Reports come in the order of the hook's calls: the oldest ones belong to the events let go.
+    if (TakeForgotten(nowUs)) return false;
     // The usual case: the hook was called for this key just before its report came.
     if (MatchSeen(static_cast<std::uint8_t>(raw_keys::GenericKey(key)), down, nowUs)) return false;
     // A full list already has its check on the way: the key still counts in the key state.
@@ -132,6 +139,17 @@ bool RawKeyWatch::MatchSeen(std::uint8_t genericKey, bool down, std::uint64_t no
         return true;
     }
     return false;
+}
+
+bool RawKeyWatch::TakeForgotten(std::uint64_t nowUs) noexcept {
+    if (forgotten_ == 0) return false;
+    // Events that never get a report (none is expected) are not kept waiting for long.
+    if (forgottenAt_ + kSeenLifetimeUs < nowUs) {
+        forgotten_ = 0;
+        return false;
+    }
+    --forgotten_;
+    return true;
 }
 
 bool RawKeyWatch::MatchJudged(std::uint8_t genericKey, bool down, std::uint64_t nowUs) noexcept {

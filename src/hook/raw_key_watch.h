@@ -101,6 +101,7 @@ private:
     static constexpr int kSeenCapacity = 64;
     static constexpr int kWaitingCapacity = RawCheck::kCapacity;
 
+    bool TakeForgotten(std::uint64_t nowUs) noexcept;
     bool MatchSeen(std::uint8_t genericKey, bool down, std::uint64_t nowUs) noexcept;
     bool MatchJudged(std::uint8_t genericKey, bool down, std::uint64_t nowUs) noexcept;
     void NoteJudged(std::uint8_t genericKey, bool down, std::uint64_t nowUs) noexcept;
@@ -112,6 +113,9 @@ private:
     std::array<Event, kSeenCapacity> seen_{};
     int seenFirst_ = 0;
     int seenCount_ = 0;
+    // Hook events let go from a full list before their reports came, and the newest one's time.
+    std::uint32_t forgotten_ = 0;
+    std::uint64_t forgottenAt_ = 0;
     // Keys judged missed lately, oldest first: a late hook call for one of them is no new key.
     std::array<Event, kWaitingCapacity> judged_{};
     int judgedCount_ = 0;

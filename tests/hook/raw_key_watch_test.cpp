@@ -288,6 +288,38 @@ TEST(RawKeyWatchTest, AnOldUnmatchedHookEventDoesNotHideALaterMiss) {
     EXPECT_EQ("82v", Keys(run.missed));
 }
 
+// Under load the hook's calls (sent to the hook thread, served first) run far ahead of the raw
+// reports queued behind them: more hook events wait than the watch keeps. A burst typed as one
+// batch is no miss, wherever the checks run, and a key the hook really missed after it still is.
+TEST(RawKeyWatchTest, HookCallsFarAheadOfTheirReportsAreNoMiss) {
+    const std::string text = "abcdefghijklmnopqrstuvwxyz0123456789abcdefghijklmnopqrstuvwxyz0123456789abcdefghij";
+    std::vector<Step> hooks, reports;
+    std::uint64_t at = 0;
+    for (char c : text) {
+        const auto key = static_cast<std::uint32_t>(c >= 'a' ? c - 'a' + 'A' : c);
+        for (bool down : {true, false}) {
+            hooks.push_back({'H', key, down, at});
+            reports.push_back({'R', key, down, at + 1});
+            reports.push_back({'C', 0, false, at + 2});
+            at += 10;
+        }
+    }
+    for (const std::size_t lag : {std::size_t{0}, std::size_t{40}, std::size_t{200}}) {
+        RawKeyWatch watch;
+        std::vector<Step> steps;
+        for (std::size_t i = 0; i < hooks.size(); ++i) {
+            steps.push_back(hooks[i]);
+            if (i >= lag) steps.insert(steps.end(), {reports[2 * (i - lag)], reports[2 * (i - lag) + 1]});
+        }
+        for (std::size_t i = hooks.size() > lag ? hooks.size() - lag : 0; i < hooks.size(); ++i)
+            steps.insert(steps.end(), {reports[2 * i], reports[2 * i + 1]});
+        steps.insert(steps.end(), {{'R', kR, true, at}, {'C', 0, false, at + 1}});
+        const Outcome run = Play(watch, steps);
+        EXPECT_EQ("82v", Keys(run.missed)) << "reports " << lag << " events behind";
+        EXPECT_EQ(1, run.reinstalls) << "reports " << lag << " events behind";
+    }
+}
+
 //--- the missed keys judged as the hook would have judged them
 
 class MissedKeyJudgeTest : public testing::Test {

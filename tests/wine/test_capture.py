@@ -141,6 +141,10 @@ class Capture(ProductTestCase):
         # the capture file in pieces: 5,000 keys from one SendInput batch all reach the script.
         with open(settings_path(), "w") as f:
             f.write("[Capture]\r\nTime=No\r\nPrompt=No\r\nMouse=No\r\n")
+        # The library's journal tells whether it set its hooks again during the capture.
+        journal = self.program_file("hooks.log")
+        os.environ["TPWHOOK_JOURNAL"] = self.win_path(journal)
+        self.addCleanup(os.environ.pop, "TPWHOOK_JOURNAL", None)
         app = self.start()
         self.settle(2.0)
         alphabet = "abcdefghijklmnopqrstuvwxyz0123456789"
@@ -161,9 +165,17 @@ class Capture(ProductTestCase):
         notepad.kill()
 
         script = read_records(self.program_file("TAPWR.TPW"))[4][4]
-        self.assertEqual(len(script), len(typed), "characters lost or added")
         first = next((i for i, (a, b) in enumerate(zip(script, typed)) if a != b), None)
-        self.assertIsNone(first, "the script differs from the typing at %r" % first)
+        if first is None and len(script) != len(typed):
+            first = min(len(script), len(typed))
+        operations = open(journal).read().split() if os.path.exists(journal) else []
+        # Under load the hook's calls run ahead of the keyboard's raw reports; taken for missed
+        # keys, they made the library set its hooks again, and a key typed just then was lost.
+        self.assertEqual(operations.count("Rehook"), 0, "the library set its hooks again during the capture")
+        # Where it differs tells a capture that began late (the start) from a lost key (the middle).
+        self.assertIsNone(first, "%d of %d characters; they differ from %r: script %r, typed %r" %
+                          (len(script), len(typed), first, script[max(0, (first or 0) - 10):(first or 0) + 10],
+                           typed[max(0, (first or 0) - 10):(first or 0) + 10]))
         self.assertTrue(app.close(), "the program did not end")
 
     def test_recapture_stops_on_the_macros_own_key(self):
