@@ -26,6 +26,10 @@ public:
 
     // Before the filter sees the key. `modifiers` are those held, as the filter tracks them.
     CaptureStep StopKey(std::uint8_t virtualKey, bool down, InputSource source, const ModifierState& modifiers);
+    // A stop key whose press the hook never saw reached its window: its release must too.
+    void KeepRelease(std::uint8_t virtualKey) noexcept {
+        if (swallowedKey_ == virtualKey) swallowedKey_ = 0;
+    }
     CaptureStep StopButton(MouseButton logicalButton, bool down, InputSource source, const ModifierState& modifiers);
     // Events the filter let through; the program's own input is never recorded.
     CaptureStep Key(const CaptureKeyEvent& event, InputSource source, const ModifierState& modifiers);

@@ -105,6 +105,36 @@ bool HookService::CaptureMouse(WPARAM message, const MSLLHOOKSTRUCT& event, Inpu
     return false;
 }
 
+// The user typed the key, so it belongs in the recording as much as the ones the hook saw;
+// the keys missed in one run are judged together, in the order they came.
+bool HookService::CaptureMissedKey(const MissedKey& missed) noexcept {
+    try {
+        const CaptureStep stop = capture_.StopKey(missed.key, missed.down, InputSource::User, missed.modifiers);
+        CarryCapture(stop);
+        if (stop.swallow) {
+            capture_.KeepRelease(missed.key);
+            return true;
+        }
+        if (!capture_.Recording(missed.modifiers)) return false;
+        KBDLLHOOKSTRUCT event{};
+        event.vkCode = missed.key;
+        event.scanCode = MapVirtualKeyA(missed.key, MAPVK_VK_TO_VSC);
+        CaptureKeyEvent key;
+        key.virtualKey = missed.key;
+        key.down = missed.down;
+        if (missed.down) {
+            const int typed = CharacterOf(event, missed.modifiers, filter_.CapsLockOn());
+            key.typed = typed > 0 && typed <= 0xFF ? static_cast<char>(typed) : 0;
+            key.plain = PlainCharacter(event);
+        }
+        key.time = GetTickCount();
+        CarryCapture(capture_.Key(key, InputSource::User, missed.modifiers));
+    } catch (...) {
+        // Out of memory on the hook thread: the key is lost to the recording only.
+    }
+    return false;
+}
+
 void HookService::CarryCapture(const CaptureStep& step) noexcept {
     if (step.window == 0 || (step.text.empty() && !step.ended)) return;
     try {

@@ -381,7 +381,8 @@ LRESULT HookService::OnKeyboard(int code, WPARAM wParam, LPARAM lParam) noexcept
     // A press judged missed was reported then (JudgeMissedKey): this late call only keeps the state.
     if (late && down && (event.vkCode & 0xFF) != VK_CAPITAL) decision.postCount = 0;
     Carry(decision);
-    if (!decision.swallow) CaptureKey(event, down, source, false);
+    // A key judged missed went into the recording then: its late call must not add it again.
+    if (!decision.swallow && !late) CaptureKey(event, down, source, false);
     const char typed = down && !injected && watch_.WantsCharacters() ? TypedCharacter(event) : 0;
     CarryWatch(watch_.OnKey(event.vkCode, down, injected, typed, GetTickCount()));
     ReportTyping(event, down, decision.swallow);

@@ -119,10 +119,13 @@ private:
     // hook_capture.cpp
     bool CaptureKey(const KBDLLHOOKSTRUCT& event, bool down, InputSource source, bool stopOnly) noexcept;
     bool CaptureMouse(WPARAM message, const MSLLHOOKSTRUCT& event, InputSource source, bool stopOnly) noexcept;
+    // A key the system did not call the hook for, told by raw input: true when it stopped the capture.
+    bool CaptureMissedKey(const MissedKey& key) noexcept;
     void CarryCapture(const CaptureStep& step) noexcept;
     void PostCaptured(const CaptureOutbox::Posts& posts) noexcept;
     void RetryCaptured() noexcept;
     int CharacterOf(const KBDLLHOOKSTRUCT& event) noexcept;
+    int CharacterOf(const KBDLLHOOKSTRUCT& event, const ModifierState& modifiers, bool capsLockOn) noexcept;
     void ReportTyping(const KBDLLHOOKSTRUCT& event, bool down, bool swallowed) noexcept;
     void ReportMouseInput(WPARAM message, bool injected) noexcept;
     void QueueTyping(const TypedCharPost& post) noexcept;

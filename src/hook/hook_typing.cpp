@@ -100,8 +100,10 @@ void HookService::QueueTyping(const TypedCharPost& post) noexcept {
 // system's own key state belongs to the foreground thread, not to this one), from the
 // cache when it can.
 int HookService::CharacterOf(const KBDLLHOOKSTRUCT& event) noexcept {
-    const ModifierState& modifiers = filter_.Modifiers();
-    const bool capsLockOn = filter_.CapsLockOn();
+    return CharacterOf(event, filter_.Modifiers(), filter_.CapsLockOn());
+}
+
+int HookService::CharacterOf(const KBDLLHOOKSTRUCT& event, const ModifierState& modifiers, bool capsLockOn) noexcept {
     // The layout is asked for at most twice a second: asking costs more than the rest of the path.
     const DWORD now = GetTickCount();
     if (!layout_ || now - layoutCheckedAt_ >= kLayoutCheckMs) {

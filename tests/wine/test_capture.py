@@ -178,6 +178,44 @@ class Capture(ProductTestCase):
                            typed[max(0, (first or 0) - 10):(first or 0) + 10]))
         self.assertTrue(app.close(), "the program did not end")
 
+    def test_keys_the_system_skipped_the_hook_for_are_still_recorded(self):
+        # A program that set a keyboard hook after ours and ended without removing it leaves the
+        # system skipping our hook until the library sets it again; raw input tells of the keys
+        # typed meanwhile, and they belong in the recording like every other.
+        with open(settings_path(), "w") as f:
+            f.write("[Capture]\r\nTime=No\r\nPrompt=No\r\nMouse=No\r\n")
+        journal = self.program_file("hooks.log")
+        os.environ["TPWHOOK_JOURNAL"] = self.win_path(journal)
+        self.addCleanup(os.environ.pop, "TPWHOOK_JOURNAL", None)
+        app = self.start()
+        self.settle(2.0)
+        notepad = self.open_notepad(app)
+        self.desktop.key(CAPTURE_KEY)
+        self.settle(1.0)
+        typed = ""
+        for round_number in range(3):
+            hooker = self.keep(WineProgram(os.path.join(self.tools, "tpwhooker.exe"), ["TPW Hooker"]))
+            self.assertIsNotNone(app.probe.wait_window("TPW Hooker"), "the hooking program did not start")
+            self.assertTrue(app.probe.front("TPW Hooker"))
+            self.desktop.focus("TPW Hooker")
+            self.desktop.type("busy")
+            typed += "busy"
+            app.probe.close("TPW Hooker")
+            self.assertTrue(wait_until(lambda: not hooker.running(), 10.0), "the hooking program did not end")
+            self.assertTrue(app.probe.front(NOTEPAD))
+            self.desktop.focus(NOTEPAD)
+            word = "word%d " % round_number
+            self.desktop.type(word)
+            typed += word
+            self.assertTrue(wait_until(lambda: self.notepad_text(app).endswith(word), 10.0), "notepad missed %r" % word)
+        self.finish_as_typekey(app)
+        notepad.kill()
+
+        with open(journal) as f:
+            self.assertGreaterEqual(f.read().split().count("Rehook"), 1, "the system never skipped the hook")
+        self.assertEqual(read_records(self.program_file("TAPWR.TPW"))[4][4], typed)
+        self.assertTrue(app.close(), "the program did not end")
+
     def test_recapture_stops_on_the_macros_own_key(self):
         # The list shows hot keys before TypeKeys: its first row is record 2.
         make_macro_file(self.program_file("TAPWR.TPW"),
