@@ -102,6 +102,7 @@ RecaptureResult RecaptureMacro(int selected, CaptureCommandParts& parts) {
     result.macro = selected;
     result.written = parts.macros.WriteRecord(selected, record);
     if (result.written) claim.Changed();
+    parts.run.StoresInto(selected, result.written ? record : now);
     return result;
 }
 

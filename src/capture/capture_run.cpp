@@ -104,6 +104,7 @@ void CaptureRun::StartACapture(bool browseMode) {
     p_.windows.MacroSetChanged();
 
     captureIndex_ = p_.table.Count;
+    target_ = OpenedAs(captureIndex_, record_);
     captureSpeed_ = static_cast<int>(LoadLe32(p_.settings.Capture.Speed));
     topProgram_ = p_.windows.ForegroundProgram();
     captureProgramScope_ = false;
@@ -135,6 +136,7 @@ bool CaptureRun::BeginDialogCapture(const DialogCaptureRequest& request, MacroRe
     captureSpeed_ = request.speed;
     captureProgramScope_ = request.programScope;
     captureIndex_ = request.macro;
+    target_.reset();
     quickCapture_ = false;
     PublishOptions(request.keys, request.mouse, request.clicksOnly, request.timing, request.windowSize,
                    request.doubleAlt, request.relativeTo);
@@ -214,6 +216,7 @@ void CaptureRun::TurnOn() {
 
 bool CaptureRun::BeginSweepCapture(WindowId wizard) {
     captureIndex_ = kSweepIndex;
+    target_.reset();
     quickCapture_ = false;
     captureProgramScope_ = false;
     PublishOptions(true, false, true, false, false, false, 1);
@@ -291,6 +294,14 @@ void CaptureRun::OnCaptureEnd(bool fromTrayIcon) {
     if (writeFailed_ || !p_.macros.ReadRecord(k, record_)) {
         p_.windows.DoAMessage(
             "Error", "The capture could not be stored.  What was captured is kept in " + CaptureFilePath() + ".");
+        Finish(false);
+        return;
+    }
+    // A macro (<MACDEL:) or the program may have removed an earlier macro while the capture
+    // ran: record k is then another macro, whose script the capture would replace.
+    if (target_ && !IsOpenedMacro(*target_, record_)) {
+        p_.windows.DoAMessage("Error", kCaptureMovedText + CaptureFilePath() + ".");
+        p_.windows.MacroSetChanged();
         Finish(false);
         return;
     }

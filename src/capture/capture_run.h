@@ -6,6 +6,7 @@
 //
 // The run keeps a record buffer of its own: an editor may hold the program's.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "capture/capture_collaborators.h"
@@ -14,6 +15,7 @@
 #include "core/settings.h"
 #include "storage/activation_table.h"
 #include "storage/macro_record.h"
+#include "storage/opened_macro.h"
 #include "storage/shared_file_claim.h"
 
 struct CaptureParts {
@@ -54,6 +56,10 @@ public:
     // record buffer, changed here as a start changes it. False when nothing started (the
     // claim refused, or the capture file could not be made).
     bool BeginDialogCapture(const DialogCaptureRequest& request, MacroRecord& record);
+
+    // The dialog capture's macro as its starter stored it (after BeginDialogCapture): the end
+    // stores the capture into that macro only.
+    void StoresInto(int k, const MacroRecord& record) { target_ = OpenedAs(k, record); }
 
     void OnCaptureChar(std::uint32_t wParam, std::uint32_t lParam);
     // UM_CAPTURECHAR with lParam 0: the text waits in the library; takes all of it.
@@ -96,7 +102,14 @@ private:
     bool claimHeld_ = false;
     bool writeFailed_ = false;
     std::string topProgram_;
+    // Record captureIndex_ as the start left it; none when its starter did not say.
+    std::optional<OpenedMacro> target_;
 };
+
+inline const std::string kCaptureMovedText =
+    "The macro this capture was for was changed or removed by another user or by a macro while the capture "
+    "ran, so the capture was not stored there: that would have overwritten a different macro.  What was "
+    "captured is kept in ";
 
 // The text without its trailing right click and the moves and delays before it.
 std::string WithoutTrayClick(std::string text);

@@ -95,6 +95,7 @@ AddMacroRequest::HandOver MainWindow::NewMacroHandOver(HandOverTo to) {
             // The capture counted the macro already: the record goes to that place.
             if (services_->Saved(services_->File().WriteRecord(t.Count, record))) {
                 claim.Changed();
+                services_->Capture().Run().StoresInto(t.Count, record);
                 AfterChange(t.Count, false, true);
                 return result;
             }

@@ -93,7 +93,9 @@ public:
         const int before = w_.app_.table->Count;
         if (!w_.services_->Capture().Run().BeginDialogCapture(request, record_)) return false;
         if (w_.app_.table->Count == before) return false;
-        return w_.services_->Saved(w_.services_->File().WriteRecord(-1, record_));
+        if (!w_.services_->Saved(w_.services_->File().WriteRecord(-1, record_))) return false;
+        w_.services_->Capture().Run().StoresInto(w_.app_.table->Count, record_);
+        return true;
     }
     bool AddToMenu(int menu, int record) override {
         MacroRecord r{};

@@ -256,6 +256,27 @@ TEST_F(CaptureCommandsTest, RecaptureOfAMacroThatMovedWhileTheFormWasOpenIsRefus
     EXPECT_EQ(claim_.holders, 0);
 }
 
+// While the capture ran a script removed an earlier macro: the end must not store the text
+// over the macro that moved into record k.
+TEST_F(CaptureCommandsTest, ARecaptureWhoseMacroMovedWhileItRanIsKeptInTheCaptureFile) {
+    const int k = Add(1, 290, "", "Mine");
+    const int next = Add(1, 291, "", "Theirs");
+    form_.answer = [](CaptureMacroModel& model) -> std::optional<DialogCaptureRequest> { return model.Request(); };
+    auto parts = Parts();
+    ASSERT_TRUE(RecaptureMacro(k, parts).written);
+    const std::string theirs(macros_.records[next].Script);
+    run_.OnCaptureChar(static_cast<std::uint32_t>(k), 'x');
+    macros_.records[k] = macros_.records[next];
+    macros_.records.erase(next);
+    run_.OnCaptureEnd();
+    EXPECT_EQ(ReadShortString(macros_.records[k].Nickname), "Theirs");
+    EXPECT_EQ(std::string(macros_.records[k].Script), theirs);
+    ASSERT_FALSE(windows_.log.empty());
+    EXPECT_TRUE(windows_.log.back().starts_with("Error: The macro this capture was for was changed"))
+        << windows_.log.back();
+    EXPECT_EQ(claim_.holders, 0);
+}
+
 TEST_F(CaptureCommandsTest, NewMacroCaptureCountsTheMacro) {
     MacroRecord record{};
     SetHotKeyCode(record, HK_TYPEKEY);

@@ -324,6 +324,33 @@ TEST_F(CaptureRunTest, AnUnreadableRecordKeepsTheCaptureFile) {
     EXPECT_FALSE(run_.QuickCapture());
 }
 
+// A script's <MACDEL: (or the program) removed an earlier macro while the capture ran.
+TEST_F(CaptureRunTest, AQuickCaptureWhoseMacroMovedKeepsTheCaptureFileAndTheOtherMacro) {
+    MacroRecord other{};
+    WriteShortString(other.Nickname, "Other");
+    SetScript(other, "their text");
+    for (const bool removed : {false, true}) {
+        run_.StartACapture(false);
+        const int k = run_.CaptureIndex();
+        Send("abc");
+        if (removed)
+            macros_.records.erase(k);  // the last macro went: nothing is left at k
+        else
+            macros_.records[k] = other;  // another macro moved into k
+        const std::size_t writes = macros_.written.size();
+        run_.OnCaptureEnd();
+        EXPECT_EQ(macros_.written.size(), writes) << removed;
+        if (!removed) {
+            EXPECT_EQ(ScriptOf(k), "their text");
+        }
+        EXPECT_TRUE(files_.Exists("C:\\TW\\TempCap.Txt")) << removed;
+        EXPECT_EQ(claim_.log.back(), "release unchanged") << removed;
+        EXPECT_FALSE(run_.QuickCapture()) << removed;
+        files_.files.clear();
+        --table_->Count;
+    }
+}
+
 TEST_F(CaptureRunTest, ACaptureFileThatCannotBeMadeTurnsNothingOn) {
     files_.failCreate = true;
     run_.StartACapture(false);
