@@ -191,7 +191,8 @@ WriteStatus MacroFile::WriteRecord(int k, const MacroRecord& record) { return Wr
 WriteStatus MacroFile::WriteOpenedRecord(const OpenedMacro& opened, const MacroRecord& record) {
     if (!Loaded()) return WriteStatus::NotLoaded;
     MacroRecord onDisk{};
-    if (ReadRecord(opened.k, onDisk) && IsOpenedMacro(opened, onDisk)) return WriteRecord(opened.k, record);
+    if (ReadRecord(opened.k, onDisk) && IsOpenedMacro(opened, onDisk))
+        return WriteRecord(opened.k, MergedOverOpened(opened, onDisk, record));
     return WriteStatus::Moved;
 }
 

@@ -93,4 +93,35 @@ TEST_F(OpenedMacroTest, SaveOverTheMacroStillThereIsWritten) {
     EXPECT_EQ(reloads, 0);
 }
 
+// Switching a macro on or off (another user, a script's <MACDEACT:) leaves its stamp alone:
+// a save from an editor opened before must keep that switch unless the user changed the flag
+// in the editor too.
+TEST_F(OpenedMacroTest, ASaveKeepsAnActiveFlagSwitchedMeanwhileUnlessTheEditorChangedIt) {
+    struct Case {
+        const char* what;
+        std::uint8_t onDisk;  // switched to meanwhile
+        std::uint8_t edited;  // what the editor saves
+        std::uint8_t stored;
+    };
+    const Case cases[] = {
+        {"switched off meanwhile, flag untouched", 0, 1, 0},
+        {"switched off meanwhile, switched off in the editor too", 0, 0, 0},
+        {"nothing switched, switched off in the editor", 1, 0, 0},
+        {"nothing switched, untouched", 1, 1, 1},
+    };
+    for (const Case& c : cases) {
+        MacroRecord edited = Opened(6);
+        ASSERT_EQ(edited.Active, 1);
+        const OpenedMacro opened = OpenedAs(6, edited);
+        ASSERT_EQ(Tell(macros.SetActiveFlag(6, c.onDisk)), WriteStatus::Written) << c.what;
+        edited.Active = c.edited;
+        SetScript(edited, c.what);
+        EXPECT_EQ(Tell(macros.WriteOpenedRecord(opened, edited)), WriteStatus::Written) << c.what;
+        EXPECT_EQ(Opened(6).Active, c.stored) << c.what;
+        EXPECT_EQ(table->Actives[5], c.stored) << c.what;
+        EXPECT_EQ(ScriptOf(Opened(6)), c.what);
+        ASSERT_EQ(Tell(macros.SetActiveFlag(6, 1)), WriteStatus::Written);
+    }
+}
+
 }  // namespace
