@@ -58,6 +58,18 @@ class Capture(ProductTestCase):
         self.desktop.focus(NOTEPAD)
         self.settle()
 
+    def start_for_keys_only(self):
+        """Starts the program to capture keys only, without timing or the start notice; returns it and
+        the hook library's journal, which tells whether the library set its hooks again."""
+        with open(settings_path(), "w") as f:
+            f.write("[Capture]\r\nTime=No\r\nPrompt=No\r\nMouse=No\r\n")
+        journal = self.program_file("hooks.log")
+        os.environ["TPWHOOK_JOURNAL"] = self.win_path(journal)
+        self.addCleanup(os.environ.pop, "TPWHOOK_JOURNAL", None)
+        app = self.start()
+        self.settle(2.0)  # the macro file with its system macros is made at start
+        return app, journal
+
     def finish_as_typekey(self, app):
         """Stops the capture and keeps the proposed TypeKey "capture"."""
         self.desktop.key(CAPTURE_KEY)
@@ -139,14 +151,7 @@ class Capture(ProductTestCase):
     def test_a_capture_typed_at_full_speed_keeps_every_character_in_order(self):
         # The library queues what it records until the program has taken it, and the program writes
         # the capture file in pieces: 5,000 keys from one SendInput batch all reach the script.
-        with open(settings_path(), "w") as f:
-            f.write("[Capture]\r\nTime=No\r\nPrompt=No\r\nMouse=No\r\n")
-        # The library's journal tells whether it set its hooks again during the capture.
-        journal = self.program_file("hooks.log")
-        os.environ["TPWHOOK_JOURNAL"] = self.win_path(journal)
-        self.addCleanup(os.environ.pop, "TPWHOOK_JOURNAL", None)
-        app = self.start()
-        self.settle(2.0)
+        app, journal = self.start_for_keys_only()
         alphabet = "abcdefghijklmnopqrstuvwxyz0123456789"
         typed = "".join(alphabet[i % len(alphabet)] for i in range(5000))
         text_file = self.program_file("fullspeed.txt")
@@ -182,13 +187,7 @@ class Capture(ProductTestCase):
         # A program that set a keyboard hook after ours and ended without removing it leaves the
         # system skipping our hook until the library sets it again; raw input tells of the keys
         # typed meanwhile, and they belong in the recording like every other.
-        with open(settings_path(), "w") as f:
-            f.write("[Capture]\r\nTime=No\r\nPrompt=No\r\nMouse=No\r\n")
-        journal = self.program_file("hooks.log")
-        os.environ["TPWHOOK_JOURNAL"] = self.win_path(journal)
-        self.addCleanup(os.environ.pop, "TPWHOOK_JOURNAL", None)
-        app = self.start()
-        self.settle(2.0)
+        app, journal = self.start_for_keys_only()
         notepad = self.open_notepad(app)
         self.desktop.key(CAPTURE_KEY)
         self.settle(1.0)
