@@ -5,13 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "activation/dispatch_collaborators.h"
-#include "core/clock.h"
-#include "core/hook_library.h"
-#include "core/input_sink.h"
-#include "core/settings.h"
-#include "core/window_system.h"
-#include "storage/activation_table.h"
+#include "activation/activation_context.h"
 #include "storage/macro_record.h"
 #include "storage/opened_macro.h"
 
@@ -67,18 +61,8 @@ struct SchedulerAlarm {
     virtual bool PlayWave(const std::string& path, bool wait) = 0;
 };
 
-struct SchedulerParts {
-    ActivationTable& table;
-    Settings& settings;
+struct SchedulerParts : ActivationContext {
     Dispatcher& dispatcher;
-    HookLibrary& hooks;
-    WindowSystem& windows;
-    InputSink& input;
-    KeyboardLayout& layout;
-    Clock& clock;
-    MacroReader& records;
-    MacroPlayer& player;
-    DispatchTimers& timers;
     SchedulerTimer& timer;
     SchedulerAlarm& alarm;
 };

@@ -92,10 +92,7 @@ protected:
         return fired;
     }
 
-    SchedulerParts Parts() {
-        return SchedulerParts{*table, *settings, *dispatcher, hooks,  desk,  input, layout,
-                              clock,  reader,    player,      timers, timer, alarm};
-    }
+    SchedulerParts Parts() { return SchedulerParts{Context(), *dispatcher, timer, alarm}; }
 
     FakeSchedulerTimer timer;
     FakeAlarm alarm;
