@@ -51,7 +51,11 @@ void DefaultTimer(MacroRecord& record, const LocalTime& today);
 // The check timer of the main window (`MyTimer`), periodic.
 struct SchedulerTimer {
     virtual ~SchedulerTimer() = default;
-    virtual void EnableCheckTimer(bool on, std::uint32_t intervalMs) = 0;
+    // False when the timer was to run and could not be started.
+    virtual bool EnableCheckTimer(bool on, std::uint32_t intervalMs) = 0;
+    // Has the main window tell the user, in its own time, that timed macros will not run;
+    // false when that could not be passed on.
+    virtual bool ReportCheckTimerFailed() = 0;
 };
 
 // The alarm sound played before each scheduled run.
@@ -90,6 +94,9 @@ private:
     // `armed`: a timed run, which plays record k only while it is still the armed macro.
     bool RunScheduled(int k, const OpenedMacro* armed, bool fromStartup);
     std::uint32_t CheckSeconds() const;
+    // Runs the check timer while there are entries; a timer that cannot be started is
+    // reported once and tried again at the next call.
+    void EnableCheckTimer();
 
     SchedulerParts parts_;
     std::vector<TimerEntry> entries_;
@@ -97,4 +104,5 @@ private:
     bool busy_ = false;
     std::uint32_t generation_ = 0;  // counts the rebuilds of entries_
     std::uint32_t idleSeconds_ = 0;
+    bool checkTimerReported_ = false;  // since the check timer last started
 };
