@@ -29,3 +29,7 @@ struct ActivationContext {
     DispatchTimers& timers;
     RunFlags& flags;
 };
+
+// A start, however asked for, is refused with a warning while a popup menu is on screen or
+// a capture runs.
+bool RefusedByPopupOrCapture(const ActivationContext& context);

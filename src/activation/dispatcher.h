@@ -90,7 +90,6 @@ public:
     WindowFinder& Finder() { return finder_; }
 
 private:
-    bool RefusedByPopupOrCapture();
     // Plays runRecord through the MacroInUse handshake, whatever started it.
     void PlayWithHandshake();
     void HandlePauseKey(std::uint32_t wParam);

@@ -27,7 +27,7 @@ int Dispatcher::MacroCount() const { return std::clamp(parts_.table.Count, 0, kM
 void Dispatcher::OnHotKey(std::uint32_t wParam, WindowId foreground) {
     // This key's modifiers are down now; the library tells when they are up again.
     if (!(wParam & kHotKeyRecordBit)) parts_.flags.hotKeyModifiersUp = false;
-    if (RefusedByPopupOrCapture()) return;
+    if (RefusedByPopupOrCapture(parts_)) return;
 
     // The tray icons of popup menus pass their record number instead of a code.
     if (wParam & kHotKeyRecordBit) {
@@ -66,18 +66,6 @@ void Dispatcher::OnHotKey(std::uint32_t wParam, WindowId foreground) {
     if (parts_.player.MacroRunning()) return;
     macroInHand_ = GetMacro(code);
     RunMacro();
-}
-
-bool Dispatcher::RefusedByPopupOrCapture() {
-    if (parts_.flags.popupShowing) {
-        parts_.messages.DoAMessage("Warning", kPopupShowingText);
-        return true;
-    }
-    if (parts_.table.CaptureOn) {
-        parts_.messages.DoAMessage("Warning", kCaptureText);
-        return true;
-    }
-    return false;
 }
 
 // During a PAUSE only the paused macro's own hot key and "Resume Pause" do anything.

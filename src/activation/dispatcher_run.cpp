@@ -90,7 +90,7 @@ void Dispatcher::OnRunNickname(std::string& forwardBuffer) {
         if (UpperCase(Nickname(parts_.settings, k)) == wanted) match = k;
     if (match == 0) return;
 
-    if (RefusedByPopupOrCapture()) return;
+    if (RefusedByPopupOrCapture(parts_)) return;
     if (parts_.player.MacroRunning()) return;
     fromTrayIcon_ = false;
     macroInHand_ = match;
