@@ -1,112 +1,73 @@
 #include "activation/copy_move_window_win32.h"
 
-#include <memory>
-
 #include "activation/scheduler.h"
 #include "core/display_scale.h"
 #include "dialogs/copy_move_model.h"
 #include "storage/hot_key_codes.h"
 #include "storage/macro_record_fields.h"
-#include "dialogs/hot_key_picker_win32.h"
-#include "win32/message_boxes_win32.h"
-#include "win32/playback_window_base.h"
+#include "dialogs/activation_choice_form_win32.h"
 #include "activation/set_schedule_window_win32.h"
 #include "win32/controls.h"
 
 namespace {
 
-enum { kRadioFirst = 201, kEntry = 210, kList, kText, kTextLabel };
 using Choice = CopyMoveModel::Choice;
 constexpr Choice kChoices[] = {Choice::HotKey, Choice::TypeKey, Choice::Timed, Choice::None, Choice::WindowTitle};
 constexpr const char* kChoiceCaptions[] = {"&Hot Key", "&TypeKey", "&Timed Macro", "&None (use later)",
                                            "&Window Title"};
 
-class CopyMoveWindow : public PlaybackWindowBase {
+class CopyMoveWindow : public ActivationChoiceForm {
 public:
     CopyMoveWindow(const CopyMoveRequest& request, MacroRecord& record, WindowSystem& windows)
-        : request_(request),
+        : ActivationChoiceForm(*request.table, *request.hooks),
+          request_(request),
           record_(record),
           windows_(windows),
-          model_(*request.table, request.k, request.move),
-          keys_(*request.table, *request.hooks) {
+          model_(*request.table, request.k, request.move) {
         // A key pressed while the schedule was chosen brings the hot-key choice back.
         keys_.onKeyNamed = [this] {
             if (choice_ != Choice::Timed) return;
-            SendMessageA(radios_[2], BM_SETCHECK, BST_UNCHECKED, 0);
-            SendMessageA(radios_[0], BM_SETCHECK, BST_CHECKED, 0);
+            CheckRadio(2, false);
+            CheckRadio(0, true);
             Arrange(Choice::HotKey);
         };
     }
 
-    bool Run(HWND owner) {
-        if (!CreateFrame(owner, model_.Caption(), {360, 420})) return false;
-        // Refusals and the reserved-key question stand over this form, not behind it.
-        boxes_ = std::make_unique<MessageBoxesWin32>(hwnd_);
-        Build(DisplayScale{});  // the layout is in 96-DPI units, which the window base scales
-        CentreOnScreen();
-        RunModal(windows_, false);
-        keys_.Unpublish();
-        return done_;
-    }
+    bool Run(HWND owner) { return RunForm(owner, model_.Caption(), {360, 420}, windows_) && done_; }
 
 private:
-    void Build(const DisplayScale& s) {
+    void Build() override {
+        const DisplayScale s;  // the layout is in 96-DPI units, which the window base scales
         AddControl("STATIC", request_.heading, SS_LEFT, RECT{s.Px(12), s.Px(8), s.Px(340), s.Px(24)}, -1);
-        for (int i = 0; i < 5; ++i) {
-            const int x = s.Px(12 + (i % 3) * 115);
-            const int y = s.Px(30 + (i / 3) * 22);
-            radios_[i] =
-                AddControl("BUTTON", kChoiceCaptions[i], BS_AUTORADIOBUTTON | WS_TABSTOP | (i == 0 ? WS_GROUP : 0),
-                           RECT{x, y, x + s.Px(112), y + s.Px(20)}, kRadioFirst + i);
-            EnableWindow(radios_[i], model_.Allows(kChoices[i]));
-        }
+        AddChoiceRadios(kChoiceCaptions, {.top = 30, .pitch = 115, .buttonWidth = 112});
+        for (int i = 0; i < 5; ++i) EnableWindow(radios_[i], model_.Allows(kChoices[i]));
         hotKeyLabel_ =
             AddControl("STATIC", "(Press the Hot Key)", SS_LEFT, RECT{s.Px(12), s.Px(80), s.Px(340), s.Px(96)}, -1);
-        entry_ = AddControl("EDIT", "", ES_READONLY | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_GROUP,
-                            RECT{s.Px(12), s.Px(98), s.Px(340), s.Px(120)}, kEntry);
-        list_ = AddControl("LISTBOX", "",
-                           LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY | WS_VSCROLL | WS_BORDER | WS_TABSTOP,
-                           RECT{s.Px(12), s.Px(126), s.Px(340), s.Px(370)}, kList);
-        textLabel_ =
-            AddControl("STATIC", "TypeKey Name", SS_LEFT, RECT{s.Px(12), s.Px(80), s.Px(340), s.Px(96)}, kTextLabel);
-        text_ = AddControl("EDIT", "", ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP,
-                           RECT{s.Px(12), s.Px(98), s.Px(340), s.Px(120)}, kText);
+        AddKeyFields({12, 98, 340, 120}, {12, 126, 340, 370});
+        AddTextField("TypeKey Name", {12, 80, 340, 96}, {12, 98, 340, 120});
         const int top = s.Px(380);
         AddControl("BUTTON", "&Ok", BS_DEFPUSHBUTTON | WS_TABSTOP, RECT{s.Px(180), top, s.Px(255), top + s.Px(26)},
                    kIdOk);
         AddControl("BUTTON", "&Cancel", BS_PUSHBUTTON | WS_TABSTOP, RECT{s.Px(265), top, s.Px(340), top + s.Px(26)},
                    IDCANCEL);
-        keys_.Attach(hwnd_, list_, entry_, model_.Usage());
-        SendMessageA(radios_[0], BM_SETCHECK, BST_CHECKED, 0);
-        Arrange(Choice::HotKey);
-        SetFocus(entry_);
+        StartOnFirstChoice(model_.Usage());
     }
+
+    void OnChoice(int index) override { Arrange(kChoices[index]); }
 
     // The list for a hot key only; the text field for a TypeKey or a title.
     void Arrange(Choice choice) {
         choice_ = choice;
         const bool keys = choice == Choice::HotKey;
         const bool text = choice == Choice::TypeKey || choice == Choice::WindowTitle;
-        for (HWND w : {hotKeyLabel_, entry_, list_}) ShowWindow(w, keys ? SW_SHOW : SW_HIDE);
-        for (HWND w : {textLabel_, text_}) ShowWindow(w, text ? SW_SHOW : SW_HIDE);
+        ShowFields({hotKeyLabel_}, keys, text);
         if (keys && entry_) SetFocus(entry_);
         if (!text) return;
         SetWindowTextA(textLabel_, choice == Choice::TypeKey ? "TypeKey Name" : "Window Title");
         SendMessageA(text_, EM_LIMITTEXT, choice == Choice::TypeKey ? 10 : 20, 0);
     }
 
-    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (LRESULT result = 0; keys_.HandleMessage(message, wParam, lParam, result)) return result;
-        return PlaybackWindowBase::HandleMessage(message, wParam, lParam);
-    }
-
-    void OnCommand(int id, int notification) override {
-        if (id >= kRadioFirst && id < kRadioFirst + 5 && notification == BN_CLICKED) {
-            Arrange(kChoices[id - kRadioFirst]);
-            return;
-        }
-        keys_.OnCommand(id, notification);
-        if (id == IDCANCEL) EndModal();
+    void OnButton(int id) override {
         if (id == kIdOk) Ok();
     }
 
@@ -128,8 +89,7 @@ private:
         MacroRecord changed = record_;
         const auto outcome = model_.Apply(choice_, keys_.SelectedCode(), text, changed, *boxes_);
         if (!outcome.message.empty()) {
-            boxes_->Show("Error", outcome.message);
-            SetFocus(outcome.field == 1 ? text_ : entry_);
+            Refuse(outcome.message, outcome.field == 1);
             return;
         }
         if (!outcome.done) return;
@@ -142,10 +102,7 @@ private:
     MacroRecord& record_;
     WindowSystem& windows_;
     CopyMoveModel model_;
-    HotKeyPicker keys_;
-    std::unique_ptr<MessageBoxesWin32> boxes_;
-    HWND radios_[5] = {};
-    HWND hotKeyLabel_ = nullptr, entry_ = nullptr, list_ = nullptr, textLabel_ = nullptr, text_ = nullptr;
+    HWND hotKeyLabel_ = nullptr;
     Choice choice_ = Choice::HotKey;
     bool done_ = false;
 };

@@ -5,36 +5,16 @@
 #include <cstdint>
 #include <string>
 
-#include "activation/dispatch_collaborators.h"
-#include "player/wait_results.h"
+#include "activation/activation_context.h"
 #include "activation/window_finder.h"
-#include "core/clock.h"
 #include "core/handles.h"
-#include "core/hook_library.h"
-#include "core/input_sink.h"
-#include "core/message_pump.h"
-#include "core/settings.h"
-#include "core/window_system.h"
-#include "storage/activation_table.h"
+#include "player/wait_results.h"
 #include "storage/macro_record.h"
 
-struct DispatcherParts {
-    ActivationTable& table;
-    Settings& settings;
-    HookLibrary& hooks;
-    WindowSystem& windows;
-    InputSink& input;
-    KeyboardLayout& layout;
-    Clock& clock;
-    MessagePump& pump;
-    MacroReader& records;
-    MacroPlayer& player;
-    OnTopMessage& messages;
+struct DispatcherParts : ActivationContext {
     DispatchUi& ui;
-    DispatchTimers& timers;
     SchedulerHook& scheduler;
     NetworkSync& network;
-    RunFlags& flags;
 };
 
 struct DispatcherOptions {
@@ -110,7 +90,6 @@ public:
     WindowFinder& Finder() { return finder_; }
 
 private:
-    bool RefusedByPopupOrCapture();
     // Plays runRecord through the MacroInUse handshake, whatever started it.
     void PlayWithHandshake();
     void HandlePauseKey(std::uint32_t wParam);
@@ -126,22 +105,7 @@ private:
     int ShowPopupMenu();
     void TakeCapsLockFromLastReport();
 
-    ActivationTable& table_;
-    Settings& settings_;
-    HookLibrary& hooks_;
-    WindowSystem& windows_;
-    InputSink& input_;
-    KeyboardLayout& layout_;
-    Clock& clock_;
-    MessagePump& pump_;
-    MacroReader& records_;
-    MacroPlayer& player_;
-    OnTopMessage& messages_;
-    DispatchUi& ui_;
-    DispatchTimers& timers_;
-    SchedulerHook& scheduler_;
-    NetworkSync& network_;
-    RunFlags& flags_;
+    DispatcherParts parts_;
     DispatcherOptions options_;
     WindowFinder finder_;
 

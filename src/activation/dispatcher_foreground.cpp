@@ -11,11 +11,11 @@ constexpr char kOwnProgram[] = "TAPWRT.EXE";
 void Dispatcher::OnForeground(WindowId window) {
     if (closing_) return;
 
-    const std::string program = UpperCase(windows_.ProgramOfWindow(window));
-    SetTopProgram(table_, program);
-    hooks_.UpProg(table_);
+    const std::string program = UpperCase(parts_.windows.ProgramOfWindow(window));
+    SetTopProgram(parts_.table, program);
+    parts_.hooks.UpProg(parts_.table);
 
-    const std::string title = windows_.WindowTitle(window);
+    const std::string title = parts_.windows.WindowTitle(window);
     if (!title.empty()) {
         lastForeground_ = window;
         if (program != kOwnProgram) lastOtherForeground_ = window;
@@ -28,13 +28,13 @@ void Dispatcher::OnForeground(WindowId window) {
 
 void Dispatcher::SetRunningProgs() {
     int count = 0;
-    for (const std::string& name : windows_.RunningPrograms()) {
+    for (const std::string& name : parts_.windows.RunningPrograms()) {
         if (count >= kMaxRunningPrograms) break;
         const std::string upper = UpperCase(name);
         if (!Contains(upper, ".EXE")) continue;
-        WriteShortString(table_.RunningPrograms[count], upper);
+        WriteShortString(parts_.table.RunningPrograms[count], upper);
         ++count;
     }
-    SetRunningCount(table_, count);
-    hooks_.UpProgs(table_);
+    SetRunningCount(parts_.table, count);
+    parts_.hooks.UpProgs(parts_.table);
 }

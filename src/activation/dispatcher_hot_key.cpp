@@ -22,12 +22,12 @@ constexpr std::uint16_t KindValue(MacroKind kind) { return static_cast<std::uint
 
 }  // namespace
 
-int Dispatcher::MacroCount() const { return std::clamp(table_.Count, 0, kMaxMacros); }
+int Dispatcher::MacroCount() const { return std::clamp(parts_.table.Count, 0, kMaxMacros); }
 
 void Dispatcher::OnHotKey(std::uint32_t wParam, WindowId foreground) {
     // This key's modifiers are down now; the library tells when they are up again.
-    if (!(wParam & kHotKeyRecordBit)) flags_.hotKeyModifiersUp = false;
-    if (RefusedByPopupOrCapture()) return;
+    if (!(wParam & kHotKeyRecordBit)) parts_.flags.hotKeyModifiersUp = false;
+    if (RefusedByPopupOrCapture(parts_)) return;
 
     // The tray icons of popup menus pass their record number instead of a code.
     if (wParam & kHotKeyRecordBit) {
@@ -38,21 +38,21 @@ void Dispatcher::OnHotKey(std::uint32_t wParam, WindowId foreground) {
     }
     fromTrayIcon_ = false;
 
-    if (flags_.inPause) {
+    if (parts_.flags.inPause) {
         HandlePauseKey(wParam);
         return;
     }
 
     const auto code = static_cast<std::uint16_t>(wParam & ~kHotKeyCapsLockBit);
     // A key pressed during playback must not disturb the running macro's state.
-    if (!player_.MacroRunning()) {
+    if (!parts_.player.MacroRunning()) {
         macroInHand_ = code;
-        if (table_.MacroInUse == 0) capsLockWasOn_ = (wParam & kHotKeyCapsLockBit) != 0;
+        if (parts_.table.MacroInUse == 0) capsLockWasOn_ = (wParam & kHotKeyCapsLockBit) != 0;
         targetWindow_ = foreground;
     }
 
-    if (settings_.NetworkMode && network_.ChangeCounterMoved()) {
-        network_.ReloadSharedFile();
+    if (parts_.settings.NetworkMode && parts_.network.ChangeCounterMoved()) {
+        parts_.network.ReloadSharedFile();
         ReplayHotKey(code);
         return;
     }
@@ -63,51 +63,39 @@ void Dispatcher::OnHotKey(std::uint32_t wParam, WindowId foreground) {
     }
 
     // GetMacro may bring windows to the front, which would redirect a playing macro's input.
-    if (player_.MacroRunning()) return;
+    if (parts_.player.MacroRunning()) return;
     macroInHand_ = GetMacro(code);
     RunMacro();
-}
-
-bool Dispatcher::RefusedByPopupOrCapture() {
-    if (flags_.popupShowing) {
-        messages_.DoAMessage("Warning", kPopupShowingText);
-        return true;
-    }
-    if (table_.CaptureOn) {
-        messages_.DoAMessage("Warning", kCaptureText);
-        return true;
-    }
-    return false;
 }
 
 // During a PAUSE only the paused macro's own hot key and "Resume Pause" do anything.
 void Dispatcher::HandlePauseKey(std::uint32_t wParam) {
     const auto code = static_cast<std::uint16_t>(wParam & ~kHotKeyCapsLockBit);
     const int system = ActiveSystemMacro(code);
-    const bool resumeKey = system > 0 && ScopeTextOf(table_, system) == "3";
+    const bool resumeKey = system > 0 && ScopeTextOf(parts_.table, system) == "3";
     if (!resumeKey && GetMacro(code) != macroInHand_) {
-        messages_.DoAMessage("Warning", kPauseText);
+        parts_.messages.DoAMessage("Warning", kPauseText);
         return;
     }
     if (wParam & kHotKeyCapsLockBit) PressAndRelease(kCapsLockKey);
-    ui_.ResumePause();
+    parts_.ui.ResumePause();
 }
 
 // A deactivated system macro no longer owns its key, so a macro sharing it can run.
 int Dispatcher::ActiveSystemMacro(std::uint16_t code) const {
     const int count = MacroCount();
     for (int k = 1; k <= count; ++k) {
-        if (table_.Kinds[k - 1] != KindValue(MacroKind::System)) continue;
-        if (table_.HotKeys[k - 1] != code || table_.Actives[k - 1] != 1) continue;
+        if (parts_.table.Kinds[k - 1] != KindValue(MacroKind::System)) continue;
+        if (parts_.table.HotKeys[k - 1] != code || parts_.table.Actives[k - 1] != 1) continue;
         return k;
     }
     return 0;
 }
 
 void Dispatcher::RunSystemMacro(int k) {
-    const std::string digit = ScopeTextOf(table_, k);
-    if (digit == "1") ui_.ActivateMe();
-    if (digit == "2") ui_.StartACapture();
+    const std::string digit = ScopeTextOf(parts_.table, k);
+    if (digit == "1") parts_.ui.ActivateMe();
+    if (digit == "2") parts_.ui.StartACapture();
     if (digit == "4") MenuTopWindow();
     // "3" resumes a pause and does nothing otherwise.
 }
@@ -123,15 +111,15 @@ void Dispatcher::ReplayHotKey(std::uint16_t code) {
     // The key or button itself goes unmarked, so the library judges it as the user's.
     if (key.mouseButton == MouseButtonClass::None) {
         const auto vk = static_cast<std::uint8_t>(key.virtualKey);
-        input_.UserKeyEvent(vk, layout_.ScanCodeOf(vk), false);
-        input_.UserKeyEvent(vk, layout_.ScanCodeOf(vk), true);
+        parts_.input.UserKeyEvent(vk, parts_.layout.ScanCodeOf(vk), false);
+        parts_.input.UserKeyEvent(vk, parts_.layout.ScanCodeOf(vk), true);
     } else {
-        WaitHandlingMessages(clock_, pump_, kReplayMouseDelayMs);
+        WaitHandlingMessages(parts_.clock, parts_.pump, kReplayMouseDelayMs);
         const MouseKey button = key.mouseButton == MouseButtonClass::Left    ? MouseKey::Left
                                 : key.mouseButton == MouseButtonClass::Right ? MouseKey::Right
                                                                              : MouseKey::Middle;
-        input_.UserMouseButton(ButtonDown(button));
-        input_.UserMouseButton(ButtonUp(button));
+        parts_.input.UserMouseButton(ButtonDown(button));
+        parts_.input.UserMouseButton(ButtonUp(button));
     }
     if (key.shift) KeyUp(kShiftKey);
     if (key.ctrl) KeyUp(kCtrlKey);
@@ -149,17 +137,17 @@ int Dispatcher::GetMacro(std::uint16_t code) {
 
 // A window- or program-scoped macro whose window or program is in front.
 int Dispatcher::OnTopMatch(std::uint16_t code) {
-    const WindowId foreground = windows_.Foreground();
+    const WindowId foreground = parts_.windows.Foreground();
     if (foreground == 0) return 0;
-    const std::string title = UpperCase(windows_.WindowTitle(foreground));
+    const std::string title = UpperCase(parts_.windows.WindowTitle(foreground));
     if (Contains(title, "PAUSE (")) return 0;
-    const std::string topProgram = UpperCase(TopProgramOf(table_));
+    const std::string topProgram = UpperCase(TopProgramOf(parts_.table));
 
     const int count = MacroCount();
     for (int k = 1; k <= count; ++k) {
-        if (table_.HotKeys[k - 1] != code || table_.Actives[k - 1] != 1) continue;
-        const std::uint16_t kind = table_.Kinds[k - 1];
-        const std::string scope = UpperCase(ScopeTextOf(table_, k));
+        if (parts_.table.HotKeys[k - 1] != code || parts_.table.Actives[k - 1] != 1) continue;
+        const std::uint16_t kind = parts_.table.Kinds[k - 1];
+        const std::string scope = UpperCase(ScopeTextOf(parts_.table, k));
         const bool match = (kind == KindValue(MacroKind::Window) && Contains(title, scope)) ||
                            (kind == KindValue(MacroKind::Program) && Contains(topProgram, scope));
         if (!match) continue;
@@ -174,23 +162,23 @@ int Dispatcher::OnTopMatch(std::uint16_t code) {
 int Dispatcher::RunningMatch(std::uint16_t code, int& candidate) {
     const int count = MacroCount();
     for (int k = 1; k <= count; ++k) {
-        if (table_.HotKeys[k - 1] != code || table_.Actives[k - 1] != 1) continue;
-        const std::uint16_t kind = table_.Kinds[k - 1];
+        if (parts_.table.HotKeys[k - 1] != code || parts_.table.Actives[k - 1] != 1) continue;
+        const std::uint16_t kind = parts_.table.Kinds[k - 1];
         if (kind == KindValue(MacroKind::Global) || kind == KindValue(MacroKind::PopupMenu) ||
             kind == KindValue(MacroKind::System)) {
             candidate = k;
             continue;
         }
-        if (table_.TopMost[k - 1] != 0) continue;
+        if (parts_.table.TopMost[k - 1] != 0) continue;
         if (kind == KindValue(MacroKind::Window)) {
-            if (finder_.ActivateIt(ScopeTextOf(table_, k), targetWindow_)) return k;
+            if (finder_.ActivateIt(ScopeTextOf(parts_.table, k), targetWindow_)) return k;
             continue;
         }
         if (kind != KindValue(MacroKind::Program)) continue;
-        const std::string scope = UpperCase(ScopeTextOf(table_, k));
-        const int running = std::clamp(RunningCountOf(table_), 0, kMaxRunningPrograms);
+        const std::string scope = UpperCase(ScopeTextOf(parts_.table, k));
+        const int running = std::clamp(RunningCountOf(parts_.table), 0, kMaxRunningPrograms);
         for (int i = 0; i < running; ++i) {
-            if (!Contains(RunningProgramOf(table_, i), scope)) continue;
+            if (!Contains(RunningProgramOf(parts_.table, i), scope)) continue;
             finder_.ActivateProg(scope, targetWindow_);
             return k;
         }
@@ -204,7 +192,9 @@ void Dispatcher::PressAndRelease(std::uint8_t virtualKey) {
 }
 
 void Dispatcher::KeyDown(std::uint8_t virtualKey) {
-    input_.KeyEvent(virtualKey, layout_.ScanCodeOf(virtualKey), false);
+    parts_.input.KeyEvent(virtualKey, parts_.layout.ScanCodeOf(virtualKey), false);
 }
 
-void Dispatcher::KeyUp(std::uint8_t virtualKey) { input_.KeyEvent(virtualKey, layout_.ScanCodeOf(virtualKey), true); }
+void Dispatcher::KeyUp(std::uint8_t virtualKey) {
+    parts_.input.KeyEvent(virtualKey, parts_.layout.ScanCodeOf(virtualKey), true);
+}

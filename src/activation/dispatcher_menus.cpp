@@ -10,18 +10,18 @@ constexpr char kNoTopWindowMacrosText[] =
 }
 
 void Dispatcher::MenuTopWindow() {
-    const WindowId foreground = windows_.Foreground();
-    const std::string title = foreground != 0 ? UpperCase(windows_.WindowTitle(foreground)) : std::string();
-    const std::string program = foreground != 0 ? UpperCase(windows_.ProgramOfWindow(foreground)) : std::string();
-    const std::vector<int> items = TopWindowMenuItems(table_, title, program);
+    const WindowId foreground = parts_.windows.Foreground();
+    const std::string title = foreground != 0 ? UpperCase(parts_.windows.WindowTitle(foreground)) : std::string();
+    const std::string program = foreground != 0 ? UpperCase(parts_.windows.ProgramOfWindow(foreground)) : std::string();
+    const std::vector<int> items = TopWindowMenuItems(parts_.table, title, program);
     if (items.empty()) {
-        messages_.DoAMessage("Warning", kNoTopWindowMacrosText);
+        parts_.messages.DoAMessage("Warning", kNoTopWindowMacrosText);
         return;
     }
     // A macro playing must not have its record replaced by the menu under it.
-    if (player_.MacroRunning()) return;
+    if (parts_.player.MacroRunning()) return;
 
-    runRecord_ = TopWindowMenuRecord(items, SystemMenu(settings_));
+    runRecord_ = TopWindowMenuRecord(items, SystemMenu(parts_.settings));
     targetWindow_ = foreground;
     fromTrayIcon_ = false;
     const int chosen = ShowPopupMenu();

@@ -26,7 +26,7 @@ bool Dispatcher::HandleMessage(std::uint32_t message, std::uint32_t wParam, std:
     }
 }
 
-void Dispatcher::OnAbort() { player_.RequestAbort(); }
+void Dispatcher::OnAbort() { parts_.player.RequestAbort(); }
 
 // The library's only diagnostic output: "wParam  char  lParam" per line.
 void Dispatcher::OnTrace(std::uint32_t wParam, std::int32_t lParam) {
@@ -38,10 +38,10 @@ void Dispatcher::OnTrace(std::uint32_t wParam, std::int32_t lParam) {
 
 void Dispatcher::OnCapsLock(std::uint32_t wParam) { capsLockOn_ = wParam != 0; }
 
-void Dispatcher::OnActivity() { scheduler_.ResetIdleMinutes(); }
+void Dispatcher::OnActivity() { parts_.scheduler.ResetIdleMinutes(); }
 
 // The library clears its own copy; publishing back is not needed.
-void Dispatcher::OnNotInUse() { table_.MacroInUse = 0; }
+void Dispatcher::OnNotInUse() { parts_.table.MacroInUse = 0; }
 
 void Dispatcher::OnPrograms() {
     if (closing_) return;
@@ -71,17 +71,17 @@ void Dispatcher::OnTextChar(std::uint32_t wParam, std::int32_t lParam) {
     if (text.size() > keep) text.erase(0, text.size() - keep);
 }
 
-void Dispatcher::OnWaitDone() { table_.PlaybackWait = 0; }
+void Dispatcher::OnWaitDone() { parts_.table.PlaybackWait = 0; }
 
-void Dispatcher::OnModifiersUp() { flags_.hotKeyModifiersUp = true; }
+void Dispatcher::OnModifiersUp() { parts_.flags.hotKeyModifiersUp = true; }
 
 void Dispatcher::OnTimer(DispatchTimer timer) {
-    timers_.Stop(timer);
+    parts_.timers.Stop(timer);
     if (timer == DispatchTimer::Clear) {
-        table_.MacroInUse = 0;
-        hooks_.UpInUse(table_);
+        parts_.table.MacroInUse = 0;
+        parts_.hooks.UpInUse(parts_.table);
         return;
     }
-    table_.PlaybackWait = 0;
-    hooks_.UpWaits(table_);
+    parts_.table.PlaybackWait = 0;
+    parts_.hooks.UpWaits(parts_.table);
 }

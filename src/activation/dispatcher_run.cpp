@@ -17,31 +17,14 @@ MacroInHand MacroInHandOf(const ActivationTable& table, const Settings& settings
 }
 
 Dispatcher::Dispatcher(const DispatcherParts& parts, DispatcherOptions options)
-    : table_(parts.table),
-      settings_(parts.settings),
-      hooks_(parts.hooks),
-      windows_(parts.windows),
-      input_(parts.input),
-      layout_(parts.layout),
-      clock_(parts.clock),
-      pump_(parts.pump),
-      records_(parts.records),
-      player_(parts.player),
-      messages_(parts.messages),
-      ui_(parts.ui),
-      timers_(parts.timers),
-      scheduler_(parts.scheduler),
-      network_(parts.network),
-      flags_(parts.flags),
-      options_(std::move(options)),
-      finder_(parts.windows, options_.needsAttachInput) {}
+    : parts_(parts), options_(std::move(options)), finder_(parts.windows, options_.needsAttachInput) {}
 
 void Dispatcher::RunMacro() {
     // A chosen popup-menu item is started like a hot key: another menu opens or it plays.
     while (macroInHand_ > 0) {
-        if (player_.MacroRunning()) return;
+        if (parts_.player.MacroRunning()) return;
         // An unreadable file would leave runRecord holding the previous macro: play nothing.
-        if (!records_.ReadRecord(macroInHand_, runRecord_)) return;
+        if (!parts_.records.ReadRecord(macroInHand_, runRecord_)) return;
         if (!IsKind(runRecord_, MacroKind::PopupMenu)) {
             PlayWithHandshake();
             return;
@@ -54,38 +37,38 @@ void Dispatcher::RunMacro() {
 
 void Dispatcher::PlayWithHandshake() {
     // The previous macro's time-out must not end this macro's handshake half-way.
-    timers_.Stop(DispatchTimer::Clear);
-    table_.MacroInUse = 1;
-    hooks_.UpInUse(table_);
+    parts_.timers.Stop(DispatchTimer::Clear);
+    parts_.table.MacroInUse = 1;
+    parts_.hooks.UpInUse(parts_.table);
     IntoProgram();
     // Tells the library that the macro's input has ended.
     PressAndRelease(kExecuteKey);
-    timers_.Start(DispatchTimer::Clear);
+    parts_.timers.Start(DispatchTimer::Clear);
 }
 
 void Dispatcher::IntoProgram() {
-    if (player_.MacroRunning()) return;
-    player_.IntoProgram({macroInHand_, ScriptOf(runRecord_), targetWindow_, capsLockWasOn_,
-                         MacroInHandOf(table_, settings_, macroInHand_)});
+    if (parts_.player.MacroRunning()) return;
+    parts_.player.IntoProgram({macroInHand_, ScriptOf(runRecord_), targetWindow_, capsLockWasOn_,
+                               MacroInHandOf(parts_.table, parts_.settings, macroInHand_)});
 }
 
 int Dispatcher::ShowPopupMenu() {
-    const SteppedAside aside = StepAside(ui_, InTrayOrHidden(settings_));
-    flags_.popupShowing = true;
-    const int chosen = ui_.ShowPopupMenu(runRecord_, fromTrayIcon_);
-    flags_.popupShowing = false;
-    StepBack(ui_, aside, true);
+    const SteppedAside aside = StepAside(parts_.ui, InTrayOrHidden(parts_.settings));
+    parts_.flags.popupShowing = true;
+    const int chosen = parts_.ui.ShowPopupMenu(runRecord_, fromTrayIcon_);
+    parts_.flags.popupShowing = false;
+    StepBack(parts_.ui, aside, true);
     // In the tray or hidden too: with no window of ours left to take the activation, the
     // system may give it to no window at all, and the chosen macro would type into nothing.
-    targetWindow_ = windows_.TopLevelOf(targetWindow_);
-    if (targetWindow_ != 0) windows_.FocusHandOver(targetWindow_, options_.needsAttachInput);
+    targetWindow_ = parts_.windows.TopLevelOf(targetWindow_);
+    if (targetWindow_ != 0) parts_.windows.FocusHandOver(targetWindow_, options_.needsAttachInput);
     return chosen;
 }
 
 // Runs by nickname and from tray icons carry no Caps Lock bit: take the state the
 // library last reported, under the same rule as a hot key.
 void Dispatcher::TakeCapsLockFromLastReport() {
-    if (table_.MacroInUse == 0) capsLockWasOn_ = capsLockOn_;
+    if (parts_.table.MacroInUse == 0) capsLockWasOn_ = capsLockOn_;
 }
 
 void Dispatcher::RunFromTrayIcon(int k) {
@@ -99,16 +82,16 @@ void Dispatcher::OnRunNickname(std::string& forwardBuffer) {
     // An empty name would pick the first macro that has no nickname.
     if (wanted.empty()) return;
     // Another user's change moves record numbers: look the name up in the fresh index.
-    if (settings_.NetworkMode && network_.ChangeCounterMoved()) network_.ReloadSharedFile();
+    if (parts_.settings.NetworkMode && parts_.network.ChangeCounterMoved()) parts_.network.ReloadSharedFile();
 
     int match = 0;
     const int count = MacroCount();
     for (int k = 1; k <= count && match == 0; ++k)
-        if (UpperCase(Nickname(settings_, k)) == wanted) match = k;
+        if (UpperCase(Nickname(parts_.settings, k)) == wanted) match = k;
     if (match == 0) return;
 
-    if (RefusedByPopupOrCapture()) return;
-    if (player_.MacroRunning()) return;
+    if (RefusedByPopupOrCapture(parts_)) return;
+    if (parts_.player.MacroRunning()) return;
     fromTrayIcon_ = false;
     macroInHand_ = match;
     TakeCapsLockFromLastReport();
@@ -119,10 +102,10 @@ void Dispatcher::CheckForWindowMacros(const std::string& title, WindowId window)
     const std::string upperTitle = UpperCase(title);
     // Count is read on every pass: a macro that just played may have changed the file.
     for (int k = 1; k <= MacroCount(); ++k) {
-        if (table_.Actives[k - 1] != 1 || table_.HotKeys[k - 1] != HK_WINDOWTITLE) continue;
-        if (!Contains(upperTitle, UpperCase(ScopeTextOf(table_, k)))) continue;
-        if (player_.MacroRunning()) continue;
-        if (!records_.ReadRecord(k, runRecord_)) continue;
+        if (parts_.table.Actives[k - 1] != 1 || parts_.table.HotKeys[k - 1] != HK_WINDOWTITLE) continue;
+        if (!Contains(upperTitle, UpperCase(ScopeTextOf(parts_.table, k)))) continue;
+        if (parts_.player.MacroRunning()) continue;
+        if (!parts_.records.ReadRecord(k, runRecord_)) continue;
         macroInHand_ = k;
         targetWindow_ = window;
         // No Caps Lock bit came with a window change; a stale flag would turn Caps Lock

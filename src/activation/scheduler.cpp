@@ -212,7 +212,7 @@ void Scheduler::CheckAndSetTime() {
         if (kind == static_cast<std::uint16_t>(SchedKind::AtStartup)) continue;
         entries_.push_back(EntryOf(k, record, now));
     }
-    parts_.timer.EnableCheckTimer(!entries_.empty(), CheckSeconds() * 1000u);
+    EnableCheckTimer();
     idleSeconds_ = 0;
     const std::uint8_t watch = idleNeeded ? 1 : 0;
     if (parts_.table.IdleWatch != watch) {
@@ -221,7 +221,16 @@ void Scheduler::CheckAndSetTime() {
     }
 }
 
-void Scheduler::RestartCheckTimer() { parts_.timer.EnableCheckTimer(!entries_.empty(), CheckSeconds() * 1000u); }
+void Scheduler::RestartCheckTimer() { EnableCheckTimer(); }
+
+void Scheduler::EnableCheckTimer() {
+    if (parts_.timer.EnableCheckTimer(!entries_.empty(), CheckSeconds() * 1000u)) {
+        checkTimerReported_ = false;
+        return;
+    }
+    if (checkTimerReported_) return;
+    checkTimerReported_ = parts_.timer.ReportCheckTimerFailed();
+}
 
 void Scheduler::CheckOutTimerMacros() {
     idleSeconds_ += CheckSeconds();

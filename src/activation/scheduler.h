@@ -5,13 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "activation/dispatch_collaborators.h"
-#include "core/clock.h"
-#include "core/hook_library.h"
-#include "core/input_sink.h"
-#include "core/settings.h"
-#include "core/window_system.h"
-#include "storage/activation_table.h"
+#include "activation/activation_context.h"
 #include "storage/macro_record.h"
 #include "storage/opened_macro.h"
 
@@ -57,7 +51,11 @@ void DefaultTimer(MacroRecord& record, const LocalTime& today);
 // The check timer of the main window (`MyTimer`), periodic.
 struct SchedulerTimer {
     virtual ~SchedulerTimer() = default;
-    virtual void EnableCheckTimer(bool on, std::uint32_t intervalMs) = 0;
+    // False when the timer was to run and could not be started.
+    virtual bool EnableCheckTimer(bool on, std::uint32_t intervalMs) = 0;
+    // Has the main window tell the user, in its own time, that timed macros will not run;
+    // false when that could not be passed on.
+    virtual bool ReportCheckTimerFailed() = 0;
 };
 
 // The alarm sound played before each scheduled run.
@@ -67,18 +65,8 @@ struct SchedulerAlarm {
     virtual bool PlayWave(const std::string& path, bool wait) = 0;
 };
 
-struct SchedulerParts {
-    ActivationTable& table;
-    Settings& settings;
+struct SchedulerParts : ActivationContext {
     Dispatcher& dispatcher;
-    HookLibrary& hooks;
-    WindowSystem& windows;
-    InputSink& input;
-    KeyboardLayout& layout;
-    Clock& clock;
-    MacroReader& records;
-    MacroPlayer& player;
-    DispatchTimers& timers;
     SchedulerTimer& timer;
     SchedulerAlarm& alarm;
 };
@@ -106,6 +94,9 @@ private:
     // `armed`: a timed run, which plays record k only while it is still the armed macro.
     bool RunScheduled(int k, const OpenedMacro* armed, bool fromStartup);
     std::uint32_t CheckSeconds() const;
+    // Runs the check timer while there are entries; a timer that cannot be started is
+    // reported once and tried again at the next call.
+    void EnableCheckTimer();
 
     SchedulerParts parts_;
     std::vector<TimerEntry> entries_;
@@ -113,4 +104,5 @@ private:
     bool busy_ = false;
     std::uint32_t generation_ = 0;  // counts the rebuilds of entries_
     std::uint32_t idleSeconds_ = 0;
+    bool checkTimerReported_ = false;  // since the check timer last started
 };

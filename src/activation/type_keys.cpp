@@ -189,14 +189,7 @@ void TypeKeys::TestIt() {
 }
 
 bool TypeKeys::Refused() {
-    if (parts_.flags.popupShowing) {
-        parts_.messages.DoAMessage("Warning", kPopupShowingText);
-        return true;
-    }
-    if (parts_.table.CaptureOn) {
-        parts_.messages.DoAMessage("Warning", kCaptureText);
-        return true;
-    }
+    if (RefusedByPopupOrCapture(parts_)) return true;
     if (parts_.flags.inPause) {
         parts_.messages.DoAMessage("Warning", kPauseText);
         return true;

@@ -7,15 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "activation/dispatch_collaborators.h"
+#include "activation/activation_context.h"
 #include "activation/type_key_index.h"
-#include "core/clock.h"
-#include "core/hook_library.h"
-#include "core/input_sink.h"
-#include "core/message_pump.h"
-#include "core/settings.h"
-#include "core/window_system.h"
-#include "storage/activation_table.h"
 
 class Dispatcher;
 
@@ -58,21 +51,8 @@ int ChooseTypeKey(const TypeKeyMatches& matches, const ActivationTable& table, c
 // Backspaces that erase the abbreviation with its prefix or its ending space or Enter.
 int BackspaceCount(const TypeKeyOptions& options, const std::string& typeKeyText);
 
-struct TypeKeyParts {
-    ActivationTable& table;
-    Settings& settings;
+struct TypeKeyParts : ActivationContext {
     Dispatcher& dispatcher;
-    HookLibrary& hooks;
-    WindowSystem& windows;
-    InputSink& input;
-    KeyboardLayout& layout;
-    Clock& clock;
-    MessagePump& pump;
-    MacroReader& records;
-    MacroPlayer& player;
-    OnTopMessage& messages;
-    DispatchTimers& timers;
-    RunFlags& flags;
 };
 
 class TypeKeys {

@@ -1,6 +1,7 @@
 #include "editor/command_dialog.h"
 
 #include "editor/line_conversion.h"
+#include "wizards/task_scripts.h"
 
 std::optional<Refusal> CommandDialogModel::Finish(const std::string& token, CommandKind kind) {
     const auto record = ReadBack(token, kind);
@@ -42,32 +43,20 @@ ChoiceDialogModel KeysUpOrDownDialog() {
 }
 
 ChoiceDialogModel DesktopDialog() {
-    return {"Desktop",
-            {{"C&ascade", "<CASCDESK>"},
-             {"&Tile Vertically", "<TILVDESK>"},
-             {"Tile Hori&zontally", "<TILHDESK>"},
-             {"&Minimize All Windows", "<MINIDESK>"},
-             {"&Restore All Windows", "<RESTDESK>"},
-             {"&Suspend Computer", "<SUSPEND>"},
-             {"Undoc&k Computer", "<UNDOCK>"},
-             {"&Date and Time", "<RUNDT>"},
-             {"&Find Computers", "<RUNFC>"},
-             {"F&ind Files", "<RUNFF>"},
-             {"Run &Programs", "<RUNRP>"},
-             {"Control Panel", "<EXPCP>"},
-             {"Desktop", "<EXPDT>"},
-             {"Desktop Programs", "<EXPDP>"},
-             {"Favorites", "<EXPFV>"},
-             {"Fonts", "<EXPFT>"},
-             {"My Computer", "<EXPMC>"},
-             {"Network Neighborhood", "<EXPNW>"},
-             {"Printers", "<EXPPR>"},
-             {"Programs", "<EXPPF>"},
-             {"Recent Documents", "<EXPRD>"},
-             {"Recycle Bin", "<EXPRB>"},
-             {"Start Menu", "<EXPSM>"},
-             {"Startup Folder", "<EXPSU>"},
-             {"User Documents", "<EXPUD>"}}};
+    std::vector<ChoiceDialogModel::Option> options = {{"C&ascade", "<CASCDESK>"},
+                                                      {"&Tile Vertically", "<TILVDESK>"},
+                                                      {"Tile Hori&zontally", "<TILHDESK>"},
+                                                      {"&Minimize All Windows", "<MINIDESK>"},
+                                                      {"&Restore All Windows", "<RESTDESK>"},
+                                                      {"&Suspend Computer", "<SUSPEND>"},
+                                                      {"Undoc&k Computer", "<UNDOCK>"},
+                                                      {"&Date and Time", "<RUNDT>"},
+                                                      {"&Find Computers", "<RUNFC>"},
+                                                      {"F&ind Files", "<RUNFF>"},
+                                                      {"Run &Programs", "<RUNRP>"}};
+    // The folders the shell opens, as the wizards offer them.
+    for (const NamedToken& folder : kSpecialFolders) options.push_back({folder.name, folder.token});
+    return {"Desktop", std::move(options)};
 }
 
 ChoiceDialogModel RebootDialog() {

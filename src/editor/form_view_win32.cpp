@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kIdFirstItem = 1001;
 
-class FormView : public DialogView {
+class FormView : public FormItemView {
 public:
     FormView(FormSpec spec, const std::function<std::optional<Refusal>(MessageBoxes&)>& ok)
         : spec_(std::move(spec)), ok_(ok) {}
@@ -20,7 +20,7 @@ public:
         for (std::size_t i = 0; i < spec_.items.size(); ++i) {
             const FormItem& item = spec_.items[i];
             const int id = kIdFirstItem + static_cast<int>(i);
-            HWND control = Create(item, id);
+            HWND control = AddFormItem(item, id, 0);
             if (item.field != 0) fieldControls_[item.field] = id;
             if (first == nullptr && item.kind != FormItem::Kind::Label) first = control;
             if (item.setText) SetText(id, item.text());
@@ -31,37 +31,6 @@ public:
     }
 
 private:
-    HWND Create(const FormItem& item, int id) {
-        switch (item.kind) {
-            case FormItem::Kind::Label: return AddControl("STATIC", item.caption, SS_LEFT, item.bounds, -1);
-            case FormItem::Kind::Edit: return AddEdit(id, item.bounds, item.maxLength);
-            case FormItem::Kind::MultiLineEdit: {
-                HWND memo = AddControl(
-                    "EDIT", "", ES_LEFT | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL | WS_TABSTOP,
-                    item.bounds, id, WS_EX_CLIENTEDGE);
-                if (memo != nullptr) SendMessageA(memo, EM_LIMITTEXT, item.maxLength, 0);
-                return memo;
-            }
-            case FormItem::Kind::Radio:
-                return AddControl("BUTTON", item.caption,
-                                  BS_AUTORADIOBUTTON | (item.pushLike ? BS_PUSHLIKE : 0) |
-                                      (item.groupStart ? WS_TABSTOP | WS_GROUP : 0),
-                                  item.bounds, id);
-            case FormItem::Kind::Check:
-                return AddControl("BUTTON", item.caption, BS_AUTOCHECKBOX | WS_TABSTOP, item.bounds, id);
-            case FormItem::Kind::Button:
-                return AddControl("BUTTON", item.caption, BS_PUSHBUTTON | WS_TABSTOP, item.bounds, id);
-            case FormItem::Kind::List: {
-                HWND list =
-                    AddControl("LISTBOX", "", LBS_NOTIFY | WS_VSCROLL | WS_TABSTOP, item.bounds, id, WS_EX_CLIENTEDGE);
-                for (const std::string& row : item.rows) ListBoxAdd(list, row);
-                SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(item.selected()), 0);
-                return list;
-            }
-        }
-        return nullptr;
-    }
-
     int ListSelection(int id) const {
         const LRESULT index = ListBoxSelection(GetDlgItem(hwnd_, id));
         return index == LB_ERR ? -1 : static_cast<int>(index);
@@ -118,6 +87,37 @@ private:
 };
 
 }  // namespace
+
+HWND FormItemView::AddFormItem(const FormItem& item, int id, DWORD ownGroup) {
+    switch (item.kind) {
+        case FormItem::Kind::Label: return AddControl("STATIC", item.caption, SS_LEFT, item.bounds, -1);
+        case FormItem::Kind::Edit: return AddEdit(id, item.bounds, item.maxLength);
+        case FormItem::Kind::MultiLineEdit: {
+            HWND memo = AddControl("EDIT", "",
+                                   ES_LEFT | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL | WS_TABSTOP,
+                                   item.bounds, id, WS_EX_CLIENTEDGE);
+            if (memo != nullptr) SendMessageA(memo, EM_LIMITTEXT, item.maxLength, 0);
+            return memo;
+        }
+        case FormItem::Kind::Radio:
+            return AddControl(
+                "BUTTON", item.caption,
+                BS_AUTORADIOBUTTON | (item.pushLike ? BS_PUSHLIKE : 0) | (item.groupStart ? WS_TABSTOP | WS_GROUP : 0),
+                item.bounds, id);
+        case FormItem::Kind::Check:
+            return AddControl("BUTTON", item.caption, BS_AUTOCHECKBOX | WS_TABSTOP | ownGroup, item.bounds, id);
+        case FormItem::Kind::Button:
+            return AddControl("BUTTON", item.caption, BS_PUSHBUTTON | WS_TABSTOP | ownGroup, item.bounds, id);
+        case FormItem::Kind::List: {
+            HWND list = AddControl("LISTBOX", "", LBS_NOTIFY | WS_VSCROLL | WS_TABSTOP | ownGroup, item.bounds, id,
+                                   WS_EX_CLIENTEDGE);
+            for (const std::string& row : item.rows) ListBoxAdd(list, row);
+            if (item.selected) SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(item.selected()), 0);
+            return list;
+        }
+    }
+    return nullptr;
+}
 
 FormItem FormLabel(std::string caption, RECT bounds) {
     FormItem item;

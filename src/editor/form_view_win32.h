@@ -58,6 +58,13 @@ FormItem FormRadio(T& member, T value, std::string caption, RECT bounds, bool fi
     return item;
 }
 
+// A dialog that makes controls of form items.
+class FormItemView : public DialogView {
+protected:
+    // The item's control under `id`; `ownGroup` (WS_GROUP or 0) goes to check boxes, buttons and lists.
+    HWND AddFormItem(const FormItem& item, int id, DWORD ownGroup);
+};
+
 struct FormSpec {
     std::string caption;
     SIZE client{};

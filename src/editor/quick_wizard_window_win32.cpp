@@ -14,6 +14,7 @@
 #include "dialogs/hot_key_list_win32.h"
 #include "editor/command_dialog_views_win32.h"
 #include "editor/dialog_view_win32.h"
+#include "editor/form_view_win32.h"
 #include "editor/pickers.h"
 #include "storage/hot_key_codes.h"
 #include "editor/quick_wizard_pages_win32.h"
@@ -66,7 +67,7 @@ private:
     PathChecksWin32 paths_;
 };
 
-class QuickWizardWindow : public DialogView {
+class QuickWizardWindow : public FormItemView {
 public:
     QuickWizardWindow(int kind, QuickWizardParts& parts)
         : kind_(kind),
@@ -232,7 +233,7 @@ private:
                 }
                 break;
             }
-            default: control = CreateForm(f, id); break;
+            default: control = AddFormItem(f, id, WS_GROUP); break;
         }
         if (f.field != 0 && fieldControls_.count(f.field) == 0) fieldControls_[f.field] = id;
         if (f.setText) SetText(id, f.text());
@@ -243,37 +244,6 @@ private:
         }
         if (control != nullptr && !item.enabled) EnableWindow(control, FALSE);
         return control;
-    }
-
-    HWND CreateForm(const FormItem& f, int id) {
-        switch (f.kind) {
-            case FormItem::Kind::Label: return AddControl("STATIC", f.caption, SS_LEFT, f.bounds, -1);
-            case FormItem::Kind::Edit: return AddEdit(id, f.bounds, f.maxLength);
-            case FormItem::Kind::MultiLineEdit: {
-                HWND memo = AddControl(
-                    "EDIT", "", ES_LEFT | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL | WS_TABSTOP,
-                    f.bounds, id, WS_EX_CLIENTEDGE);
-                if (memo != nullptr) SendMessageA(memo, EM_LIMITTEXT, f.maxLength, 0);
-                return memo;
-            }
-            case FormItem::Kind::Radio:
-                return AddControl(
-                    "BUTTON", f.caption,
-                    BS_AUTORADIOBUTTON | (f.pushLike ? BS_PUSHLIKE : 0) | (f.groupStart ? WS_TABSTOP | WS_GROUP : 0),
-                    f.bounds, id);
-            case FormItem::Kind::Check:
-                return AddControl("BUTTON", f.caption, BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP, f.bounds, id);
-            case FormItem::Kind::Button:
-                return AddControl("BUTTON", f.caption, BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, f.bounds, id);
-            case FormItem::Kind::List: {
-                HWND list = AddControl("LISTBOX", "", LBS_NOTIFY | WS_VSCROLL | WS_TABSTOP | WS_GROUP, f.bounds, id,
-                                       WS_EX_CLIENTEDGE);
-                for (const std::string& row : f.rows) ListBoxAdd(list, row);
-                if (f.selected) SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(f.selected()), 0);
-                return list;
-            }
-        }
-        return nullptr;
     }
 
     // The up-down control sits inside the field's right end and steps it within the range;

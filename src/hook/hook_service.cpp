@@ -180,8 +180,11 @@ DWORD WINAPI HookService::ThreadMain(void* parameter) noexcept {
     windowClass.lpfnWndProc = &HookService::ControlProc;
     windowClass.hInstance = ThisModule();
     windowClass.lpszClassName = kControlClass;
-    RegisterClassExA(&windowClass);  // already registered when the thread runs a second time
-    self.control_ = CreateWindowExA(0, kControlClass, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, ThisModule(), nullptr);
+    // A second run of the thread finds the class its first run registered.
+    const bool registered = RegisterClassExA(&windowClass) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+    if (registered)
+        self.control_ =
+            CreateWindowExA(0, kControlClass, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, ThisModule(), nullptr);
     SetEvent(self.ready_.get());
     if (!self.control_) return 1;
     // Every key, whether or not the hooks are called, for the watchdog (nothing is read from it).

@@ -173,6 +173,8 @@ private:
 
     //--- main_window_commands.cpp: the commands on macros and files
     std::optional<int> CheckedSelection();
+    // Macro k from the file; false, after telling the user, when it cannot be read.
+    bool ReadMacro(int k, MacroRecord& record);
     void DoActivate();
     bool IsMenuSelected() const;
     void DoModifyMenu();

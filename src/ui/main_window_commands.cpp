@@ -238,6 +238,12 @@ std::optional<int> MainWindow::CheckedSelection() {
     return k;
 }
 
+bool MainWindow::ReadMacro(int k, MacroRecord& record) {
+    if (services_->File().ReadRecord(k, record)) return true;
+    services_->Boxes().Show("Error", "The macro could not be read from the macro file.");
+    return false;
+}
+
 // The refresh after a record was written: list, selection, commands, schedule, hot keys.
 void MainWindow::AfterChange(int k, bool timed, bool hotKeys) {
     FillList();
@@ -443,10 +449,7 @@ void MainWindow::DoCopyOrMove(bool move) {
     ClaimGuard claim(services_->Claim());
     if (!claim.Held()) return;
     MacroRecord record{};
-    if (!services_->File().ReadRecord(*k, record)) {
-        boxes.Show("Error", "The macro could not be read from the macro file.");
-        return;
-    }
+    if (!ReadMacro(*k, record)) return;
     const std::uint16_t oldCode = HotKeyCodeOf(record);
     const OpenedMacro opened = OpenedAs(*k, record);
     CopyMoveRequest request{
@@ -509,10 +512,7 @@ void MainWindow::DoModifyMenu() {
     ClaimGuard claim(services_->Claim());
     if (!claim.Held()) return;
     MacroRecord record{};
-    if (!services_->File().ReadRecord(*k, record)) {
-        services_->Boxes().Show("Error", "The macro could not be read from the macro file.");
-        return;
-    }
+    if (!ReadMacro(*k, record)) return;
     const OpenedMacro opened = OpenedAs(*k, record);
     std::vector<MacroRecord> file(static_cast<std::size_t>(app_.table->Count));
     for (int m = 1; m <= app_.table->Count; ++m) services_->File().ReadRecord(m, file[static_cast<std::size_t>(m - 1)]);

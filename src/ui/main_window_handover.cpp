@@ -151,10 +151,7 @@ void MainWindow::DoEditExisting(HandOverTo to) {
     ClaimGuard claim(services_->Claim());
     if (!claim.Held()) return;
     MacroRecord record{};
-    if (!services_->File().ReadRecord(*k, record)) {
-        services_->Boxes().Show("Error", "The macro could not be read from the macro file.");
-        return;
-    }
+    if (!ReadMacro(*k, record)) return;
     const std::uint16_t oldCode = HotKeyCodeOf(record);
     const DialogOpenMark open(dialogOpen_);
     if (!handOver(*k, record)) return;  // a save was stored by the editor itself

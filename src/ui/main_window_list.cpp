@@ -167,10 +167,7 @@ void MainWindow::DoInfo(int row) {
     if (row < 1 || row > static_cast<int>(rowRecord_.size()) || strictBrowseMode_) return;
     const int k = rowRecord_[static_cast<std::size_t>(row - 1)];
     MacroRecord record{};
-    if (!services_->File().ReadRecord(k, record)) {
-        services_->Boxes().Show("Error", "The macro could not be read from the macro file.");
-        return;
-    }
+    if (!ReadMacro(k, record)) return;
     const DialogOpenMark open(dialogOpen_);
     ShowQuickInfo(hwnd_, services_->Windows(), record,
                   reinterpret_cast<HICON>(static_cast<UINT_PTR>(MacroIcon(*app_.settings, k))));

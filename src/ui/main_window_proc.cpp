@@ -42,6 +42,7 @@ LRESULT MainWindow::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
         case kForwardDoneMessage:
             if (forwardPending_) FinishForward();
             return 0;
+        case kCheckTimerFailedMessage: services_->ShowCheckTimerFailure(); return 0;
         case WM_SHOWWINDOW:
             if (wParam) FormShow();
             break;

@@ -1,5 +1,7 @@
 #include "ui/main_window_timers.h"
 
+#include "ui/resource_ids.h"
+
 namespace {
 constexpr UINT kStartupDelayMs = 5000;
 constexpr UINT kNetIntervalMs = 30000;
@@ -14,11 +16,22 @@ void MainWindowTimers::Start(DispatchTimer timer) {
 
 void MainWindowTimers::Stop(DispatchTimer timer) { KillTimer(hwnd_, IdOf(timer)); }
 
-void MainWindowTimers::EnableCheckTimer(bool on, std::uint32_t intervalMs) {
-    if (on)
-        SetTimer(hwnd_, kCheckTimerId, intervalMs, nullptr);
-    else
+bool MainWindowTimers::EnableCheckTimer(bool on, std::uint32_t intervalMs) {
+    if (!on) {
         KillTimer(hwnd_, kCheckTimerId);
+        return true;
+    }
+    return SetTimer(hwnd_, kCheckTimerId, intervalMs, nullptr) != 0;
+}
+
+// The scheduler may be rebuilding its list inside a hook's report: the box waits for the
+// main window's own message.
+bool MainWindowTimers::ReportCheckTimerFailed() { return PostMessageA(hwnd_, kCheckTimerFailedMessage, 0, 0) != 0; }
+
+void MainWindowTimers::ShowCheckTimerFailure() {
+    boxes_.Show("Error",
+                "The timer that checks the timed macros could not be started: timed macros will not run. "
+                "Tapwright tries again the next time a macro or the check interval is changed.");
 }
 
 void MainWindowTimers::EnableNetTimer(bool on) {

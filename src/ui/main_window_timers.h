@@ -24,7 +24,10 @@ public:
     void Start(DispatchTimer timer) override;
     void Stop(DispatchTimer timer) override;
     //--- SchedulerTimer
-    void EnableCheckTimer(bool on, std::uint32_t intervalMs) override;
+    bool EnableCheckTimer(bool on, std::uint32_t intervalMs) override;
+    bool ReportCheckTimerFailed() override;
+    // kCheckTimerFailedMessage came: says that timed macros will not run.
+    void ShowCheckTimerFailure();
 
     // NetTimer: on exactly while this process holds the claim on the shared file.
     void EnableNetTimer(bool on);

@@ -69,56 +69,28 @@ void ProgramServices::BuildPlayback(const AppState& app) {
 }
 
 void ProgramServices::BuildActivation(AppState& app) {
+    const ActivationContext context{.table = *app.table,
+                                    .settings = *app.settings,
+                                    .hooks = hooks_,
+                                    .windows = windows_,
+                                    .input = input_,
+                                    .layout = *layout_,
+                                    .clock = clock_,
+                                    .pump = pump_,
+                                    .records = *macroFile_,
+                                    .player = *player_,
+                                    .messages = *playbackWindows_,
+                                    .timers = timers_,
+                                    .flags = flags_};
     DispatcherOptions options;
     options.needsAttachInput = os_.needsAttachInput;
-    dispatcher_ = std::make_unique<Dispatcher>(DispatcherParts{.table = *app.table,
-                                                               .settings = *app.settings,
-                                                               .hooks = hooks_,
-                                                               .windows = windows_,
-                                                               .input = input_,
-                                                               .layout = *layout_,
-                                                               .clock = clock_,
-                                                               .pump = pump_,
-                                                               .records = *macroFile_,
-                                                               .player = *player_,
-                                                               .messages = *playbackWindows_,
-                                                               .ui = *this,
-                                                               .timers = timers_,
-                                                               .scheduler = *this,
-                                                               .network = *claim_,
-                                                               .flags = flags_},
-                                               options);
+    dispatcher_ = std::make_unique<Dispatcher>(DispatcherParts{context, *this, *this, *claim_}, options);
     systemCommands_ = std::make_unique<SystemCommandFamilies>(*player_, hwnd_, windows_, os_);
     commands_ =
         std::make_unique<CommandBridges>(app, main_, *dispatcher_, hooks_, timers_, *macroFile_, files_, *writerClaim_);
     commands_->Install(*player_);
-    typeKeys_ = std::make_unique<TypeKeys>(TypeKeyParts{.table = *app.table,
-                                                        .settings = *app.settings,
-                                                        .dispatcher = *dispatcher_,
-                                                        .hooks = hooks_,
-                                                        .windows = windows_,
-                                                        .input = input_,
-                                                        .layout = *layout_,
-                                                        .clock = clock_,
-                                                        .pump = pump_,
-                                                        .records = *macroFile_,
-                                                        .player = *player_,
-                                                        .messages = *playbackWindows_,
-                                                        .timers = timers_,
-                                                        .flags = flags_});
-    scheduler_ = std::make_unique<Scheduler>(SchedulerParts{.table = *app.table,
-                                                            .settings = *app.settings,
-                                                            .dispatcher = *dispatcher_,
-                                                            .hooks = hooks_,
-                                                            .windows = windows_,
-                                                            .input = input_,
-                                                            .layout = *layout_,
-                                                            .clock = clock_,
-                                                            .records = *macroFile_,
-                                                            .player = *player_,
-                                                            .timers = timers_,
-                                                            .timer = timers_,
-                                                            .alarm = alarm_});
+    typeKeys_ = std::make_unique<TypeKeys>(TypeKeyParts{context, *dispatcher_});
+    scheduler_ = std::make_unique<Scheduler>(SchedulerParts{context, *dispatcher_, timers_, alarm_});
 }
 
 void ProgramServices::LoadMacroFile(const std::string& path) {

@@ -85,6 +85,7 @@ public:
     Clock& SystemTime() { return clock_; }
     // SyncTimer: once a minute while automatic synchronization is on.
     void EnableSyncTimer(bool on) { timers_.EnableSyncTimer(on); }
+    void ShowCheckTimerFailure() { timers_.ShowCheckTimerFailure(); }
 
     // The tray icons of the popup menus that ask for one (after every change of the macro set).
     void RebuildMenuTrayIcons();

@@ -23,6 +23,8 @@
 #define kTrayCallbackMessage (WM_APP + 1)
 // A second start's command line that arrived while the main window was being made.
 #define kForwardDoneMessage (WM_APP + 2)
+// The scheduler's check timer could not be started; the main window tells the user.
+#define kCheckTimerFailedMessage (WM_APP + 3)
 #define IDM_NETWORK 1601
 #define IDM_REMAP 1602
 #define IDM_IMPORT 1603

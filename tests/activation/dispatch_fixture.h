@@ -152,10 +152,11 @@ protected:
     }
 
     void MakeDispatcher(DispatcherOptions options) {
-        dispatcher = std::make_unique<Dispatcher>(
-            DispatcherParts{*table, *settings, hooks, desk, input, layout, clock, pump, reader, player, messages, ui,
-                            timers, scheduler, network, flags},
-            std::move(options));
+        dispatcher =
+            std::make_unique<Dispatcher>(DispatcherParts{Context(), ui, scheduler, network}, std::move(options));
+    }
+    ActivationContext Context() {
+        return {*table, *settings, hooks, desk, input, layout, clock, pump, reader, player, messages, timers, flags};
     }
 
     int AddMacro(MacroKind kind, std::uint16_t code, const std::string& scope = "", bool active = true,

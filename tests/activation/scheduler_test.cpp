@@ -14,9 +14,18 @@ class FakeSchedulerTimer : public SchedulerTimer {
 public:
     bool on = false;
     std::uint32_t intervalMs = 0;
-    void EnableCheckTimer(bool enable, std::uint32_t ms) override {
-        on = enable;
+    bool starts = true;          // SetTimer succeeds
+    bool reportPassesOn = true;  // the main window takes the report
+    int starting = 0, reports = 0;
+    bool EnableCheckTimer(bool enable, std::uint32_t ms) override {
+        on = enable && starts;
         intervalMs = ms;
+        if (enable) ++starting;
+        return !enable || starts;
+    }
+    bool ReportCheckTimerFailed() override {
+        ++reports;
+        return reportPassesOn;
     }
 };
 
@@ -92,10 +101,7 @@ protected:
         return fired;
     }
 
-    SchedulerParts Parts() {
-        return SchedulerParts{*table, *settings, *dispatcher, hooks,  desk,  input, layout,
-                              clock,  reader,    player,      timers, timer, alarm};
-    }
+    SchedulerParts Parts() { return SchedulerParts{Context(), *dispatcher, timer, alarm}; }
 
     FakeSchedulerTimer timer;
     FakeAlarm alarm;
@@ -284,6 +290,43 @@ TEST_F(SchedulerTest, CheckIntervalOutOfRangeIsTenSeconds) {
         scheduler = std::make_unique<Scheduler>(Parts());
         scheduler->CheckAndSetTime();
         EXPECT_EQ(10000u, timer.intervalMs) << stored;
+    }
+}
+
+struct CheckTimerStep {
+    bool starts;
+    bool reportPassesOn;
+};
+
+struct CheckTimerCase {
+    const char* name;
+    std::vector<CheckTimerStep> steps;  // each (re)enables the timer once
+    int reports;
+};
+
+TEST_F(SchedulerTest, CheckTimerThatCannotStartIsReportedOnceAndTriedAgain) {
+    const CheckTimerCase cases[] = {
+        {"failing on: told once", {{false, true}, {false, true}, {false, true}}, 1},
+        {"started between failures: told again", {{false, true}, {true, true}, {false, true}}, 2},
+        {"report not taken: told at the next failure", {{false, false}, {false, true}, {false, true}}, 2},
+        {"never failing: never told", {{true, true}, {true, true}}, 0},
+    };
+    AddTimed({SchedKind::Daily});
+    for (const CheckTimerCase& c : cases) {
+        timer = FakeSchedulerTimer{};
+        scheduler = std::make_unique<Scheduler>(Parts());
+        for (std::size_t i = 0; i < c.steps.size(); ++i) {
+            timer.starts = c.steps[i].starts;
+            timer.reportPassesOn = c.steps[i].reportPassesOn;
+            // A changed macro and a changed check interval both start the timer again.
+            if (i % 2 == 0)
+                scheduler->CheckAndSetTime();
+            else
+                scheduler->RestartCheckTimer();
+            EXPECT_EQ(c.steps[i].starts, timer.on) << c.name << " step " << i;
+        }
+        EXPECT_EQ(static_cast<int>(c.steps.size()), timer.starting) << c.name;
+        EXPECT_EQ(c.reports, timer.reports) << c.name;
     }
 }
 

@@ -70,8 +70,7 @@ public:
     }
 
     WindowId notepad = 0, other = 0;
-    TypeKeys typeKeys{TypeKeyParts{*table, *settings, *dispatcher, hooks, desk, input, layout, clock, pump, reader,
-                                   player, messages, timers, flags}};
+    TypeKeys typeKeys{TypeKeyParts{Context(), *dispatcher}};
 };
 
 Options RandomSetup(std::mt19937& random) {

@@ -32,8 +32,7 @@ protected:
         return static_cast<int>(std::count(input.events.begin(), input.events.end(), "v08 down"));
     }
 
-    TypeKeys typeKeys{TypeKeyParts{*table, *settings, *dispatcher, hooks, desk, input, layout, clock, pump, reader,
-                                   player, messages, timers, flags}};
+    TypeKeys typeKeys{TypeKeyParts{Context(), *dispatcher}};
 };
 
 struct RecognitionCase {

@@ -450,6 +450,9 @@ TEST(ChoiceDialogs, EveryOptionWritesItsTokenAndIsFoundAgainFromItsLine) {
         }
     }
     ChoiceDialogModel desktop = DesktopDialog();
+    ASSERT_EQ(desktop.options.size(), 25u);
+    EXPECT_EQ(desktop.options[11].caption, "Control Panel");
+    EXPECT_EQ(desktop.options[24].token, "<EXPUD>");
     desktop.choice = 10;
     ASSERT_FALSE(desktop.Ok());
     EXPECT_EQ(desktop.result, "<RUNRP>");

@@ -313,6 +313,31 @@ class MainWindow(ProductTestCase):
         self.desktop.key("ctrl+alt+shift+b")
         self.assertEqual(self.wait_text(target, "alpha"), "alpha")
 
+    def test_copy_to_a_typekey_trades_the_key_field_for_the_name_field(self):
+        form = "Copy Hot Key"
+        self.in_list("alt+m", "y", text="ctrl+alt+shift+a")
+        self.assertIsNotNone(self.app.probe.wait_window(form), "no copy form")
+        self.focus(form)
+        self.settle()
+        key_fields = [edit[4] for edit in self.app.probe.children(form, "Edit")]
+        self.assertEqual(len(key_fields), 1, "the hot-key field alone at first")
+        # The hot-key field takes every key combination, Alt+T too: the radio button is clicked.
+        left, top, right, bottom, _ = self.app.probe.children(form, "Button")[1]  # "&TypeKey"
+        self.desktop.click((left + right) // 2, (top + bottom) // 2)
+
+        def name_field():
+            edits = self.app.probe.children(form, "Edit")
+            return edits if len(edits) == 1 and edits[0][4] not in key_fields else None
+
+        self.assertTrue(wait_until(name_field, 10.0), self.app.probe.children(form, "Edit"))
+        left, top, right, bottom, _ = name_field()[0]
+        self.desktop.click((left + right) // 2, (top + bottom) // 2)
+        self.desktop.type("cpy")
+        self.desktop.key("Return")
+        count = len(MACROS) + 4
+        self.assertTrue(wait_until(lambda: len(self.records() or []) == count + 1, 10.0), "no copy")
+        self.assertEqual(self.records()[-1][1:4], ["Alpha", "Global", "TypeKey: cpy"])
+
     def test_modify_directly_and_the_scripting_editor_change_the_selected_macro(self):
         # "ctrl+alt+shift+a" selects Alpha by its activation text; Macros > Modify Directly.
         self.in_list("alt+m", "d", text="ctrl+alt+shift+a")
