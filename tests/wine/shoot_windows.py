@@ -2,11 +2,12 @@
 cropped to the window (<nn>-<name>.png) and a list of its controls (<nn>-<name>.txt): class, id,
 text, place, styles, state, focus and default. Two runs over two builds, compared with
 scripts/compare_shots.py, show what a change did to what the user sees.
-  tests/wine/run_wine_tests.sh tests/wine/shoot_windows.py [PROGRAM] [OUTDIR] [PARTS]
+  tests/wine/run_wine_tests.sh tests/wine/shoot_windows.py [PROGRAM] [OUTDIR] [PARTS] [DPI]
 PROGRAM: a folder holding TAPWRT.EXE and TPWHOOK.DLL, or a cross build (default build/win);
 OUTDIR: default /tmp/tpw-shots. Relative paths are taken from the repository's top.
 PARTS: some of main,commands,wizards,editor,playback,capture (default all), for a second look at a
-few windows; the numbers of the windows stay those of a whole run. The probe and the other test programs always come from the
+few windows; the numbers of the windows stay those of a whole run ("all" for every part).
+DPI: the screen's dots per inch (default 96), to see the layout scaled. The probe and the other test programs always come from the
 current cross build, so that only the program differs between two runs."""
 
 import os
@@ -25,7 +26,8 @@ ARGS = sys.argv[1:]
 PROGRAM = os.path.join(REPO, ARGS[0] if ARGS else os.path.join("build", "win"))
 OUT = os.path.join(REPO, ARGS[1]) if len(ARGS) > 1 else "/tmp/tpw-shots"
 PARTS = ("main", "commands", "wizards", "editor", "playback", "capture")
-CHOSEN = ARGS[2].split(",") if len(ARGS) > 2 else PARTS
+CHOSEN = ARGS[2].split(",") if len(ARGS) > 2 and ARGS[2] != "all" else PARTS
+DPI = int(ARGS[3]) if len(ARGS) > 3 else 96
 # One folder for every run: file dialogs and messages that name the program's folder then read the same.
 RUN_FOLDER = "/tmp/tpw-shoot-windows"
 
@@ -62,6 +64,8 @@ MAIN_COMMANDS = [
     (1061, "restore-keyboard"), (1062, "restore-mouse"), (1902, "tutorial"), (1903, "first-time-setup"),
     (1071, "about"),
 ]
+# Dialogs whose Ok, pressed as they open, refuses or asks, with no lasting effect on the tour.
+OK_PRESSED = ("add-macro", "copy-macro", "rename", "output", "import", "export", "timer-interval")
 WIZARD_BASE, WIZARD_KINDS = 1700, 27
 SCRIPT_EDITOR = 1032
 # The script editor's Commands menu: its first id + the command's kind; the text file; the wizard button.
@@ -104,6 +108,9 @@ class ShootWindows(ProductTestCase):
         # A caret that does not blink is in every picture or in none.
         subprocess.run(["wine", "reg", "add", r"HKCU\Control Panel\Desktop", "/v", "CursorBlinkRate", "/d", "-1",
                         "/f"], capture_output=True, timeout=60, check=False)
+        if DPI != 96:
+            subprocess.run(["wine", "reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t",
+                            "REG_DWORD", "/d", str(DPI), "/f"], capture_output=True, timeout=60, check=False)
         make_macro_file(self.program_file("TAPWR.TPW"), MACROS)
         self.app = self.start()
         self.probe = self.app.probe
@@ -159,6 +166,9 @@ class ShootWindows(ProductTestCase):
         if rect is None:
             return
         left, top, right, bottom = rect[:4]
+        # Painted afresh: a window shown while another took the focus may not have painted yet.
+        self.probe.run("redraw", window.name)
+        time.sleep(0.5)
         whole = os.path.join(self.folder, "desktop.png")
         subprocess.run(["import", "-display", os.environ["DISPLAY"], "-window", self.desktop.window(), whole],
                        check=True, timeout=30)
@@ -177,9 +187,10 @@ class ShootWindows(ProductTestCase):
             f.write(why + "\n")
         print("  %s: %s" % (name, why), flush=True)
 
-    def open_window(self, name, trigger, timeout=10.0, others_title=None):
+    def open_window(self, name, trigger, timeout=10.0, others_title=None, press_ok=False):
         """Runs trigger, then shoots every window it opened; returns them (the front one first).
-        others_title: the caption of a window another program shows for ours."""
+        others_title: the caption of a window another program shows for ours; press_ok: Ok is
+        pressed on the window as it opened, and what that brings up is shot too."""
         name = self.next_name(name)
         before = self.handles()
         trigger()
@@ -206,7 +217,19 @@ class ShootWindows(ProductTestCase):
             self.shoot(window, name if index == 0 else "%s-also%d" % (name, index))
         print("  %s: %s" % (name, ", ".join("%r" % w.title for w in opened)), flush=True)
         self.last_name = name
+        if press_ok:
+            self.press_ok(opened[0], before | {w.handle for w in opened}, name)
         return opened
+
+    def press_ok(self, window, before, name):
+        """Ok on the window as it opened: what it refuses (or asks) shows in a window of its own."""
+        self.probe.post(window.name, WM_COMMAND, IDOK, 0)
+        time.sleep(1.5)
+        answers = [w for w in self.tops() if w.handle not in before]
+        for index, answer in enumerate(answers):
+            self.shoot(answer, "%s-ok%d" % (name, index + 1))
+        if answers:
+            print("  %s-ok: %s" % (name, ", ".join("%r" % w.title for w in answers)), flush=True)
 
     def dismiss_to(self, keep):
         """Closes the program's windows beyond `keep`, the front one first; shoots each window that
@@ -262,11 +285,11 @@ class ShootWindows(ProductTestCase):
         for part in PARTS:
             if part in CHOSEN:
                 self.number = firsts[part]
-                getattr(self, part)(base)
+                getattr(self, "shoot_" + part)(base)
         print("%d windows asked for, %d did not open: %s" % (self.number, len(self.missing),
                                                               ", ".join(self.missing) or "none"), flush=True)
 
-    def main(self, _):
+    def shoot_main(self, _):
         self.front_main()
         self.desktop.key("Home", "Down")
         time.sleep(1.0)
@@ -281,29 +304,30 @@ class ShootWindows(ProductTestCase):
         self.desktop.key("Home")
         time.sleep(0.5)
 
-    def commands(self, base):
+    def shoot_commands(self, base):
         for command_id, name in MAIN_COMMANDS:
             if name == "mouse-locator":
                 self.open_window(name, self.command(self.main, command_id), others_title="Mouse Locator")
                 continue
-            self.open_window(name, self.command(self.main, command_id))
+            self.open_window(name, self.command(self.main, command_id), press_ok=name in OK_PRESSED)
             self.dismiss_to(base)
             self.front_main()
             self.desktop.key("Home")
 
-    def wizards(self, base):
+    def shoot_wizards(self, base):
         for kind in range(1, WIZARD_KINDS + 1):
             self.open_window("wizard-%02d" % kind, self.command(self.main, WIZARD_BASE + kind))
             self.dismiss_to(base)
 
-    def editor(self, base):
+    def shoot_editor(self, base):
         opened = self.open_window("editor", self.command(self.main, SCRIPT_EDITOR))
         if not opened:
             return
         editor = opened[0]
         with_editor = base | {editor.handle}
         for kind in EDITOR_KINDS:
-            self.open_window("editor-command-%02d" % kind, self.command(editor.name, EDITOR_COMMAND_BASE + kind))
+            self.open_window("editor-command-%02d" % kind, self.command(editor.name, EDITOR_COMMAND_BASE + kind),
+                             press_ok=True)
             self.dismiss_to(with_editor)
         self.open_window("editor-text-file", self.command(editor.name, EDITOR_TEXT_FILE))
         self.dismiss_to(with_editor)
@@ -317,7 +341,7 @@ class ShootWindows(ProductTestCase):
         self.focus(target.title)
         self.desktop.key(*keys)
 
-    def playback(self, base):
+    def shoot_playback(self, base):
         target = self.keep(TargetProgram(self.tools))
         for keys, name, answer in PLAYED:
             opened = self.open_window(name, lambda keys=keys: self.press_in_target(target, keys))
@@ -329,7 +353,7 @@ class ShootWindows(ProductTestCase):
             self.dismiss_to(base)
             time.sleep(1.0)
 
-    def capture(self, base):
+    def shoot_capture(self, base):
         target = self.keep(TargetProgram(self.tools, title="TPW Capture Target"))
         opened = self.open_window("capture-start", lambda: self.press_in_target(target, CAPTURE_KEY))
         if not opened:

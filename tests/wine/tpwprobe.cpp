@@ -27,6 +27,7 @@
 //                                               that a click at that screen point would reach
 //   tpwprobe.exe tops <title>                   print handle, class, left top right bottom and title of
 //                                               each visible top-level window of that window's process
+//   tpwprobe.exe redraw <title>                 have the window and its children painted again, now
 //   tpwprobe.exe controls <title>               print the window and each of its descendants: class,
 //                                               id, text, rectangle from the window's corner, styles,
 //                                               state, which has the focus and which is the default
@@ -451,7 +452,9 @@ void PrintControl(HWND window, const ControlDump& dump, int depth) {
     RECT r{};
     GetWindowRect(window, &r);
     const LONG style = GetWindowLongA(window, GWL_STYLE);
-    std::printf("%*s%s id=%ld ", depth * 2, "", name, static_cast<long>(GetDlgCtrlID(window)));
+    // A top-level window's id is its menu's handle, which changes from run to run.
+    const long id = (style & WS_CHILD) ? static_cast<long>(GetDlgCtrlID(window)) : 0;
+    std::printf("%*s%s id=%ld ", depth * 2, "", name, id);
     PrintText(window);
     std::printf(" rect=%ld,%ld,%ld,%ld style=%08lx ex=%08lx%s%s", static_cast<long>(r.left - dump.origin.left),
                 static_cast<long>(r.top - dump.origin.top), static_cast<long>(r.right - r.left),
@@ -470,6 +473,13 @@ void PrintDescendants(HWND parent, const ControlDump& dump, int depth) {
         PrintControl(child, dump, depth);
         PrintDescendants(child, dump, depth + 1);
     }
+}
+
+// A picture taken next shows the window as it paints itself, not what an earlier window left there.
+int Redraw(const char* title) {
+    HWND window = FindByTitle(title);
+    if (!window) return 1;
+    return RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN) ? 0 : 1;
 }
 
 int Controls(const char* title) {
@@ -539,6 +549,8 @@ int main(int argc, char** argv) {
         result = Children(argv[2], argv[3]);
     else if (!std::strcmp(command, "tops") && argc == 3)
         result = Tops(argv[2]);
+    else if (!std::strcmp(command, "redraw") && argc == 3)
+        result = Redraw(argv[2]);
     else if (!std::strcmp(command, "controls") && argc == 3)
         result = Controls(argv[2]);
     else if (!std::strcmp(command, "close") && argc == 3)
