@@ -25,9 +25,16 @@
 //                                               child of that window class, one line each, in Z order
 //   tpwprobe.exe under <x> <y>                  print the handle and title of the top-level window
 //                                               that a click at that screen point would reach
+//   tpwprobe.exe tops <title>                   print handle, class, left top right bottom and title of
+//                                               each visible top-level window of that window's process
+//   tpwprobe.exe redraw <title>                 have the window and its children painted again, now
+//   tpwprobe.exe controls <title>               print the window and each of its descendants: class,
+//                                               id, text, rectangle from the window's corner, styles,
+//                                               state, which has the focus and which is the default
 // <title> is a window title, or '#' and a decimal window handle. Numbers may be
 // decimal or 0x hexadecimal. Exit code 0 on success, 1 on failure, 2 on misuse.
 #include <windows.h>
+#include <commctrl.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -344,6 +351,156 @@ int Children(const char* title, const char* className) {
     return 0;
 }
 
+struct TopSearch {
+    DWORD process;
+};
+
+BOOL CALLBACK PrintTop(HWND window, LPARAM context) {
+    const auto* search = reinterpret_cast<const TopSearch*>(context);
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    if (process != search->process || !IsWindowVisible(window)) return TRUE;
+    char name[128] = {};
+    char title[512] = {};
+    RECT r{};
+    GetClassNameA(window, name, sizeof name);
+    GetWindowTextA(window, title, sizeof title);
+    GetWindowRect(window, &r);
+    std::printf("%lu\t%s\t%ld %ld %ld %ld\t%s\n", HandleToULong(window), name, static_cast<long>(r.left),
+                static_cast<long>(r.top), static_cast<long>(r.right), static_cast<long>(r.bottom), title);
+    return TRUE;
+}
+
+int Tops(const char* title) {
+    HWND window = FindByTitle(title);
+    if (!window) return 1;
+    TopSearch search{};
+    if (!GetWindowThreadProcessId(window, &search.process)) return 1;
+    EnumWindows(PrintTop, reinterpret_cast<LPARAM>(&search));
+    return 0;
+}
+
+// Asked of another process's window: a hung one must not hang the probe.
+LRESULT Ask(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
+    DWORD_PTR result = 0;
+    if (!SendMessageTimeoutA(window, message, wParam, lParam, SMTO_ABORTIFHUNG, 2000, &result)) return -1;
+    return static_cast<LRESULT>(result);
+}
+
+// Line breaks and tabs made visible, so that one control stays one line.
+void PrintText(HWND window) {
+    static char text[8192];
+    text[0] = 0;
+    DWORD_PTR length = 0;
+    if (!SendMessageTimeoutA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 2000,
+                             &length))
+        length = 0;
+    std::putchar('"');
+    for (DWORD_PTR i = 0; i < length && text[i]; ++i) {
+        if (text[i] == '\r')
+            std::fputs("\\r", stdout);
+        else if (text[i] == '\n')
+            std::fputs("\\n", stdout);
+        else if (text[i] == '\t')
+            std::fputs("\\t", stdout);
+        else
+            std::putchar(text[i]);
+    }
+    std::putchar('"');
+}
+
+struct ControlDump {
+    HWND top;
+    RECT origin;
+    HWND focus;
+    int defaultId;
+};
+
+void PrintState(HWND window, const char* name) {
+    const LONG style = GetWindowLongA(window, GWL_STYLE);
+    if (!lstrcmpiA(name, "Button")) {
+        const LONG kind = style & BS_TYPEMASK;
+        if (kind != BS_PUSHBUTTON && kind != BS_DEFPUSHBUTTON && kind != BS_GROUPBOX && kind != BS_OWNERDRAW)
+            std::printf(" check=%ld", static_cast<long>(Ask(window, BM_GETCHECK)));
+    } else if (!lstrcmpiA(name, "ListBox")) {
+        std::printf(" count=%ld sel=%ld top=%ld", static_cast<long>(Ask(window, LB_GETCOUNT)),
+                    static_cast<long>(Ask(window, LB_GETCURSEL)), static_cast<long>(Ask(window, LB_GETTOPINDEX)));
+    } else if (!lstrcmpiA(name, "ComboBox")) {
+        std::printf(" count=%ld sel=%ld", static_cast<long>(Ask(window, CB_GETCOUNT)),
+                    static_cast<long>(Ask(window, CB_GETCURSEL)));
+    } else if (!lstrcmpiA(name, "SysListView32")) {
+        std::printf(" count=%ld sel=%ld focused=%ld top=%ld", static_cast<long>(Ask(window, LVM_GETITEMCOUNT)),
+                    static_cast<long>(Ask(window, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED)),
+                    static_cast<long>(Ask(window, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED)),
+                    static_cast<long>(Ask(window, LVM_GETTOPINDEX)));
+    } else if (!lstrcmpiA(name, "SysTabControl32")) {
+        std::printf(" count=%ld sel=%ld", static_cast<long>(Ask(window, TCM_GETITEMCOUNT)),
+                    static_cast<long>(Ask(window, TCM_GETCURSEL)));
+    } else if (!lstrcmpiA(name, "msctls_trackbar32")) {
+        std::printf(" pos=%ld", static_cast<long>(Ask(window, TBM_GETPOS)));
+    } else if (!lstrcmpiA(name, "msctls_updown32")) {
+        std::printf(" pos=%ld", static_cast<long>(Ask(window, UDM_GETPOS32)));
+    } else if (!lstrcmpiA(name, "Edit")) {
+        const LRESULT sel = Ask(window, EM_GETSEL);
+        std::printf(" sel=%u-%u limit=%ld", LOWORD(sel), HIWORD(sel), static_cast<long>(Ask(window, EM_GETLIMITTEXT)));
+    }
+}
+
+void PrintControl(HWND window, const ControlDump& dump, int depth) {
+    char name[128] = {};
+    GetClassNameA(window, name, sizeof name);
+    RECT r{};
+    GetWindowRect(window, &r);
+    const LONG style = GetWindowLongA(window, GWL_STYLE);
+    // A top-level window's id is its menu's handle, which changes from run to run.
+    const long id = (style & WS_CHILD) ? static_cast<long>(GetDlgCtrlID(window)) : 0;
+    std::printf("%*s%s id=%ld ", depth * 2, "", name, id);
+    PrintText(window);
+    std::printf(" rect=%ld,%ld,%ld,%ld style=%08lx ex=%08lx%s%s", static_cast<long>(r.left - dump.origin.left),
+                static_cast<long>(r.top - dump.origin.top), static_cast<long>(r.right - r.left),
+                static_cast<long>(r.bottom - r.top), static_cast<unsigned long>(style),
+                static_cast<unsigned long>(GetWindowLongA(window, GWL_EXSTYLE)),
+                IsWindowVisible(window) ? "" : " hidden", IsWindowEnabled(window) ? "" : " disabled");
+    PrintState(window, name);
+    if (window == dump.focus) std::printf(" FOCUS");
+    if (dump.defaultId && GetDlgCtrlID(window) == dump.defaultId && GetParent(window) == dump.top)
+        std::printf(" DEFAULT");
+    std::printf("\n");
+}
+
+void PrintDescendants(HWND parent, const ControlDump& dump, int depth) {
+    for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        PrintControl(child, dump, depth);
+        PrintDescendants(child, dump, depth + 1);
+    }
+}
+
+// A picture taken next shows the window as it paints itself, not what an earlier window left there.
+int Redraw(const char* title) {
+    HWND window = FindByTitle(title);
+    if (!window) return 1;
+    return RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN) ? 0 : 1;
+}
+
+int Controls(const char* title) {
+    HWND window = FindByTitle(title);
+    if (!window) return 1;
+    ControlDump dump{window, {}, nullptr, 0};
+    if (!GetWindowRect(window, &dump.origin)) return 1;
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    if (GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info)) dump.focus = info.hwndFocus;
+    const LRESULT defaultId = Ask(window, DM_GETDEFID);
+    if (HIWORD(defaultId) == DC_HASDEFID) dump.defaultId = LOWORD(defaultId);
+    RECT client{};
+    GetClientRect(window, &client);
+    std::printf("default id=%d client=%ld,%ld active=%d\n", dump.defaultId, static_cast<long>(client.right),
+                static_cast<long>(client.bottom), info.hwndActive == window ? 1 : 0);
+    PrintControl(window, dump, 0);
+    PrintDescendants(window, dump, 1);
+    return 0;
+}
+
 int main(int argc, char** argv) {
     if (argc < 2) return 2;
     // Sizes and positions of other windows are read unscaled, whatever the DPI.
@@ -390,6 +547,12 @@ int main(int argc, char** argv) {
         result = WorkArea(argv);
     else if (!std::strcmp(command, "children") && argc == 4)
         result = Children(argv[2], argv[3]);
+    else if (!std::strcmp(command, "tops") && argc == 3)
+        result = Tops(argv[2]);
+    else if (!std::strcmp(command, "redraw") && argc == 3)
+        result = Redraw(argv[2]);
+    else if (!std::strcmp(command, "controls") && argc == 3)
+        result = Controls(argv[2]);
     else if (!std::strcmp(command, "close") && argc == 3)
         result = FindByTitle(argv[2]) && PostMessageA(FindByTitle(argv[2]), WM_CLOSE, 0, 0) ? 0 : 1;
     std::fflush(stdout);
