@@ -102,15 +102,30 @@ LRESULT ModalFrame::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_COMMAND: OnCommand(LOWORD(wParam), HIWORD(wParam)); return 0;
         case WM_CLOSE: OnClose(); return 0;
         case DM_GETDEFID: return MAKELRESULT(kIdOk, DC_HASDEFID);
+        case WM_ACTIVATE:
+            if (LOWORD(wParam) == WA_INACTIVE) {
+                HWND focus = GetFocus();
+                lastFocus_ = focus != nullptr && IsChild(hwnd_, focus) ? focus : nullptr;
+            }
+            break;
         case WM_SETFOCUS:
             if (HWND target = FocusTarget()) {
                 SetFocus(target);
                 return 0;
             }
+            if (RestoreFocus()) return 0;
             break;
         default: break;
     }
     return DefWindowProcA(hwnd_, message, wParam, lParam);
+}
+
+bool ModalFrame::RestoreFocus() {
+    HWND last = lastFocus_;
+    lastFocus_ = nullptr;
+    if (last == nullptr || !IsChild(hwnd_, last) || !IsWindowVisible(last) || !IsWindowEnabled(last)) return false;
+    SetFocus(last);
+    return true;
 }
 
 void ModalFrame::OnCommand(int id, int) {

@@ -74,7 +74,8 @@ protected:
     // The close box; the window ends unless the subclass says otherwise.
     virtual void OnClose() { EndModal(false); }
     // The field that takes the keys when the frame itself gets the focus (the focus hand-over,
-    // a closed message box); none leaves the focus on the frame.
+    // a closed message box); none gives them to the control that last had them, if any, else
+    // leaves them on the frame.
     virtual HWND FocusTarget() { return nullptr; }
     // The first field in tab order.
     HWND FirstField() const { return GetNextDlgTabItem(hwnd_, nullptr, FALSE); }
@@ -92,7 +93,12 @@ private:
         return 0;
     }
 
+    // The control that had the keys when the frame lost the activation: it gets them back, as
+    // in a system dialog, instead of the frame itself.
+    bool RestoreFocus();
+
     HWND owner_ = nullptr;
+    HWND lastFocus_ = nullptr;
     std::unique_ptr<MessageBoxes> ownBoxes_;
     bool ended_ = false;
     bool ok_ = false;

@@ -244,14 +244,18 @@ class Desktop:
         (the desktop itself when None) and parks the pointer outside it. Wine
         drops key events that X reports on the desktop window, so tests focus
         the window that Windows has in front."""
-        window = self.window() if title is None else self.x_window(title)
         self.move_pointer(*POINTER_REST)
         # On a loaded machine the window manager may drop a request: ask again before giving up.
+        # X refuses the focus for a window Wine has created but not yet mapped (BadMatch): that
+        # refusal is a "not yet" too, and the window is looked up again in case it was replaced.
         for _ in range(3):
-            self._xdotool("windowfocus", window)
-            if wait_until(lambda: self._focused() == window, 4):
+            window = self.window() if title is None else self.x_window(title)
+            asked = subprocess.run(["xdotool", "windowfocus", window], capture_output=True, timeout=30)
+            if asked.returncode == 0 and wait_until(lambda: self._focused() == window, 4):
                 return
-        raise RuntimeError("X focus did not move to window " + window)
+            if asked.returncode != 0:
+                time.sleep(0.5)
+        raise RuntimeError("X focus did not move to the window of %r" % (title,))
 
     def move_pointer(self, x, y):
         # No --sync: xdotool would wait forever for a move to where the pointer already is.

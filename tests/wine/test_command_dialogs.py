@@ -8,7 +8,7 @@ import shutil
 import time
 import unittest
 
-from harness import TEST_PROGRAMS, LogFile, Probe, WineProgram, WineTestCase, wait_until, windows_path
+from harness import TEST_PROGRAMS, LogFile, Probe, TargetProgram, WineProgram, WineTestCase, wait_until, windows_path
 
 
 class DialogProgram(WineProgram):
@@ -75,6 +75,20 @@ class CommandDialogs(WineTestCase):
         self.desktop.type("2")
         self.desktop.key("Return")
         self.assertEqual(dialog.outcome(), "result <DELAY:02.00>", dialog.log.lines())
+
+    def test_a_dialog_activated_again_gives_the_keys_back_to_the_field_that_had_them(self):
+        dialog = self.open("delay", "Set Delay")
+        self.desktop.type("1")
+        # The user looks at another window for a moment, then comes back and goes on typing.
+        shutil.copy2(os.path.join(TEST_PROGRAMS, "tpwtarget.exe"), self.folder)
+        target = self.keep(TargetProgram(self.folder))
+        self.assertTrue(self.probe.front(target.title))
+        self.desktop.focus(target.title)
+        self.assertTrue(self.probe.front("Set Delay"))
+        self.desktop.focus("Set Delay")
+        self.desktop.type(".5")
+        self.desktop.key("Return")
+        self.assertEqual(dialog.outcome(), "result <DELAY:01.50>", dialog.log.lines())
 
     def test_remark_dialog_refuses_a_greater_than_sign(self):
         dialog = self.open("remark", "Remark")

@@ -267,9 +267,18 @@ class DisplayScaling(ProductTestCase):
         # the new macro): the target comes forward after that, as the user would bring it.
         self.assertTrue(app.wait_activated(self.desktop), "the main window was not activated after the capture")
 
-        self.assertTrue(app.probe.front(target.title))
-        self.desktop.focus(target.title)
-        self.settle()
+        # Under load Wine may still raise the main window from its own activation after the target
+        # came forward: the target then keeps the foreground and the keys, the main window the
+        # pixel. The user would click the target; the test brings it forward again.
+        for _ in range(3):
+            self.assertTrue(app.probe.front(target.title))
+            self.desktop.focus(target.title)
+            self.settle()
+            if app.probe.under(411, 297) == target.title:
+                break
+            app.probe.front(app.caption())
+            app.wait_activated(self.desktop)
+        self.assertEqual(app.probe.under(411, 297), target.title, "the target did not come over the main window")
         self.desktop.type("capture")
         # The TypeKey typed right after the capture is recognised at once: its Backspaces arrive.
         self.assertIsNotNone(wait_until(lambda: target.chars().endswith("capture" + "\b" * 7), 10.0),
