@@ -30,7 +30,6 @@ struct Entry {
 constexpr std::size_t kSmallBuffer = 15;
 constexpr std::size_t kFontBuffer = 150;
 constexpr std::size_t kPathBuffer = 250;
-constexpr std::size_t kLastFileBuffer = 255;
 
 Entry Bool(const char* section, const char* key, std::size_t offset, const char* fallback) {
     return {section, key, EntryKind::Bool, offset, 1, fallback, kSmallBuffer};
@@ -75,11 +74,12 @@ std::vector<Entry> BuildEntries() {
     t.push_back(Bool(misc, "Use Close", AT(UseClose), "No"));
     t.push_back(Bool(misc, "Disable Screen Saver", AT(DisableScreenSaver), "Yes"));
     t.push_back(Bool(misc, "First Use", AT(FirstUse), "Yes"));
-    // The whole 255 characters the field holds: a name cut shorter is another file.
+    // File names are read whole, all 255 characters the field holds: a name cut shorter is another
+    // file (the start would fall back to the default file, a recent file would not be found).
     t.push_back(
         Str(misc, "Current File", AT(CurrentFile), sizeof(Settings::CurrentFile), "", sizeof(Settings::CurrentFile)));
     for (std::size_t i = 0; i < 5; ++i)
-        t.push_back(Str(misc, "Last File " + std::to_string(i + 1), AT(LastFiles) + i * 256, 256, "", kLastFileBuffer));
+        t.push_back(Str(misc, "Last File " + std::to_string(i + 1), AT(LastFiles) + i * 256, 256, "", 256));
 
     const char* capture = "Capture";
     t.push_back(Bool(capture, "Double Alt", AT(Capture.DoubleAlt), "Yes"));
@@ -129,7 +129,7 @@ std::vector<Entry> BuildEntries() {
     const char* scheduler = "Scheduler";
     t.push_back(Bool(scheduler, "Use Wave File", AT(UseWaveFile), "No"));
     t.push_back(Bool(scheduler, "Wave File Wait", AT(WaveFileWait), "No"));
-    t.push_back(Str(scheduler, "Wave File", AT(WaveFile), sizeof(Settings::WaveFile), "", kPathBuffer));
+    t.push_back(Str(scheduler, "Wave File", AT(WaveFile), sizeof(Settings::WaveFile), "", sizeof(Settings::WaveFile)));
     t.push_back(Int(scheduler, "Timer Seconds", AT(TimerSecondsBytes), 2, "10"));
     return t;
 }

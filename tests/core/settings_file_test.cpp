@@ -109,19 +109,22 @@ TEST(LoadSettings, LongValuesAreCutToTheReadBufferThenTheField) {
     Loaded l = Load(store);
     EXPECT_EQ(ReadShortString(l.settings->PrimarySort), "321");
     EXPECT_EQ(ReadShortString(l.settings->PrefixKeys), ";;");
-    EXPECT_EQ(ReadShortString(l.settings->LastFiles[0]).size(), 254u);
+    EXPECT_EQ(ReadShortString(l.settings->LastFiles[0]).size(), 255u);
 }
 
-TEST(LoadSettings, CurrentFileComesBackWithAllItsCharacters) {
+TEST(LoadSettings, FileNamesComeBackWithAllTheirCharacters) {
     const std::string longest = "C:\\" + std::string(246, 'd') + "\\X.TPW";
     ASSERT_EQ(longest.size(), 255u);
-    FakeProfileStore store;
-    store.Set("Misc", "Current File", longest);
-    Loaded l = Load(store, {longest});
-    EXPECT_EQ(ReadShortString(l.settings->CurrentFile), longest);
-    FakeProfileStore saved;
-    SaveSettings(saved, *l.settings, l.fonts);
-    EXPECT_EQ(saved.Get("Misc", "Current File"), longest);
+    for (const char* key : {"Current File", "Last File 1", "Last File 5", "Wave File"}) {
+        SCOPED_TRACE(key);
+        const char* section = std::string(key) == "Wave File" ? "Scheduler" : "Misc";
+        FakeProfileStore store;
+        store.Set(section, key, longest);
+        Loaded l = Load(store, {longest});
+        FakeProfileStore saved;
+        SaveSettings(saved, *l.settings, l.fonts);
+        EXPECT_EQ(saved.Get(section, key), longest);
+    }
 }
 
 TEST(LoadSettings, NumbersStopAtTheFirstForeignCharacter) {
