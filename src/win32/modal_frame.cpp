@@ -102,12 +102,18 @@ LRESULT ModalFrame::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_COMMAND: OnCommand(LOWORD(wParam), HIWORD(wParam)); return 0;
         case WM_CLOSE: OnClose(); return 0;
         case DM_GETDEFID: return MAKELRESULT(kIdOk, DC_HASDEFID);
-        case WM_ACTIVATE:
+        case WM_ACTIVATE: {
+            HWND focus = GetFocus();
+            const bool ours = focus != nullptr && IsChild(hwnd_, focus);
             if (LOWORD(wParam) == WA_INACTIVE) {
-                HWND focus = GetFocus();
-                lastFocus_ = focus != nullptr && IsChild(hwnd_, focus) ? focus : nullptr;
+                lastFocus_ = ours ? focus : nullptr;
+                break;
             }
+            // An activation that comes again while a control has the keys leaves them there
+            // (the default would move them to the frame).
+            if (ours && !IsIconic(hwnd_)) return 0;
             break;
+        }
         case WM_SETFOCUS:
             if (HWND target = FocusTarget()) {
                 SetFocus(target);
