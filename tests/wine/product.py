@@ -156,10 +156,18 @@ class ProductTestCase(WineTestCase):
             except FileNotFoundError:
                 pass
 
+    # A class whose tests bring another window forward right after the start sets this: the
+    # main window's own first activation can come later than that under load, and then takes
+    # the keys and the pixels from the window the test brought forward.
+    wait_activation = False
+
     def start(self, *args, wait_file="TAPWR", cwd=None, first_start=False):
         app = self.keep(Tapwright(self.program, args, cwd, first_start=first_start))
         if wait_file is not None:
             self.assertIsNotNone(app.wait_main_window(wait_file), "the main window did not appear")
+            # Not asserted: under load Wine sometimes never hands the foreground over at all.
+            if self.wait_activation and app.probe.visible(app.caption(wait_file)):
+                app.wait_activated(self.desktop, wait_file, timeout=10.0)
         return app
 
     def program_file(self, name):

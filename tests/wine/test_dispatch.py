@@ -13,6 +13,8 @@ VK_R = 0x52
 
 
 class HotKeys(ProductTestCase):
+    wait_activation = True
+
     def macros(self, *lines):
         make_macro_file(self.program_file("TAPWR.TPW"), list(lines))
 

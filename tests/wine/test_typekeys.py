@@ -20,6 +20,8 @@ def write_typekey_options(suffix=False, prefix="", case_sensitive=True, solitary
 
 
 class TypeKeys(ProductTestCase):
+    wait_activation = True
+
     def notepad_text(self, app):
         return (app.probe.text(NOTEPAD) or "").replace("\r\r\n", "\r\n")
 
