@@ -62,6 +62,9 @@ struct FileAccess {
     // bounded time for another holder; null with `status` when that fails. The lock
     // ends with the returned object.
     virtual std::unique_ptr<LockedFile> LockForUpdate(const std::string& path, LockStatus& status) = 0;
+    // Removes the new files that writers of `path` killed before their swap left beside it long
+    // ago. What cannot be removed stays; nothing is told, and the caller goes on as before.
+    virtual void RemoveAbandonedReplacements(const std::string& path) { (void)path; }
 };
 
 // Where a macro file keeps its previous generation: "TAPWR.TPW" keeps "TAPWR.BAK".

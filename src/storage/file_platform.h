@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "storage/file_access.h"
 
@@ -26,6 +27,20 @@ bool FlushToDisk(std::FILE* f);
 // Puts `source` in the place of `target` in one step, replacing it.
 bool ReplaceWith(const std::string& target, const std::string& source);
 void RemoveFile(const std::string& path);
+// One name in a folder as the system lists it; times are seconds since 1970 (UTC).
+struct FolderEntry {
+    std::string name;
+    bool plainFile = false;  // neither a folder nor a link or device
+    std::int64_t lastWrite = 0;
+};
+// The folder a path's name sits in, as the path gives it: up to and with its last separator,
+// empty for the current folder.
+std::string FolderPrefixOf(const std::string& path);
+// The entries of the folder `folderPrefix` names (as FolderPrefixOf gives it); none when it
+// cannot be listed.
+std::vector<FolderEntry> ListFolder(const std::string& folderPrefix);
+// The system's time now, on the scale of FolderEntry::lastWrite.
+std::int64_t SecondsNow();
 // FileAccess::LockForUpdate: the lock is one byte far past any content, so readers
 // that take no lock (older copies of the program) still read the file meanwhile.
 std::unique_ptr<LockedFile> OpenLocked(const std::string& path, LockStatus& status);

@@ -1,23 +1,21 @@
 // The POSIX side of file_platform.h (the Windows side is file_platform_win32.cpp).
 #if !defined(_WIN32)
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <ctime>
 
 #include "storage/file_platform.h"
 
 namespace {
 
-std::string DirectoryOf(const std::string& path) {
-    const std::size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
-}
+// A name the system's calls take for the folder.
+std::string FolderName(const std::string& folderPrefix) { return folderPrefix.empty() ? "." : folderPrefix; }
 
 }  // namespace
 
@@ -62,7 +60,7 @@ bool FlushToDisk(std::FILE* f) { return std::fflush(f) == 0 && fsync(fileno(f)) 
 bool ReplaceWith(const std::string& target, const std::string& source) {
     if (std::rename(source.c_str(), target.c_str()) != 0) return false;
     // The rename itself becomes durable with its directory.
-    const int dir = open(DirectoryOf(target).c_str(), O_RDONLY);
+    const int dir = open(FolderName(FolderPrefixOf(target)).c_str(), O_RDONLY);
     if (dir >= 0) {
         (void)fsync(dir);
         close(dir);
@@ -71,6 +69,34 @@ bool ReplaceWith(const std::string& target, const std::string& source) {
 }
 
 void RemoveFile(const std::string& path) { std::remove(path.c_str()); }
+
+std::string FolderPrefixOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+namespace {
+
+struct FolderCloser {
+    void operator()(DIR* dir) const { closedir(dir); }
+};
+
+}  // namespace
+
+std::vector<FolderEntry> ListFolder(const std::string& folderPrefix) {
+    std::vector<FolderEntry> entries;
+    const std::unique_ptr<DIR, FolderCloser> dir(opendir(FolderName(folderPrefix).c_str()));
+    if (!dir) return entries;
+    while (const dirent* entry = readdir(dir.get())) {
+        struct stat st {};
+        // Gone since it was listed: nothing to tell about it.
+        if (fstatat(dirfd(dir.get()), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        entries.push_back({entry->d_name, S_ISREG(st.st_mode), static_cast<std::int64_t>(st.st_mtime)});
+    }
+    return entries;
+}
+
+std::int64_t SecondsNow() { return static_cast<std::int64_t>(std::time(nullptr)); }
 
 namespace {
 

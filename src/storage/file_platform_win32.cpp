@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstring>
 #include <vector>
 
+#include "core/unique_handle_win32.h"
 #include "storage/file_platform.h"
 
 namespace {
@@ -104,6 +106,41 @@ bool ReplaceWith(const std::string& target, const std::string& source) {
 }
 
 void RemoveFile(const std::string& path) { DeleteFileA(path.c_str()); }
+
+std::string FolderPrefixOf(const std::string& path) {
+    const std::size_t end = path.find_last_of("/\\:");
+    return end == std::string::npos ? std::string() : path.substr(0, end + 1);
+}
+
+namespace {
+
+// FILETIME counts 100-nanosecond steps from 1601.
+std::int64_t SecondsSince1970(const FILETIME& time) {
+    constexpr std::int64_t kSecondsFrom1601To1970 = 11644473600;
+    const std::uint64_t steps = (static_cast<std::uint64_t>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
+    return static_cast<std::int64_t>(steps / 10000000) - kSecondsFrom1601To1970;
+}
+
+}  // namespace
+
+std::vector<FolderEntry> ListFolder(const std::string& folderPrefix) {
+    std::vector<FolderEntry> entries;
+    WIN32_FIND_DATAA data{};
+    const UniqueFind find(FindFirstFileA((folderPrefix + "*").c_str(), &data));
+    if (!find) return entries;
+    constexpr DWORD kNotPlain = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE;
+    do {
+        entries.push_back({std::string(data.cFileName, strnlen(data.cFileName, sizeof data.cFileName)),
+                           (data.dwFileAttributes & kNotPlain) == 0, SecondsSince1970(data.ftLastWriteTime)});
+    } while (FindNextFileA(find.get(), &data));
+    return entries;
+}
+
+std::int64_t SecondsNow() {
+    FILETIME now{};
+    GetSystemTimeAsFileTime(&now);
+    return SecondsSince1970(now);
+}
 
 namespace {
 

@@ -68,6 +68,9 @@ LoadStatus MacroFile::LoadMacroFile(const std::string& path) {
     systemMacrosAdded_ = WriteStatus::Written;
     indexBuilt_ = true;
     ReleaseIcons();
+    // What killed writers left beside the file and its backup would otherwise stay for ever.
+    files_.RemoveAbandonedReplacements(path);
+    files_.RemoveAbandonedReplacements(BackupPathFor(path));
     std::vector<std::uint8_t> bytes;
     std::uint64_t fileSize = 0;
     const FileStatus status = files_.ReadFile(path, 0, kMaxIndexBytes, bytes, fileSize);

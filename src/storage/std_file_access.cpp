@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "core/text_case.h"
+#include "storage/abandoned_replacements.h"
 #include "storage/file_platform.h"
 
 namespace {
@@ -141,6 +142,8 @@ std::unique_ptr<FileReplacement> StdFileAccess::BeginReplace(const std::string& 
 std::unique_ptr<LockedFile> StdFileAccess::LockForUpdate(const std::string& path, LockStatus& status) {
     return OpenLocked(path, status);
 }
+
+void StdFileAccess::RemoveAbandonedReplacements(const std::string& path) { ::RemoveAbandonedReplacements(path); }
 
 bool ReplaceWholeFile(const std::string& path, std::string_view content) {
     std::unique_ptr<StdFileReplacement> replacement = CreateReplacement(path);

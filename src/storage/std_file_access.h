@@ -12,6 +12,7 @@ public:
     FileStatus CheckWritable(const std::string& path) override;
     std::unique_ptr<FileReplacement> BeginReplace(const std::string& path) override;
     std::unique_ptr<LockedFile> LockForUpdate(const std::string& path, LockStatus& status) override;
+    void RemoveAbandonedReplacements(const std::string& path) override;
 };
 
 // The name the replacement number `sequence` of this process is written under

@@ -42,6 +42,9 @@ public:
     std::unique_ptr<LockedFile> LockForUpdate(const std::string& path, LockStatus& status) override {
         return real_.LockForUpdate(path, status);
     }
+    void RemoveAbandonedReplacements(const std::string& path) override {
+        if (!dead) real_.RemoveAbandonedReplacements(path);
+    }
 
 private:
     class Replacement : public FileReplacement {

@@ -84,6 +84,29 @@ class MacroFileAtStart(ProductTestCase):
         with open(path, "rb") as f:
             self.assertEqual(f.read(), original)
 
+    def test_old_new_files_left_by_killed_writers_are_gone_after_the_start(self):
+        path = self.program_file("TAPWR.TPW")
+        make_macro_file(path, ["Mine|Global|Ctrl+Alt+Shift+R||1|text"] +
+                        ["%s|System|%s|%s|1|" % (row[1], row[3], row[0]) for row in SYSTEM_MACROS])
+        original = read_bytes(path)
+        two_hours_ago = time.time() - 2 * 3600
+        old = [path + ".4242-7.new", self.program_file("TAPWR.BAK.4242-9.new")]
+        fresh = path + ".4242-8.new"
+        for leftover in old + [fresh]:
+            with open(leftover, "wb") as f:
+                f.write(b"torn")
+        for leftover in old:
+            os.utime(leftover, (two_hours_ago, two_hours_ago))
+
+        app = self.start()
+
+        for leftover in old:
+            self.assertFalse(os.path.exists(leftover), leftover)
+        # A young one may be another writer's at work right now.
+        self.assertEqual(read_bytes(fresh), b"torn")
+        self.assertEqual(read_bytes(path), original)
+        self.assertTrue(app.close())
+
     def dismiss_error(self):
         self.assertIsNotNone(self.probe_error(), "no Error box")
         for _ in range(4):
