@@ -48,6 +48,6 @@ std::vector<std::string> AbandonedReplacements(const std::vector<FolderEntry>& e
 void RemoveAbandonedReplacements(const std::string& path) {
     const std::string folder = FolderPrefixOf(path);
     const std::string fileName = path.substr(folder.size());
-    for (const std::string& name : AbandonedReplacements(ListFolder(folder), fileName, SecondsNow()))
+    for (const std::string& name : AbandonedReplacements(ListFolder(folder, fileName + "."), fileName, SecondsNow()))
         RemoveFile(folder + name);
 }

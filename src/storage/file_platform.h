@@ -36,9 +36,10 @@ struct FolderEntry {
 // The folder a path's name sits in, as the path gives it: up to and with its last separator,
 // empty for the current folder.
 std::string FolderPrefixOf(const std::string& path);
-// The entries of the folder `folderPrefix` names (as FolderPrefixOf gives it); none when it
-// cannot be listed.
-std::vector<FolderEntry> ListFolder(const std::string& folderPrefix);
+// The entries of the folder `folderPrefix` names (as FolderPrefixOf gives it) whose names start
+// with `nameStart`, and maybe others (the caller picks its own); none when it cannot be listed.
+// A shared folder may hold thousands of files: only the system can skip them cheaply.
+std::vector<FolderEntry> ListFolder(const std::string& folderPrefix, const std::string& nameStart);
 // The system's time now, on the scale of FolderEntry::lastWrite.
 std::int64_t SecondsNow();
 // FileAccess::LockForUpdate: the lock is one byte far past any content, so readers

@@ -83,7 +83,7 @@ struct FolderCloser {
 
 }  // namespace
 
-std::vector<FolderEntry> ListFolder(const std::string& folderPrefix) {
+std::vector<FolderEntry> ListFolder(const std::string& folderPrefix, const std::string&) {
     std::vector<FolderEntry> entries;
     const std::unique_ptr<DIR, FolderCloser> dir(opendir(FolderName(folderPrefix).c_str()));
     if (!dir) return entries;

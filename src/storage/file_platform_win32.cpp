@@ -123,10 +123,10 @@ std::int64_t SecondsSince1970(const FILETIME& time) {
 
 }  // namespace
 
-std::vector<FolderEntry> ListFolder(const std::string& folderPrefix) {
+std::vector<FolderEntry> ListFolder(const std::string& folderPrefix, const std::string& nameStart) {
     std::vector<FolderEntry> entries;
     WIN32_FIND_DATAA data{};
-    const UniqueFind find(FindFirstFileA((folderPrefix + "*").c_str(), &data));
+    const UniqueFind find(FindFirstFileA((folderPrefix + nameStart + "*").c_str(), &data));
     if (!find) return entries;
     constexpr DWORD kNotPlain = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE;
     do {
