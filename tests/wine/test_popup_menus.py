@@ -35,10 +35,18 @@ class PopupMenus(ProductTestCase):
         self.desktop.focus(self.target.title)
         self.desktop.key(*keys)
 
-    def choose(self, *keys, another_menu_follows=False):
+    def focus_menu(self):
+        """Waits for the menu and puts the keyboard on it; returns its handle."""
         shown = self.app.probe.wait_window(MENU)
         self.assertIsNotNone(shown, "the menu did not appear")
+        # The menu takes the activation itself, a moment after it appears; a key pressed before
+        # that goes to the window still in front, as it would for a user that quick.
+        self.assertTrue(wait_until(lambda: self.app.probe.foreground()[1] == MENU, 10.0), "the menu was not activated")
         self.desktop.focus(MENU)
+        return shown
+
+    def choose(self, *keys, another_menu_follows=False):
+        shown = self.focus_menu()
         self.desktop.key(*keys)
         if another_menu_follows:
             # The second menu takes the first one's place: another window of the same caption.
@@ -58,8 +66,7 @@ class PopupMenus(ProductTestCase):
 
     def test_escape_and_keys_beyond_the_items_play_nothing(self):
         self.press_in_target(MENU_KEY)
-        self.assertIsNotNone(self.app.probe.wait_window(MENU))
-        self.desktop.focus(MENU)
+        self.focus_menu()
         self.desktop.key("5")  # three items: nothing to choose
         self.settle()
         self.assertTrue(self.app.probe.visible(MENU))
@@ -97,8 +104,7 @@ class PopupMenus(ProductTestCase):
 
     def test_icon_grid_takes_no_number_keys_and_its_buttons_choose(self):
         self.press_in_target("ctrl+alt+shift+i")
-        self.assertIsNotNone(self.app.probe.wait_window(MENU))
-        self.desktop.focus(MENU)
+        self.focus_menu()
         self.desktop.key("1")
         self.settle()
         self.assertTrue(self.app.probe.visible(MENU), "a number key chose in the icon grid")
