@@ -123,8 +123,7 @@ bool HookService::CaptureMissedKey(const MissedKey& missed) noexcept {
         key.virtualKey = missed.key;
         key.down = missed.down;
         if (missed.down) {
-            const int typed = CharacterOf(event, missed.modifiers, filter_.CapsLockOn());
-            key.typed = typed > 0 && typed <= 0xFF ? static_cast<char>(typed) : 0;
+            key.typed = TypedCharacter(event, missed.modifiers, filter_.CapsLockOn());
             key.plain = PlainCharacter(event);
         }
         key.time = GetTickCount();

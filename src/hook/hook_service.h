@@ -113,7 +113,9 @@ private:
     void ResetFilterFromSystem() noexcept;
     void Carry(const FilterDecision& decision) noexcept;
     void CarryWatch(const WatchReport& report) noexcept;
+    // The character the key types as one byte, 0 for none or one beyond the code page.
     char TypedCharacter(const KBDLLHOOKSTRUCT& event) noexcept;
+    char TypedCharacter(const KBDLLHOOKSTRUCT& event, const ModifierState& modifiers, bool capsLockOn) noexcept;
     // What the key types with no modifier (for chords in a capture).
     char PlainCharacter(const KBDLLHOOKSTRUCT& event) noexcept;
     // hook_capture.cpp

@@ -122,7 +122,12 @@ int HookService::CharacterOf(const KBDLLHOOKSTRUCT& event, const ModifierState& 
 }
 
 char HookService::TypedCharacter(const KBDLLHOOKSTRUCT& event) noexcept {
-    const int character = CharacterOf(event);
+    return TypedCharacter(event, filter_.Modifiers(), filter_.CapsLockOn());
+}
+
+char HookService::TypedCharacter(const KBDLLHOOKSTRUCT& event, const ModifierState& modifiers,
+                                 bool capsLockOn) noexcept {
+    const int character = CharacterOf(event, modifiers, capsLockOn);
     return character > 0 && character <= 0xFF ? static_cast<char>(character) : 0;
 }
 
