@@ -142,17 +142,6 @@ bool TakesKeys(HWND root) {
     return info.hwndActive == root && info.hwndFocus != nullptr;
 }
 
-// The window's thread may still be handling an input message of its own. The system brings
-// that thread's key state up to date with the keyboard only between such messages: a key sent
-// now could be read with modifiers the user released while another window was in front (after
-// a popup menu: Ctrl+Alt+F types nothing). A sent message is taken only between them.
-void LetThreadCatchUp(HWND root) {
-    constexpr UINT kLongestWaitMs = 100;
-    if (ThreadOf(root) == ::GetCurrentThreadId()) return;
-    DWORD_PTR ignored = 0;
-    ::SendMessageTimeoutA(root, WM_NULL, 0, 0, SMTO_ABORTIFHUNG | SMTO_BLOCK, kLongestWaitMs, &ignored);
-}
-
 }  // namespace
 
 // The keystrokes that follow a hand-over go to whatever is in front when they arrive: give
@@ -163,10 +152,7 @@ void WindowSystemWin32::WaitUntilForeground(HWND target) {
     const DWORD start = ::GetTickCount();
     while (::IsWindow(target) && ::GetTickCount() - start < kLongestWaitMs) {
         const HWND root = ::GetAncestor(target, GA_ROOT);
-        if (::GetForegroundWindow() == root && TakesKeys(root)) {
-            LetThreadCatchUp(root);
-            return;
-        }
+        if (::GetForegroundWindow() == root && TakesKeys(root)) return;
         ::Sleep(5);
     }
 }
