@@ -128,33 +128,15 @@ void WindowSystemWin32::FocusHandOver(WindowId window, bool attachInput) {
     WaitUntilForeground(target);
 }
 
-namespace {
-
-// A key goes to the focus of the foreground window's thread. That thread sets its focus only
-// when it takes its activation, which under Wine comes a moment after the foreground changed:
-// a key sent in between reaches no control. A thread that cannot be asked is taken as ready.
-bool TakesKeys(HWND root) {
-    GUITHREADINFO info;
-    std::memset(&info, 0, sizeof info);
-    info.cbSize = sizeof info;
-    const DWORD thread = ThreadOf(root);
-    if (thread == 0 || !::GetGUIThreadInfo(thread, &info)) return true;
-    return info.hwndActive == root && info.hwndFocus != nullptr;
-}
-
-}  // namespace
-
 // The keystrokes that follow a hand-over go to whatever is in front when they arrive: give
 // the switch (asynchronous under Wine) a moment to complete. A window that never comes to
 // the front costs a quarter of a second, not the keystrokes.
 void WindowSystemWin32::WaitUntilForeground(HWND target) {
     constexpr DWORD kLongestWaitMs = 250;
     const DWORD start = ::GetTickCount();
-    while (::IsWindow(target) && ::GetTickCount() - start < kLongestWaitMs) {
-        const HWND root = ::GetAncestor(target, GA_ROOT);
-        if (::GetForegroundWindow() == root && TakesKeys(root)) return;
+    while (::IsWindow(target) && ::GetForegroundWindow() != ::GetAncestor(target, GA_ROOT) &&
+           ::GetTickCount() - start < kLongestWaitMs)
         ::Sleep(5);
-    }
 }
 
 //--- screen, cursor, caret
