@@ -103,6 +103,7 @@ private:
     int OnTopMatch(std::uint16_t code);
     int RunningMatch(std::uint16_t code, int& candidate);
     int ShowPopupMenu();
+    void ReleaseModifiersTheMenuTook();
     void TakeCapsLockFromLastReport();
 
     DispatcherParts parts_;

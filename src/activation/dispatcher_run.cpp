@@ -61,8 +61,21 @@ int Dispatcher::ShowPopupMenu() {
     // In the tray or hidden too: with no window of ours left to take the activation, the
     // system may give it to no window at all, and the chosen macro would type into nothing.
     targetWindow_ = parts_.windows.TopLevelOf(targetWindow_);
-    if (targetWindow_ != 0) parts_.windows.FocusHandOver(targetWindow_, options_.needsAttachInput);
+    if (targetWindow_ != 0) {
+        parts_.windows.FocusHandOver(targetWindow_, options_.needsAttachInput);
+        ReleaseModifiersTheMenuTook();
+    }
     return chosen;
+}
+
+// The window in front saw the hot key's Ctrl, Alt and Shift go down, but the menu took their
+// release: the window may still take them for held, and then the first key played or typed
+// into it makes no character. Their release is told again. Win changes no character and its
+// lone release could open the Start menu: it is left alone, as is a key the user still holds.
+void Dispatcher::ReleaseModifiersTheMenuTook() {
+    constexpr std::uint8_t kShift = 0x10, kControl = 0x11, kAlt = 0x12;
+    for (std::uint8_t key : {kShift, kControl, kAlt})
+        if (!parts_.layout.KeyHeld(key)) KeyUp(key);
 }
 
 // Runs by nickname and from tray icons carry no Caps Lock bit: take the state the

@@ -35,4 +35,6 @@ struct KeyboardLayout {
     // Low byte: virtual key; high byte: shift state (1 Shift, 2 Ctrl, 4 Alt); -1 when no key produces c.
     virtual std::int16_t KeyForCharacter(char c) = 0;
     virtual std::uint8_t ScanCodeOf(std::uint8_t virtualKey) = 0;
+    // Whether the user holds the key down now.
+    virtual bool KeyHeld(std::uint8_t virtualKey) { return static_cast<void>(virtualKey), false; }
 };

@@ -97,6 +97,8 @@ std::int16_t KeyboardLayoutWin32::KeyForCharacter(char c) {
     return keys_[i];
 }
 
+bool KeyboardLayoutWin32::KeyHeld(std::uint8_t virtualKey) { return (GetAsyncKeyState(virtualKey) & 0x8000) != 0; }
+
 std::uint8_t KeyboardLayoutWin32::ScanCodeOf(std::uint8_t virtualKey) {
     FollowLayout();
     if (!scanKnown_[virtualKey]) {

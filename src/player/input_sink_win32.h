@@ -27,6 +27,7 @@ class KeyboardLayoutWin32 : public KeyboardLayout {
 public:
     std::int16_t KeyForCharacter(char c) override;
     std::uint8_t ScanCodeOf(std::uint8_t virtualKey) override;
+    bool KeyHeld(std::uint8_t virtualKey) override;
 
 private:
     void FollowLayout();

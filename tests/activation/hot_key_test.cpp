@@ -251,7 +251,8 @@ TEST_F(PopupTest, ChosenItemPlaysAfterTheMenuClosesInNormalMode) {
 TEST_F(PopupTest, MenuItselfTakesNoHandshake) {
     dispatcher->OnHotKey(kCode, parent);
     EXPECT_TRUE(hooks.calls.empty());
-    EXPECT_TRUE(input.events.empty());
+    // Only the release of the modifiers the menu took is told to the window in front.
+    EXPECT_EQ(input.events, (std::vector<std::string>{"v10 up", "v11 up", "v12 up"}));
     EXPECT_TRUE(player.played.empty());
 }
 

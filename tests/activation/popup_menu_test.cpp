@@ -2,6 +2,8 @@
 // place, the texts it shows, Quick Info, and the top-window menu.
 #include "activation/popup_menu_model.h"
 
+#include <algorithm>
+
 #include "activation/dispatch_fixture.h"
 #include "activation/scheduler.h"
 #include "storage/hot_key_codes.h"
@@ -210,6 +212,28 @@ TEST_F(TopWindowMenuTest, ShowsTheMenuAndPlaysTheChoiceIntoTheWindowInFront) {
     EXPECT_FALSE(flags.popupShowing);
     EXPECT_EQ(std::vector<int>{window}, player.PlayedRecords());
     EXPECT_EQ(notepad, player.played[0].targetWindow);
+}
+
+// The menu took the release of the hot key's modifiers: the window in front hears of it
+// before anything is played into it, except for a key the user still holds.
+TEST_F(TopWindowMenuTest, TheWindowInFrontHearsOfTheModifiersReleasedOverTheMenu) {
+    struct Case {
+        std::vector<std::uint8_t> held;
+        std::vector<std::string> released;
+    } cases[] = {{{}, {"v10 up", "v11 up", "v12 up"}}, {{0x11}, {"v10 up", "v12 up"}}};
+    for (const Case& c : cases) {
+        const int window = AddMacro(MacroKind::Window, 1, "notepad");
+        desk.foreground = OpenWindow("Untitled - Notepad", "NOTEPAD.EXE");
+        ui.popupChoices.push_back(window);
+        layout.held = c.held;
+        input.events.clear();
+
+        dispatcher->MenuTopWindow();
+
+        ASSERT_GE(input.events.size(), c.released.size());
+        EXPECT_EQ(c.released, std::vector<std::string>(input.events.begin(), input.events.begin() + c.released.size()));
+        EXPECT_EQ(1u, std::count(input.events.begin(), input.events.end(), "v2B down")) << "the macro was not played";
+    }
 }
 
 TEST_F(TopWindowMenuTest, WarnsWhenNothingMatches) {

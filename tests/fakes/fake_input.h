@@ -40,6 +40,13 @@ public:
 // The US layout for the printable ASCII range, as VkKeyScanA reports it.
 class FakeUsLayout : public KeyboardLayout {
 public:
+    // The keys the user holds down.
+    std::vector<std::uint8_t> held;
+    bool KeyHeld(std::uint8_t virtualKey) override {
+        for (std::uint8_t key : held)
+            if (key == virtualKey) return true;
+        return false;
+    }
     std::int16_t KeyForCharacter(char c) override {
         const unsigned char u = static_cast<unsigned char>(c);
         if (u >= 'a' && u <= 'z') return static_cast<std::int16_t>(u - 'a' + 'A');
