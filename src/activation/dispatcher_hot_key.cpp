@@ -7,15 +7,14 @@
 #include "activation/text_compare.h"
 #include "core/timed_wait.h"
 #include "core/messages.h"
+#include "core/virtual_keys.h"
 #include "storage/hot_key_codes.h"
 #include "storage/macro_record.h"
 
 namespace {
 
-
 constexpr std::uint32_t kHotKeySpareBit = 0x1000;
-constexpr std::uint8_t kCapsLockKey = 0x14;
-constexpr std::uint8_t kWinKey = 92, kAltKey = 18, kCtrlKey = 17, kShiftKey = 16;
+constexpr std::uint8_t kWinKey = 92;
 constexpr std::uint32_t kReplayMouseDelayMs = 50;
 
 constexpr std::uint16_t KindValue(MacroKind kind) { return static_cast<std::uint16_t>(kind); }
@@ -77,7 +76,7 @@ void Dispatcher::HandlePauseKey(std::uint32_t wParam) {
         parts_.messages.DoAMessage("Warning", kPauseText);
         return;
     }
-    if (wParam & kHotKeyCapsLockBit) PressAndRelease(kCapsLockKey);
+    if (wParam & kHotKeyCapsLockBit) PressAndRelease(kVkCapsLock);
     parts_.ui.ResumePause();
 }
 
@@ -105,9 +104,9 @@ void Dispatcher::ReplayHotKey(std::uint16_t code) {
     const DecipheredKey key = DecipherKey(code);
     if (key.virtualKey == 0 && key.mouseButton == MouseButtonClass::None) return;
     if (key.win) KeyDown(kWinKey);
-    if (key.alt) KeyDown(kAltKey);
-    if (key.ctrl) KeyDown(kCtrlKey);
-    if (key.shift) KeyDown(kShiftKey);
+    if (key.alt) KeyDown(kVkAlt);
+    if (key.ctrl) KeyDown(kVkControl);
+    if (key.shift) KeyDown(kVkShift);
     // The key or button itself goes unmarked, so the library judges it as the user's.
     if (key.mouseButton == MouseButtonClass::None) {
         const auto vk = static_cast<std::uint8_t>(key.virtualKey);
@@ -121,9 +120,9 @@ void Dispatcher::ReplayHotKey(std::uint16_t code) {
         parts_.input.UserMouseButton(ButtonDown(button));
         parts_.input.UserMouseButton(ButtonUp(button));
     }
-    if (key.shift) KeyUp(kShiftKey);
-    if (key.ctrl) KeyUp(kCtrlKey);
-    if (key.alt) KeyUp(kAltKey);
+    if (key.shift) KeyUp(kVkShift);
+    if (key.ctrl) KeyUp(kVkControl);
+    if (key.alt) KeyUp(kVkAlt);
     if (key.win) KeyUp(kWinKey);
 }
 

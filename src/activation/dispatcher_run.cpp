@@ -5,6 +5,7 @@
 #include "activation/dispatcher.h"
 #include "activation/text_compare.h"
 #include "core/messages.h"
+#include "core/virtual_keys.h"
 #include "storage/hot_key_codes.h"
 #include "storage/macro_record_fields.h"
 
@@ -73,8 +74,7 @@ int Dispatcher::ShowPopupMenu() {
 // into it makes no character. Their release is told again. Win changes no character and its
 // lone release could open the Start menu: it is left alone, as is a key the user still holds.
 void Dispatcher::ReleaseModifiersTheMenuTook() {
-    constexpr std::uint8_t kShift = 0x10, kControl = 0x11, kAlt = 0x12;
-    for (std::uint8_t key : {kShift, kControl, kAlt})
+    for (std::uint8_t key : {kVkShift, kVkControl, kVkAlt})
         if (!parts_.layout.KeyHeld(key)) KeyUp(key);
 }
 

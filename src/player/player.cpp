@@ -1,10 +1,10 @@
 #include "player/player.h"
 
 #include "player/recogniser.h"
+#include "core/virtual_keys.h"
 
 namespace {
 
-constexpr std::uint8_t kVkCapsLock = 0x14;
 constexpr std::string_view kDepthErrorTitle = "Macro Execution Error";
 
 // Keeps the nesting depth right however a level is left.

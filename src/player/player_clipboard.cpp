@@ -6,10 +6,10 @@
 #include "player/command_families.h"
 #include "player/date_time_text.h"
 #include "player/recogniser.h"
+#include "core/virtual_keys.h"
 
 namespace {
 
-constexpr std::uint8_t kVkControl = 0x11;
 constexpr std::uint8_t kVkC = 0x43;
 constexpr std::uint8_t kVkV = 0x56;
 constexpr char kEndOfFileMark = 26;

@@ -4,10 +4,9 @@
 
 #include "player/player.h"
 #include "player/recogniser.h"
+#include "core/virtual_keys.h"
 
 namespace {
-
-constexpr std::uint8_t kVkCapsLock = 0x14;
 
 // Repeat values are 16-bit.
 std::int32_t Word(std::int32_t value) { return value & 0xFFFF; }

@@ -1,11 +1,9 @@
 // Literal characters, key tokens, modifiers and Alt codes.
 #include "player/player.h"
+#include "core/virtual_keys.h"
 
 namespace {
 
-constexpr std::uint8_t kVkShift = 0x10;
-constexpr std::uint8_t kVkControl = 0x11;
-constexpr std::uint8_t kVkAlt = 0x12;
 constexpr std::uint8_t kVkLeftWin = 0x5B;
 constexpr std::uint8_t kVkKeypad0 = 0x60;
 constexpr std::uint8_t kVkRightMouse = 0x02;
